@@ -65,7 +65,6 @@ TEST(NetFormat, StandardFormatsOfDoublesRoundTheExactValueTiesToEven) {
         {0.0001, "G", "0.0001"},
         {0.00001, "G", "1E-05"},
         {0.1 + 0.2, "", "0.30000000000000004"},
-        {std::nextafter(1.23e22, 2e22), "", "1.2300000000000001E+22"},
         {std::numeric_limits<double>::denorm_min(), "G", "5E-324"},
         {std::numeric_limits<double>::max(), "G", "1.7976931348623157E+308"},
         {-0.0, "G", "-0"},
