@@ -46,12 +46,12 @@ void Util::SetLocalClock(std::function<ClockReading()> clock) {
 Util::ClockReading Util::ReadDeviceLocalClock() {
     using namespace std::chrono;
     auto now = time_point_cast<microseconds>(system_clock::now());
-    std::time_t seconds = system_clock::to_time_t(time_point_cast<std::chrono::seconds>(now));
-    if (time_point_cast<std::chrono::seconds>(now) > now) --seconds;
+    auto whole = floor<std::chrono::seconds>(now);
+    std::time_t seconds = system_clock::to_time_t(whole);
     std::tm local{};
     localtime_r(&seconds, &local);
     sys_days day = year{local.tm_year + 1900} / (local.tm_mon + 1) / local.tm_mday;
-    auto fraction = now - floor<std::chrono::seconds>(now);
+    auto fraction = now - whole;
     return day + hours{local.tm_hour} + minutes{local.tm_min} + std::chrono::seconds{local.tm_sec} + fraction;
 }
 
@@ -88,13 +88,15 @@ std::string Util::GetThousandCommaText(double data) {
     return NetFormat::Format("{0:#,###}", GetNumberByKMBT(data));
 }
 
-std::string Util::GetReplaceTime(int second) { return GetReplaceTime(second, sources().koreanUnits()); }
+std::string Util::GetReplaceTime(int second) {
+    return GetReplaceTime(second, sources().koreanUnits());
+}
 
 std::string Util::GetReplaceTime(int second, bool koreanUnits) {
-    const char* dayUnit = koreanUnits ? "\xEC\x9D\xBC" : "d";                    // 일
-    const char* hourUnit = koreanUnits ? "\xEC\x8B\x9C\xEA\xB0\x84" : "h";       // 시간
-    const char* minuteUnit = koreanUnits ? "\xEB\xB6\x84" : "m";                 // 분
-    const char* secondUnit = koreanUnits ? "\xEC\xB4\x88" : "s";                 // 초
+    const char* dayUnit = koreanUnits ? "\xEC\x9D\xBC" : "d";               // 일
+    const char* hourUnit = koreanUnits ? "\xEC\x8B\x9C\xEA\xB0\x84" : "h";  // 시간
+    const char* minuteUnit = koreanUnits ? "\xEB\xB6\x84" : "m";            // 분
+    const char* secondUnit = koreanUnits ? "\xEC\xB4\x88" : "s";            // 초
     std::string text;
     int days = second / 86400;
     if (second > 86399) text += NetFormat::Format("{0}{1}", days, dayUnit);
@@ -122,9 +124,13 @@ std::string Util::ClockText(int second, std::string_view partFormat) {
     return text;
 }
 
-std::string Util::GetReplaceTime2(int second) { return second <= 0 ? "0:0" : ClockText(second, "{0}"); }
+std::string Util::GetReplaceTime2(int second) {
+    return second <= 0 ? "0:0" : ClockText(second, "{0}");
+}
 
-std::string Util::GetReplaceTime3(int second) { return second <= 0 ? "MAX" : ClockText(second, "{0:0#}"); }
+std::string Util::GetReplaceTime3(int second) {
+    return second <= 0 ? "MAX" : ClockText(second, "{0:0#}");
+}
 
 bool Util::UseKoreanUnits(std::string_view buildType, std::string_view langCode, bool systemLanguageKorean) {
     return buildType == "TEST" ? langCode == "KOR" : systemLanguageKorean;
@@ -144,9 +150,13 @@ int Util::GetSumNfromM(int n, int m) {
 
 // ---- random picks ---------------------------------------------------------------------------------------
 
-void Util::SetRangeDraw(std::function<float()> draw) { sources().rangeDraw = std::move(draw); }
+void Util::SetRangeDraw(std::function<float()> draw) {
+    sources().rangeDraw = std::move(draw);
+}
 
-void Util::SetShuffleDraw(std::function<int(int, int)> draw) { sources().shuffleDraw = std::move(draw); }
+void Util::SetShuffleDraw(std::function<int(int, int)> draw) {
+    sources().shuffleDraw = std::move(draw);
+}
 
 int Util::GetRandomRange(const std::vector<float>& randomRange) {
     float draw;
@@ -180,7 +190,8 @@ int Util::ShuffleDraw(int min, int max) {
     return pick(fallbackGenerator());
 }
 
-// ---- items -------------------------------------------------------------------------------------------------
+// ---- items
+// -------------------------------------------------------------------------------------------------
 
 Util::RatingColor Util::GetRatingTextColor(int rating, bool color, int tier) {
     auto rgb = [](int r, int g, int b) {
@@ -195,11 +206,16 @@ Util::RatingColor Util::GetRatingTextColor(int rating, bool color, int tier) {
     const RatingColor purple = rgb(128, 65, 217);
     bool top = tier == 4;
     switch (rating) {
-        case 1: return color ? white : (top ? green : grey);
-        case 2: return top ? blue : green;
-        case 3: return top ? yellow : blue;
-        case 4: return top ? purple : yellow;
-        default: return white;
+        case 1:
+            return color ? white : (top ? green : grey);
+        case 2:
+            return top ? blue : green;
+        case 3:
+            return top ? yellow : blue;
+        case 4:
+            return top ? purple : yellow;
+        default:
+            return white;
     }
 }
 
@@ -227,9 +243,10 @@ std::string Util::EscapeURL(std::string_view url) {
 
 std::string Util::BuildSupportMailUrl(const SupportMail& mail) {
     std::string subject = mail.reviewType ? "Review by RATE US" : NetFormat::Format("{0}", mail.subjectText);
-    std::string body = NetFormat::Format("{0}.\n\n\n\n", mail.introText) + "________\n\nDevice Model : " +
-                       mail.deviceModel + "\n\nDevice OS : " + mail.operatingSystem +
-                       "\n\nGame Version : " + mail.gameVersion + "\n\nTqUID : " + mail.userId +
-                       "\n\nAdsID : " + mail.advertisingId + "\n\nNickname : " + mail.nickname + "\n\n________";
+    std::string body = NetFormat::Format("{0}.\n\n\n\n", mail.introText) +
+                       "________\n\nDevice Model : " + mail.deviceModel +
+                       "\n\nDevice OS : " + mail.operatingSystem + "\n\nGame Version : " + mail.gameVersion +
+                       "\n\nTqUID : " + mail.userId + "\n\nAdsID : " + mail.advertisingId +
+                       "\n\nNickname : " + mail.nickname + "\n\n________";
     return "mailto:" + mail.address + "?subject=" + EscapeURL(subject) + "&body=" + EscapeURL(body);
 }

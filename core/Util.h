@@ -54,7 +54,8 @@ public:
 
     // The language rule for units: in "TEST" builds the table's language code decides,
     // in every other build the device's system language.
-    static bool UseKoreanUnits(std::string_view buildType, std::string_view langCode, bool systemLanguageKorean);
+    static bool UseKoreanUnits(std::string_view buildType, std::string_view langCode,
+                               bool systemLanguageKorean);
     // Latin units until a source is set.
     static void SetKoreanUnitsSource(std::function<bool()> source);
 
@@ -76,6 +77,7 @@ public:
         if (list.size() < 2) return;
         for (int i = static_cast<int>(list.size()) - 1; i >= 0; --i) {
             int j = ShuffleDraw(0, i + 1);
+            if (j < 0 || j > i) j = i;  // a draw outside the range must not reach past the list
             std::swap(list[i], list[j]);
         }
     }
@@ -95,11 +97,16 @@ public:
     static auto GetItemEqStatRange(const EquipmentRow* row, int rating) -> decltype(&row->StatRangeNormal) {
         if (row == nullptr) return nullptr;
         switch (rating) {
-            case 1: return &row->StatRangeNormal;
-            case 2: return &row->StatRangeMagic;
-            case 3: return &row->StatRangeRare;
-            case 4: return &row->StatRangeUnique;
-            default: return nullptr;
+            case 1:
+                return &row->StatRangeNormal;
+            case 2:
+                return &row->StatRangeMagic;
+            case 3:
+                return &row->StatRangeRare;
+            case 4:
+                return &row->StatRangeUnique;
+            default:
+                return nullptr;
         }
     }
 
@@ -110,10 +117,10 @@ public:
 
     // What the support mail carries; gathering it is the caller's business.
     struct SupportMail {
-        std::string address;       // the support address setting
-        bool reviewType = false;   // a review instead of an inquiry
-        std::string subjectText;   // text "UI_Inquiry_Popup_Text01"
-        std::string introText;     // text "UI_Inquiry_Popup_Text02"
+        std::string address;      // the support address setting
+        bool reviewType = false;  // a review instead of an inquiry
+        std::string subjectText;  // text "UI_Inquiry_Popup_Text01"
+        std::string introText;    // text "UI_Inquiry_Popup_Text02"
         std::string deviceModel;
         std::string operatingSystem;
         std::string gameVersion;

@@ -15,8 +15,8 @@ public:
     enum class Kind { Int32, Int64, UInt64, Float, Double, Bool, String };
 
     template <std::integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, char> && !std::same_as<T, char8_t>)
-    FormatArg(T value) {  // NOLINT: implicit on purpose, so Format("{0}", 3) reads naturally
+    requires(!std::same_as<T, bool> && !std::same_as<T, char> && !std::same_as<T, char8_t>)
+        FormatArg(T value) {  // NOLINT: implicit on purpose, so Format("{0}", 3) reads naturally
         if constexpr (std::is_signed_v<T> && sizeof(T) <= 4) {
             kind_ = Kind::Int32;
             int_ = value;

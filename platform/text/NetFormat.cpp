@@ -35,7 +35,9 @@ struct Item {
     std::string format;
 };
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Reads "{index[,alignment][:format]}" starting at the '{' at `pos`; on success `pos` is past the '}'.
 std::optional<Item> parseItem(std::string_view text, std::size_t& pos) {
@@ -103,14 +105,23 @@ std::size_t textLength(std::string_view s) {
 
 bool formatValue(const FormatArg& value, std::string_view format, std::string& out) {
     switch (value.kind()) {
-        case FormatArg::Kind::Int32: return NetNumberFormat::formatInt(value.asInt64(), 32, format, out);
-        case FormatArg::Kind::Int64: return NetNumberFormat::formatInt(value.asInt64(), 64, format, out);
-        case FormatArg::Kind::UInt64: return NetNumberFormat::formatUInt(value.asUInt64(), format, out);
-        case FormatArg::Kind::Float: return NetNumberFormat::formatFloat(value.asFloat(), format, out);
-        case FormatArg::Kind::Double: return NetNumberFormat::formatDouble(value.asDouble(), format, out);
+        case FormatArg::Kind::Int32:
+            return NetNumberFormat::formatInt(value.asInt64(), 32, format, out);
+        case FormatArg::Kind::Int64:
+            return NetNumberFormat::formatInt(value.asInt64(), 64, format, out);
+        case FormatArg::Kind::UInt64:
+            return NetNumberFormat::formatUInt(value.asUInt64(), format, out);
+        case FormatArg::Kind::Float:
+            return NetNumberFormat::formatFloat(value.asFloat(), format, out);
+        case FormatArg::Kind::Double:
+            return NetNumberFormat::formatDouble(value.asDouble(), format, out);
         // Texts and truth values take no format, as in the runtime.
-        case FormatArg::Kind::Bool: out = value.asBool() ? "True" : "False"; return true;
-        case FormatArg::Kind::String: out.assign(value.asString()); return true;
+        case FormatArg::Kind::Bool:
+            out = value.asBool() ? "True" : "False";
+            return true;
+        case FormatArg::Kind::String:
+            out.assign(value.asString());
+            return true;
     }
     return false;
 }

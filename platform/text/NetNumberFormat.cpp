@@ -61,7 +61,8 @@ Digits fromChars(std::string_view text) {
         ++i;
         bool minus = false;
         if (i < text.size() && (text[i] == '+' || text[i] == '-')) minus = text[i++] == '-';
-        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) exponent = exponent * 10 + (text[i] - '0');
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+            exponent = exponent * 10 + (text[i] - '0');
         if (minus) exponent = -exponent;
     }
     n.scale = beforePoint + exponent;
@@ -210,7 +211,8 @@ void appendGeneral(std::string& out, const Digits& n, int maxDigits, char letter
     if (scientific) appendExponent(out, n.scale - 1, letter, 2, true);
 }
 
-// Standard format text: one letter and up to two digits of precision.
+// A standard format is one letter and an optional precision; `valid` is false for a precision
+// above 99. Anything else is a custom pattern.
 bool parseStandard(std::string_view format, char& letter, int& precision, bool& valid) {
     valid = true;
     precision = -1;
@@ -234,10 +236,12 @@ bool parseStandard(std::string_view format, char& letter, int& precision, bool& 
     return true;
 }
 
-char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char upper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
-// The standard formats shared by every type once the digits are known. `exact` says the
-// digits already carry the precision (floating values); integers are rounded here.
+// The standard formats shared by every type once the digits are known. Floating digits arrive
+// already rounded to the precision; integer digits are rounded here.
 bool appendStandard(std::string& out, Digits n, char letter, int precision, bool integer, int generalDigits) {
     switch (upper(letter)) {
         case 'F':
@@ -342,11 +346,26 @@ std::vector<Token> tokenize(std::string_view s, bool& wellFormed) {
     for (std::size_t i = 0; i < s.size();) {
         char c = s[i];
         switch (c) {
-            case '0': tokens.push_back(makeToken(Token::Zero)); ++i; break;
-            case '#': tokens.push_back(makeToken(Token::Hash)); ++i; break;
-            case '.': tokens.push_back(makeToken(Token::Point)); ++i; break;
-            case ',': tokens.push_back(makeToken(Token::Comma)); ++i; break;
-            case '%': tokens.push_back(makeToken(Token::Percent)); ++i; break;
+            case '0':
+                tokens.push_back(makeToken(Token::Zero));
+                ++i;
+                break;
+            case '#':
+                tokens.push_back(makeToken(Token::Hash));
+                ++i;
+                break;
+            case '.':
+                tokens.push_back(makeToken(Token::Point));
+                ++i;
+                break;
+            case ',':
+                tokens.push_back(makeToken(Token::Comma));
+                ++i;
+                break;
+            case '%':
+                tokens.push_back(makeToken(Token::Percent));
+                ++i;
+                break;
             case '\'':
             case '"': {
                 std::size_t close = s.find(c, i + 1);
@@ -364,7 +383,8 @@ std::vector<Token> tokenize(std::string_view s, bool& wellFormed) {
                     ++i;
                     break;
                 }
-                std::size_t len = std::min(utf8Length(static_cast<unsigned char>(s[i + 1])), s.size() - i - 1);
+                std::size_t len =
+                    std::min(utf8Length(static_cast<unsigned char>(s[i + 1])), s.size() - i - 1);
                 tokens.push_back(makeToken(Token::Literal, s.substr(i + 1, len)));
                 i += 1 + len;
                 break;
@@ -404,12 +424,12 @@ std::vector<Token> tokenize(std::string_view s, bool& wellFormed) {
 }
 
 struct Layout {
-    int intPlaces = 0;       // placeholders before the point
-    int fracPlaces = 0;      // placeholders after it
-    int minInt = 0;          // integer digits always shown (from the first '0')
-    int minFrac = 0;         // fraction digits always shown (up to the last '0')
+    int intPlaces = 0;   // placeholders before the point
+    int fracPlaces = 0;  // placeholders after it
+    int minInt = 0;      // integer digits always shown (from the first '0')
+    int minFrac = 0;     // fraction digits always shown (up to the last '0')
     bool groups = false;
-    int scaleShift = 0;      // powers of ten from '%', per mille and scaling commas
+    int scaleShift = 0;  // powers of ten from '%', per mille and scaling commas
     bool scientific = false;
 };
 
@@ -431,7 +451,9 @@ Layout measure(const std::vector<Token>& tokens) {
                     ++l.intPlaces;
                 }
                 break;
-            case Token::Point: point = true; break;
+            case Token::Point:
+                point = true;
+                break;
             case Token::Comma:
                 if (!point && l.intPlaces > 0) {
                     if (lastCommaAt == l.intPlaces) {
@@ -443,10 +465,17 @@ Layout measure(const std::vector<Token>& tokens) {
                     }
                 }
                 break;
-            case Token::Percent: l.scaleShift += 2; break;
-            case Token::Permille: l.scaleShift += 3; break;
-            case Token::Exponent: l.scientific = true; break;
-            case Token::Literal: break;
+            case Token::Percent:
+                l.scaleShift += 2;
+                break;
+            case Token::Permille:
+                l.scaleShift += 3;
+                break;
+            case Token::Exponent:
+                l.scientific = true;
+                break;
+            case Token::Literal:
+                break;
         }
     }
     if (lastCommaAt >= 0) {
@@ -513,13 +542,20 @@ void appendCustomSection(std::string& out, const Digits& n, const std::vector<To
                     if (fracShown > 0 && l.fracPlaces > 0) out.push_back('.');
                 }
                 break;
-            case Token::Comma: break;
-            case Token::Percent: out.push_back('%'); break;
-            case Token::Permille: out += "\xE2\x80\xB0"; break;
+            case Token::Comma:
+                break;
+            case Token::Percent:
+                out.push_back('%');
+                break;
+            case Token::Permille:
+                out += "\xE2\x80\xB0";
+                break;
             case Token::Exponent:
                 appendExponent(out, exponent, t.text[0], std::max(t.expDigits, 1), t.plus);
                 break;
-            case Token::Literal: out += t.text; break;
+            case Token::Literal:
+                out += t.text;
+                break;
         }
     }
 }
@@ -604,7 +640,8 @@ bool formatFloating(T value, std::string_view format, std::string& out, int cust
     return false;
 }
 
-bool formatInteger(const Digits& n, std::uint64_t bitsOfValue, int bits, std::string_view format, std::string& out) {
+bool formatInteger(const Digits& n, std::uint64_t bitsOfValue, int bits, std::string_view format,
+                   std::string& out) {
     out.clear();
     char letter = 'G';
     int precision = -1;
@@ -642,7 +679,8 @@ bool formatInteger(const Digits& n, std::uint64_t bitsOfValue, int bits, std::st
 bool NetNumberFormat::formatInt(std::int64_t value, int bits, std::string_view format, std::string& out) {
     std::uint64_t magnitude =
         value < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    return formatInteger(integerDigits(magnitude, value < 0), static_cast<std::uint64_t>(value), bits, format, out);
+    return formatInteger(integerDigits(magnitude, value < 0), static_cast<std::uint64_t>(value), bits, format,
+                         out);
 }
 
 bool NetNumberFormat::formatUInt(std::uint64_t value, std::string_view format, std::string& out) {

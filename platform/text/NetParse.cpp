@@ -9,7 +9,9 @@
 namespace platform {
 namespace {
 
-bool isWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool isWhite(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 std::string_view trimWhite(std::string_view s) {
     while (!s.empty() && isWhite(s.front())) s.remove_prefix(1);
@@ -119,9 +121,9 @@ NetParse::Result<int> NetParse::Int(std::string_view text, int fallback) {
 }
 
 NetParse::Result<std::int64_t> NetParse::Int64(std::string_view text, std::int64_t fallback) {
-    return orFallback(
-        parseInteger(text, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()),
-        fallback);
+    return orFallback(parseInteger(text, std::numeric_limits<std::int64_t>::min(),
+                                   std::numeric_limits<std::int64_t>::max()),
+                      fallback);
 }
 
 NetParse::Result<float> NetParse::Float(std::string_view text, float fallback, Comma comma) {

@@ -20,9 +20,13 @@ double NetRound::Round(double value, int digits) {
     return RoundHalfEven(value * power) / power;
 }
 
-int NetRound::RoundToInt(float value) { return TruncateToInt(RoundHalfEven(static_cast<double>(value))); }
+int NetRound::RoundToInt(float value) {
+    return TruncateToInt(RoundHalfEven(static_cast<double>(value)));
+}
 
-int NetRound::RoundToInt(double value) { return TruncateToInt(RoundHalfEven(value)); }
+int NetRound::RoundToInt(double value) {
+    return TruncateToInt(RoundHalfEven(value));
+}
 
 int NetRound::TruncateToInt(double value) {
     if (std::isnan(value)) return 0;

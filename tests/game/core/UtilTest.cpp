@@ -46,7 +46,8 @@ TEST(Util, ShortNumberTexts) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Util::GetNumberByKMBT(c.num), c.kmbt) << c.num;
-        EXPECT_EQ(Util::GetThousandCommaText(c.num), c.kmbt) << c.num;  // the pattern leaves the text as it is
+        EXPECT_EQ(Util::GetThousandCommaText(c.num), c.kmbt)
+            << c.num;  // the pattern leaves the text as it is
     }
     EXPECT_EQ(Util::GetThousandCommaText(0.4), "0");
 }
@@ -65,10 +66,18 @@ TEST(Util, DurationTexts) {
         {59, "59s", "59\xEC\xB4\x88", "0:59", "00:59"},
         {60, "1m", "1\xEB\xB6\x84", "1:0", "01:00"},
         {3600, "1h", "1\xEC\x8B\x9C\xEA\xB0\x84", "1:0:0", "01:00:00"},
-        {3661, "1h1m1s", "1\xEC\x8B\x9C\xEA\xB0\x84" "1\xEB\xB6\x84" "1\xEC\xB4\x88", "1:1:1", "01:01:01"},
+        {3661, "1h1m1s",
+         "1\xEC\x8B\x9C\xEA\xB0\x84"
+         "1\xEB\xB6\x84"
+         "1\xEC\xB4\x88",
+         "1:1:1", "01:01:01"},
         {86400, "1d", "1\xEC\x9D\xBC", "1:0:0", "01:00:00"},
         {90061, "1d1h1m1s",
-         "1\xEC\x9D\xBC" "1\xEC\x8B\x9C\xEA\xB0\x84" "1\xEB\xB6\x84" "1\xEC\xB4\x88", "1:1:1:1", "01:01:01:01"},
+         "1\xEC\x9D\xBC"
+         "1\xEC\x8B\x9C\xEA\xB0\x84"
+         "1\xEB\xB6\x84"
+         "1\xEC\xB4\x88",
+         "1:1:1:1", "01:01:01:01"},
         {8640000, "100d", "100\xEC\x9D\xBC", "100:0:0", "100:00:00"},
         {std::numeric_limits<int>::min(), "", "", "0:0", "MAX"},
     };
@@ -83,7 +92,9 @@ TEST(Util, DurationTexts) {
 TEST_F(UtilSources, DurationUnitsFollowTheLanguageRule) {
     EXPECT_EQ(Util::GetReplaceTime(61), "1m1s");  // Latin until the text loader says otherwise
     Util::SetKoreanUnitsSource([] { return Util::UseKoreanUnits("LIVE", "ENG", true); });
-    EXPECT_EQ(Util::GetReplaceTime(61), "1\xEB\xB6\x84" "1\xEC\xB4\x88");
+    EXPECT_EQ(Util::GetReplaceTime(61),
+              "1\xEB\xB6\x84"
+              "1\xEC\xB4\x88");
     struct Case {
         const char* buildType;
         const char* langCode;
@@ -123,20 +134,13 @@ TEST_F(UtilSources, WeightedPickOnTheIntervalEdges) {
         int index;
     };
     const Case cases[] = {
-        {{0.5f, 0.5f}, 0.3f, 0},
-        {{0.5f, 0.5f}, 0.5f, 0},  // a boundary belongs to no interval
-        {{0.5f, 0.5f}, 0.7f, 1},
-        {{0.5f, 0.5f}, 0.0f, 0},
-        {{0.5f, 0.5f}, 1.0f, 0},
-        {{0.25f, 0.25f, 0.25f}, 0.1f, 0},
-        {{0.25f, 0.25f, 0.25f}, 0.25f, 0},
-        {{0.25f, 0.25f, 0.25f}, 0.3f, 1},
-        {{0.25f, 0.25f, 0.25f}, 0.5f, 0},
-        {{0.25f, 0.25f, 0.25f}, 0.6f, 2},
-        {{0.25f, 0.25f, 0.25f}, 0.75f, 0},
-        {{0.25f, 0.25f, 0.25f}, 0.8f, 0},  // beyond the sum
-        {{0.0f, 1.0f}, 0.0f, 0},
-        {{}, 0.5f, 0},
+        {{0.5f, 0.5f}, 0.3f, 0},           {{0.5f, 0.5f}, 0.5f, 0},  // a boundary belongs to no interval
+        {{0.5f, 0.5f}, 0.7f, 1},           {{0.5f, 0.5f}, 0.0f, 0},
+        {{0.5f, 0.5f}, 1.0f, 0},           {{0.25f, 0.25f, 0.25f}, 0.1f, 0},
+        {{0.25f, 0.25f, 0.25f}, 0.25f, 0}, {{0.25f, 0.25f, 0.25f}, 0.3f, 1},
+        {{0.25f, 0.25f, 0.25f}, 0.5f, 0},  {{0.25f, 0.25f, 0.25f}, 0.6f, 2},
+        {{0.25f, 0.25f, 0.25f}, 0.75f, 0}, {{0.25f, 0.25f, 0.25f}, 0.8f, 0},  // beyond the sum
+        {{0.0f, 1.0f}, 0.0f, 0},           {{}, 0.5f, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Util::GetRandomRange(c.weights, c.draw), c.index) << c.draw;
@@ -172,6 +176,11 @@ TEST_F(UtilSources, ShuffleDrawsFromTheLastIndexDown) {
     std::vector<int> one{7};
     Util::ShuffleList(one);
     EXPECT_TRUE(asked.empty());
+
+    Util::SetShuffleDraw([](int, int max) { return max + 5; });  // a broken source stays inside the list
+    std::vector<int> three{1, 2, 3};
+    Util::ShuffleList(three);
+    EXPECT_EQ(three, (std::vector<int>{1, 2, 3}));
 }
 
 TEST(Util, ShuffleWithoutAConnectedGeneratorKeepsTheItems) {
@@ -193,10 +202,18 @@ TEST(Util, RatingTextColours) {
         C expected;
     };
     const Case cases[] = {
-        {1, false, 4, rgb(21, 161, 25)}, {1, true, 4, white},           {1, false, 2, grey},
-        {1, true, 2, white},             {2, false, 4, rgb(26, 138, 255)}, {2, true, 1, rgb(21, 161, 25)},
-        {3, false, 4, rgb(255, 206, 0)}, {3, false, 3, rgb(26, 138, 255)}, {4, false, 4, rgb(128, 65, 217)},
-        {4, false, 0, rgb(255, 206, 0)}, {5, false, 4, white},           {0, true, 1, white},
+        {1, false, 4, rgb(21, 161, 25)},
+        {1, true, 4, white},
+        {1, false, 2, grey},
+        {1, true, 2, white},
+        {2, false, 4, rgb(26, 138, 255)},
+        {2, true, 1, rgb(21, 161, 25)},
+        {3, false, 4, rgb(255, 206, 0)},
+        {3, false, 3, rgb(26, 138, 255)},
+        {4, false, 4, rgb(128, 65, 217)},
+        {4, false, 0, rgb(255, 206, 0)},
+        {5, false, 4, white},
+        {0, true, 1, white},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Util::GetRatingTextColor(c.rating, c.color, c.tier), c.expected)
@@ -206,7 +223,8 @@ TEST(Util, RatingTextColours) {
 
 TEST(Util, StatRangeByRating) {
     struct EquipmentRow {
-        std::vector<float> StatRangeNormal{1, 2}, StatRangeMagic{3, 4}, StatRangeRare{5, 6}, StatRangeUnique{7, 8};
+        std::vector<float> StatRangeNormal{1, 2}, StatRangeMagic{3, 4}, StatRangeRare{5, 6},
+            StatRangeUnique{7, 8};
     } row;
     EXPECT_EQ(Util::GetItemEqStatRange(&row, 1), &row.StatRangeNormal);
     EXPECT_EQ(Util::GetItemEqStatRange(&row, 2), &row.StatRangeMagic);
@@ -246,13 +264,15 @@ TEST(Util, SupportMailEscapesEveryPart) {
     mail.userId = "u1";
     mail.advertisingId = "ad";
     mail.nickname = "me&cc=x@y.z";  // a nickname cannot add mail fields
-    EXPECT_EQ(Util::BuildSupportMailUrl(mail),
-              "mailto:support@example.com?subject=Inquiry&body=Tell%20us.%0A%0A%0A%0A________%0A%0A"
-              "Device%20Model%20%3A%20PC%0A%0ADevice%20OS%20%3A%20Linux%206%0A%0AGame%20Version%20%3A%201.8.0"
-              "%0A%0ATqUID%20%3A%20u1%0A%0AAdsID%20%3A%20ad%0A%0ANickname%20%3A%20me%26cc%3Dx%40y.z%0A%0A________");
+    EXPECT_EQ(
+        Util::BuildSupportMailUrl(mail),
+        "mailto:support@example.com?subject=Inquiry&body=Tell%20us.%0A%0A%0A%0A________%0A%0A"
+        "Device%20Model%20%3A%20PC%0A%0ADevice%20OS%20%3A%20Linux%206%0A%0AGame%20Version%20%3A%201.8.0"
+        "%0A%0ATqUID%20%3A%20u1%0A%0AAdsID%20%3A%20ad%0A%0ANickname%20%3A%20me%26cc%3Dx%40y.z%0A%0A________");
     mail.reviewType = true;
     std::string review = Util::BuildSupportMailUrl(mail);
-    EXPECT_EQ(review.substr(0, review.find("&body=")), "mailto:support@example.com?subject=Review%20by%20RATE%20US");
+    EXPECT_EQ(review.substr(0, review.find("&body=")),
+              "mailto:support@example.com?subject=Review%20by%20RATE%20US");
 }
 
 Util::ClockReading at(int y, unsigned mo, unsigned d, int h, int mi, int s, int micro = 0) {

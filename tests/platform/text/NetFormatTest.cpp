@@ -77,8 +77,12 @@ TEST(NetFormat, StandardFormatsOfDoublesRoundTheExactValueTiesToEven) {
         {0.125, "P", "12.50 %"},
         {0.5, "P0", "50 %"},
         {-0.1234, "P1", "-12.3 %"},
-        {1234.5, "C", "\xC2\xA4" "1,234.50"},
-        {-1.0, "C0", "(\xC2\xA4" "1)"},
+        {1234.5, "C",
+         "\xC2\xA4"
+         "1,234.50"},
+        {-1.0, "C0",
+         "(\xC2\xA4"
+         "1)"},
         {std::nan(""), "F2", "NaN"},
         {std::numeric_limits<double>::infinity(), "N0", "Infinity"},
         {-std::numeric_limits<double>::infinity(), "", "-Infinity"},
@@ -214,13 +218,10 @@ TEST(NetFormat, CustomPatterns) {
         EXPECT_EQ(NetFormat::ToString(c.value, c.format), c.expected) << c.value << " \"" << c.format << "\"";
     }
     const IntCase ints[] = {
-        {5, false, "0#", "05"},
-        {59, false, "0#", "59"},
-        {100, false, "0#", "100"},
-        {0, false, "0#", "00"},
-        {-4, false, "0,", "0"},  // an integer that scales to zero has no sign
-        {1500, false, "0,.0", "1.5"},
-        {1500, false, "0.0,", "1500.0"},  // a comma after the point neither groups nor scales
+        {5, false, "0#", "05"},       {59, false, "0#", "59"},         {100, false, "0#", "100"},
+        {0, false, "0#", "00"},       {-4, false, "0,", "0"},  // an integer that scales to zero has no sign
+        {1500, false, "0,.0", "1.5"}, {1500, false, "0.0,", "1500.0"},  // a comma after the point neither
+                                                                        // groups nor scales
     };
     for (const IntCase& c : ints) {
         EXPECT_EQ(NetFormat::ToString(static_cast<int>(c.value), c.format), c.expected) << c.format;
@@ -234,15 +235,15 @@ TEST(NetFormat, UnacceptedNumericFormatsGiveTheDefaultTextAndReportIt) {
         const char* expected;
     };
     const Case cases[] = {
-        {1.5, "F100", "1.5"},     // precision above 99
+        {1.5, "F100", "1.5"},  // precision above 99
         {1.5, "F1234567890", "1.5"},
-        {1.5, "D", "1.5"},        // integer-only formats
+        {1.5, "D", "1.5"},  // integer-only formats
         {1.5, "X2", "1.5"},
-        {1.5f, "Q", "1.5"},       // no such standard format
+        {1.5f, "Q", "1.5"},  // no such standard format
         {5, "Q2", "5"},
         {5, "R", "5"},
-        {5, "0'abc", "5abc"},     // unterminated quote: the rest is literal
-        {5, "0\\", "5"},          // escape with nothing after it
+        {5, "0'abc", "5abc"},  // unterminated quote: the rest is literal
+        {5, "0\\", "5"},       // escape with nothing after it
     };
     for (const Case& c : cases) {
         std::string out;
@@ -254,7 +255,9 @@ TEST(NetFormat, UnacceptedNumericFormatsGiveTheDefaultTextAndReportIt) {
             case platform::FormatArg::Kind::Float:
                 accepted = NetNumberFormat::formatFloat(c.value.asFloat(), c.format, out);
                 break;
-            default: accepted = NetNumberFormat::formatInt(c.value.asInt64(), 32, c.format, out); break;
+            default:
+                accepted = NetNumberFormat::formatInt(c.value.asInt64(), 32, c.format, out);
+                break;
         }
         EXPECT_FALSE(accepted) << c.format;
         EXPECT_EQ(out, c.expected) << c.format;
@@ -308,7 +311,8 @@ TEST(NetFormat, MalformedCompositeTextsKeepTheBadItemAsWritten) {
         {"{-1}", "{-1}"},
     };
     for (const Case& c : cases) {
-        std::string out = std::string(c.format) == "{0}" ? NetFormat::Format(c.format) : NetFormat::Format(c.format, 1);
+        std::string out =
+            std::string(c.format) == "{0}" ? NetFormat::Format(c.format) : NetFormat::Format(c.format, 1);
         EXPECT_EQ(out, c.expected) << c.format;
     }
 }

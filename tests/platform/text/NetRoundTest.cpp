@@ -14,8 +14,16 @@ TEST(NetRound, HalvesGoToTheEvenNeighbour) {
         double value;
         double expected;
     };
-    const Case cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, -0.0}, {-1.5, -2}, {-2.5, -2},
-                          {2.4999999999999996, 2}, {2.5000000000000004, 3}, {1e300, 1e300}};
+    const Case cases[] = {{0.5, 0},
+                          {1.5, 2},
+                          {2.5, 2},
+                          {3.5, 4},
+                          {-0.5, -0.0},
+                          {-1.5, -2},
+                          {-2.5, -2},
+                          {2.4999999999999996, 2},
+                          {2.5000000000000004, 3},
+                          {1e300, 1e300}};
     for (const Case& c : cases) EXPECT_EQ(NetRound::RoundHalfEven(c.value), c.expected) << c.value;
 }
 
