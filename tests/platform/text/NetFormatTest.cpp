@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "platform/text/NetNumberFormat.h"
@@ -314,6 +315,25 @@ TEST(NetFormat, MalformedCompositeTextsKeepTheBadItemAsWritten) {
         std::string out =
             std::string(c.format) == "{0}" ? NetFormat::Format(c.format) : NetFormat::Format(c.format, 1);
         EXPECT_EQ(out, c.expected) << c.format;
+    }
+}
+
+// Format texts from data can be anything: random texts built from the special characters must
+// come back as some text, never read outside their bounds (the sanitizer build checks that).
+TEST(NetFormat, ArbitraryFormatTextsAreSafe) {
+    const std::string alphabet = "{}{}0#.,;:%Ee+-'\"\\ 9xFfNnGgDXPR1\xE2\x80\xB0\xEC\x9D\xBC";
+    std::mt19937 random(13);
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    std::uniform_int_distribution<int> length(0, 12);
+    for (int round = 0; round < 5000; ++round) {
+        std::string format;
+        for (int n = length(random); n > 0; --n) format.push_back(alphabet[pick(random)]);
+        std::string composite = NetFormat::Format(format, -1234567, 2.5, -0.125f, "s", std::int64_t{1} << 40);
+        EXPECT_LE(composite.size(), 1024u + format.size()) << format;
+        for (const platform::FormatArg& value : {platform::FormatArg(-7), platform::FormatArg(1e300),
+                                                 platform::FormatArg(-0.0f), platform::FormatArg(0.0)}) {
+            EXPECT_LE(NetFormat::ToString(value, format).size(), 1024u) << format;
+        }
     }
 }
 
