@@ -1,0 +1,138 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// Helpers shared by every subsystem: the game clock, number and duration texts, weighted
+// picks and shuffles, item-rating colours and the support mail. Main thread only.
+//
+// What the engine, the text loader and the timed-rewards clock will provide is taken through
+// small sources, so these helpers work (and are tested) before those exist:
+//  - SetTimedRewardsClock / SetLocalClock: the game clock;
+//  - SetKoreanUnitsSource: whether duration texts use Korean units;
+//  - SetRangeDraw: the engine's float draw in [0, 1] used by GetRandomRange;
+//  - SetShuffleDraw: the shared generator `random` used by ShuffleList.
+class Util {
+public:
+    static constexpr float B_NUM = 1000000000.0f;
+    static constexpr float M_NUM = 1000000.0f;
+    static constexpr float K_NUM = 1000.0f;
+
+    // ---- game clock ---------------------------------------------------------------------------
+
+    // The date and time a clock shows, counted as if it were UTC (no zone conversion).
+    using ClockReading = std::chrono::sys_time<std::chrono::microseconds>;
+
+    // The timed-rewards clock: its time while it exists, nothing otherwise.
+    static void SetTimedRewardsClock(std::function<std::optional<ClockReading>()> clock);
+    // The device's local clock; by default the system time shown in the local time zone.
+    static void SetLocalClock(std::function<ClockReading()> clock);
+    static ClockReading ReadDeviceLocalClock();
+
+    // Seconds from 1970-01-01 00:00 to the game clock's reading, halves to even.
+    static int GetUnixTime();
+    // Hour of day (0 to 23) of the game clock.
+    static int GetTimeHour();
+
+    // ---- number and duration texts -------------------------------------------------------------
+
+    static std::string GetNumberByKMBT(double num);
+    static std::string GetThousandCommaText(double data);
+
+    // Duration with units ("1d1h1m1s"); the units follow the Korean-units source.
+    static std::string GetReplaceTime(int second);
+    static std::string GetReplaceTime(int second, bool koreanUnits);
+    // Clock text without padding ("1:1:1"); "0:0" at 0 or less.
+    static std::string GetReplaceTime2(int second);
+    // Clock text with two-digit parts ("01:01:01"); "MAX" at 0 or less.
+    static std::string GetReplaceTime3(int second);
+
+    // The language rule for units: in "TEST" builds the table's language code decides,
+    // in every other build the device's system language.
+    static bool UseKoreanUnits(std::string_view buildType, std::string_view langCode,
+                               bool systemLanguageKorean);
+    // Latin units until a source is set.
+    static void SetKoreanUnitsSource(std::function<bool()> source);
+
+    static int GetSumNfromM(int n, int m);
+
+    // ---- random picks ----------------------------------------------------------------------------
+
+    // A float draw, uniform in [0, 1] with both ends possible.
+    static void SetRangeDraw(std::function<float()> draw);
+    // An integer draw, uniform in [min, max).
+    static void SetShuffleDraw(std::function<int(int, int)> draw);
+
+    // Weighted pick with a fresh draw, or with the given one.
+    static int GetRandomRange(const std::vector<float>& randomRange);
+    static int GetRandomRange(const std::vector<float>& randomRange, float draw);
+
+    template <class T>
+    static void ShuffleList(std::vector<T>& list) {
+        if (list.size() < 2) return;
+        for (int i = static_cast<int>(list.size()) - 1; i >= 0; --i) {
+            int j = ShuffleDraw(0, i + 1);
+            if (j < 0 || j > i) j = i;  // a draw outside the range must not reach past the list
+            std::swap(list[i], list[j]);
+        }
+    }
+
+    // ---- items -----------------------------------------------------------------------------------
+
+    // Colour channels from 0 to 1.
+    struct RatingColor {
+        float r, g, b, a;
+        bool operator==(const RatingColor&) const = default;
+    };
+    static RatingColor GetRatingTextColor(int rating, bool color, int tier);
+
+    // The stat range list of an Equipment row for a rating (1 to 4), none for other ratings
+    // or no row.
+    template <class EquipmentRow>
+    static auto GetItemEqStatRange(const EquipmentRow* row, int rating) -> decltype(&row->StatRangeNormal) {
+        if (row == nullptr) return nullptr;
+        switch (rating) {
+            case 1:
+                return &row->StatRangeNormal;
+            case 2:
+                return &row->StatRangeMagic;
+            case 3:
+                return &row->StatRangeRare;
+            case 4:
+                return &row->StatRangeUnique;
+            default:
+                return nullptr;
+        }
+    }
+
+    // ---- support mail ----------------------------------------------------------------------------
+
+    // Percent-encoded as in an HTML form (UTF-8, spaces as "+"), then every "+" as "%20".
+    static std::string EscapeURL(std::string_view url);
+
+    // What the support mail carries; gathering it is the caller's business.
+    struct SupportMail {
+        std::string address;      // the support address setting
+        bool reviewType = false;  // a review instead of an inquiry
+        std::string subjectText;  // text "UI_Inquiry_Popup_Text01"
+        std::string introText;    // text "UI_Inquiry_Popup_Text02"
+        std::string deviceModel;
+        std::string operatingSystem;
+        std::string gameVersion;
+        std::string userId;
+        std::string advertisingId;
+        std::string nickname;
+    };
+    // The "mailto:" URL with the escaped subject and body.
+    static std::string BuildSupportMailUrl(const SupportMail& mail);
+
+private:
+    static ClockReading ReadGameClock();
+    static int ShuffleDraw(int min, int max);
+    static std::string ClockText(int second, std::string_view partFormat);
+};
