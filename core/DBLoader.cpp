@@ -31,6 +31,18 @@ const Row* atPosition(const DBList<Row>& list, int position) {
 }
 
 template <class Row>
+std::vector<const GDEItemData*> itemsOfTier(const DBList<GDEItemData>& items, std::string_view type, int tier,
+                                            const Row* (*detailOf)(int)) {
+    std::vector<const GDEItemData*> found;
+    for (const GDEItemData& item : items) {
+        if (item.Type() != type) continue;
+        const Row* detail = detailOf(item.Index());
+        if (detail && detail->Tier() == tier) found.push_back(&item);
+    }
+    return found;
+}
+
+template <class Row>
 std::vector<Row> readRows(const platform::TableReader& reader) {
     std::vector<Row> rows;
     const auto source = reader.GetRows(Row::kSchema);
@@ -156,23 +168,11 @@ std::vector<const GDEChampWaveData*> DBLoader::GetChampWaveListData(int stageInd
 }
 
 std::vector<const GDEItemData*> DBLoader::GetGemTierList(int tier) {
-    std::vector<const GDEItemData*> items;
-    for (const GDEItemData& item : _itemDts) {
-        if (item.Type() != "Gem") continue;
-        const GDEGemData* gem = GetGemData(item.Index());
-        if (gem && gem->Tier() == tier) items.push_back(&item);
-    }
-    return items;
+    return itemsOfTier(_itemDts, "Gem", tier, &DBLoader::GetGemData);
 }
 
 std::vector<const GDEItemData*> DBLoader::GetItemTierList(int tier) {
-    std::vector<const GDEItemData*> items;
-    for (const GDEItemData& item : _itemDts) {
-        if (item.Type() != "Equipment") continue;
-        const GDEEquipmentData* equipment = GetEquipmentData(item.Index());
-        if (equipment && equipment->Tier() == tier) items.push_back(&item);
-    }
-    return items;
+    return itemsOfTier(_itemDts, "Equipment", tier, &DBLoader::GetEquipmentData);
 }
 
 const GDEInfinityRewardData* DBLoader::GetInfinityRewardData(int wave) {
