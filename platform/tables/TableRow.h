@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+
+class TableReader;
+
+// One row of the resource a TableReader holds, valid until that reader loads again.
+// Columns are read by name with the type the caller expects: a member that is absent reads
+// as the type's default (0, 0.0f, empty text, empty list) and is reported once by the
+// reader; a member of another JSON type throws TableLoadError naming resource, row key and
+// column. Int columns take JSON integers in the 32-bit range, float columns any JSON number.
+class TableRow {
+public:
+    const std::string& Key() const { return *_key; }
+    const std::string& Schema() const { return *_schema; }
+
+    int GetInt(std::string_view column) const;
+    float GetFloat(std::string_view column) const;
+    std::string GetString(std::string_view column) const;
+    std::vector<int> GetIntList(std::string_view column) const;
+    std::vector<float> GetFloatList(std::string_view column) const;
+    std::vector<std::string> GetStringList(std::string_view column) const;
+
+private:
+    friend class TableReader;
+    using json = nlohmann::ordered_json;
+
+    TableRow(const TableReader& reader, const std::string& key, const std::string& schema,
+             const json& members)
+        : _reader(&reader), _key(&key), _schema(&schema), _members(&members) {}
+
+    const json* member(std::string_view column) const;
+    int toInt(const json& value, std::string_view column, std::ptrdiff_t element) const;
+    float toFloat(const json& value, std::string_view column, std::ptrdiff_t element) const;
+    std::string toString(const json& value, std::string_view column, std::ptrdiff_t element) const;
+    template <class T, class Convert>
+    std::vector<T> toList(std::string_view column, Convert convert) const;
+    [[noreturn]] void fail(std::string_view column, std::ptrdiff_t element, const std::string& what) const;
+    [[noreturn]] void wrongType(std::string_view column, std::ptrdiff_t element, std::string_view expected,
+                                const json& found) const;
+
+    const TableReader* _reader;
+    const std::string* _key;
+    const std::string* _schema;
+    const json* _members;
+};
+
+}  // namespace platform
