@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
+
+#include "tests/platform/TestDir.h"
 
 using platform::Json;
 using platform::Settings;
@@ -12,16 +13,9 @@ namespace {
 
 class SettingsFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::path(KORVANE_BINARY_DIR) / "test-data" /
-              ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
+    void SetUp() override { dir = korvane_test::freshTestDir(); }
     std::filesystem::path write(const std::string& name, const std::string& text) {
-        auto file = dir / name;
-        std::ofstream(file) << text;
-        return file;
+        return korvane_test::writeFile(dir / name, text);
     }
     Settings::EnvLookup env() {
         return [this](const std::string& name) -> std::optional<std::string> {
