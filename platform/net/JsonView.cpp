@@ -3,15 +3,25 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 namespace platform {
 
 namespace {
 
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
+// The whole text as one number: blanks around it and a leading '+' allowed, nothing else.
+template <typename T>
+std::optional<T> numberInText(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    T result{};
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), result);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(result)) return std::nullopt;
+    }
+    return result;
 }
 
 }  // namespace
@@ -56,31 +66,14 @@ std::optional<std::int64_t> JsonView::integer() const {
         if (!std::isfinite(d) || d >= 9.2e18 || d <= -9.2e18) return std::nullopt;
         return static_cast<std::int64_t>(d);
     }
-    if (_value->is_string()) {
-        const std::string& s = _value->get_ref<const std::string&>();
-        auto digits = trimmed(s);
-        if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
-        std::int64_t result = 0;
-        auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), result);
-        if (error != std::errc{} || end != digits.data() + digits.size() || digits.empty())
-            return std::nullopt;
-        return result;
-    }
+    if (_value->is_string()) return numberInText<std::int64_t>(_value->get_ref<const std::string&>());
     return std::nullopt;
 }
 
 std::optional<double> JsonView::number() const {
     if (_value == nullptr) return std::nullopt;
     if (_value->is_number()) return _value->get<double>();
-    if (_value->is_string()) {
-        auto digits = trimmed(_value->get_ref<const std::string&>());
-        if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
-        double result = 0;
-        auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), result);
-        if (error != std::errc{} || end != digits.data() + digits.size() || digits.empty())
-            return std::nullopt;
-        return result;
-    }
+    if (_value->is_string()) return numberInText<double>(_value->get_ref<const std::string&>());
     return std::nullopt;
 }
 

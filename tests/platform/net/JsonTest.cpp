@@ -36,7 +36,7 @@ TEST(Json, ParsingNeverThrows) {
 
 TEST(JsonView, ReadsRepliesTolerantly) {
     auto reply = platform::parseJson(R"([{"success":"true","id":"0","result":{"version":181,"seq":"7",
-        "pay_cnt":" 3 ","ratio":"2.5","flag":1,"no":false,"list":[1,"x"],"nothing":null}},{"id":0}])");
+        "pay_cnt":" 3 ","ratio":"2.5","flag":1,"no":false,"list":[1,"x"],"nothing":null,"huge":"inf"}},{"id":0}])");
     ASSERT_TRUE(reply.has_value());
     JsonView body(*reply);
     ASSERT_TRUE(body.isArray());
@@ -48,6 +48,7 @@ TEST(JsonView, ReadsRepliesTolerantly) {
     EXPECT_EQ(result["pay_cnt"].integer(), 3);
     EXPECT_EQ(result["ratio"].number(), 2.5);
     EXPECT_EQ(result["ratio"].integer(), std::nullopt);
+    EXPECT_EQ(result["huge"].number(), std::nullopt);
     EXPECT_EQ(result["flag"].boolean(), true);
     EXPECT_EQ(result["no"].text(), "false");
     EXPECT_EQ(result["list"][1].text(), "x");
