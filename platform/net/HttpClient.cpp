@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cctype>
 #include <mutex>
 
 namespace platform {
@@ -166,6 +167,10 @@ HttpClient::RequestId HttpClient::send(HttpRequest request, Completion done) {
     transfer->id = id;
     transfer->done = std::move(done);
     CURL* easy = curl_easy_init();
+    if (easy == nullptr) {
+        reject(id, std::move(transfer->done), "the transfer could not be made");
+        return id;
+    }
     transfer->easy = easy;
     curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");

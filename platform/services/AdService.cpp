@@ -55,8 +55,10 @@ void later(const std::shared_ptr<AdPlacement::State>& state, Generation counter,
 constexpr Generation kLoad = &AdPlacement::State::loads;
 constexpr Generation kShow = &AdPlacement::State::shows;
 
-void fire(const std::function<void()>& handler) {
-    if (handler) handler();
+// Calls a copy: a handler may replace the handlers (or drop the advert) while it runs.
+template <typename Handler, typename... Args>
+void fire(Handler handler, const Args&... args) {
+    if (handler) handler(args...);
 }
 
 }  // namespace
@@ -101,8 +103,8 @@ void AdPlacement::load(const std::string& unit, const AdRequest& request) {
         if (fills) {
             state.loaded = true;
             fire(state.events.loaded);
-        } else if (state.events.failedToLoad) {
-            state.events.failedToLoad(failMessage);
+        } else {
+            fire(state.events.failedToLoad, failMessage);
         }
     });
 }
@@ -132,9 +134,7 @@ void AdPlacement::show() {
         if (state.core->showingOwner == &state) state.core->showingOwner = nullptr;
         fire(state.events.closed);
     };
-    auto pay = [reward](State& state) {
-        if (state.events.rewarded) state.events.rewarded(reward);
-    };
+    auto pay = [reward](State& state) { fire(state.events.rewarded, reward); };
     later(_state, kShow, 0, [rewarded](State& state) {
         fire(state.events.opening);
         if (rewarded) fire(state.events.started);

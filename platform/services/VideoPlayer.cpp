@@ -6,6 +6,15 @@
 
 namespace platform {
 
+namespace {
+
+// Calls a copy, so a handler may replace the handlers while it runs.
+void call(std::function<void()> handler) {
+    if (handler) handler();
+}
+
+}  // namespace
+
 VideoPlayer::Options VideoPlayer::optionsFromSettings(const Settings& settings) {
     Options options;
     options.prepareSeconds = settings.number("video.prepareSeconds", options.prepareSeconds);
@@ -27,8 +36,8 @@ void VideoPlayer::load(const std::string& url) {
     _queue.schedule(_options.prepareSeconds, [this, load] {
         if (load != _loads) return;  // replaced by a later load
         _prepared = true;
-        if (thumbnailLoaded) thumbnailLoaded();
-        if (readyToStart) readyToStart();
+        call(thumbnailLoaded);
+        call(readyToStart);
     });
 }
 
@@ -57,7 +66,7 @@ void VideoPlayer::update(double deltaSeconds) {
     if (_position >= _options.durationSeconds) {
         _playing = false;
         _position = 0;
-        if (finished) finished();
+        call(finished);
     }
 }
 

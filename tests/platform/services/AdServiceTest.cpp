@@ -175,3 +175,26 @@ TEST(AdService, ScriptsComeFromSettingsWithEnvironmentOverrides) {
     EXPECT_EQ(scripts.interstitial.showSeconds, 1.5);
     EXPECT_EQ(scripts.interstitial.outcomes, std::vector<AdOutcome>{AdOutcome::CloseOnly});
 }
+
+TEST(AdService, AHandlerMayUnhookAndDropItsOwnAdvert) {
+    AdService ads(quickScripts());
+    std::optional<AdPlacement> interstitial = ads.createInterstitial();
+    std::vector<std::string> seen;
+    AdEvents events;
+    events.loaded = [&] { seen.push_back("loaded"); };
+    events.closed = [&] {
+        seen.push_back("closed");
+        // Asking for the next advert replaces this one from inside its event.
+        interstitial->setEvents({});
+        interstitial = ads.createInterstitial();
+        interstitial->load("unit-i", {});
+    };
+    interstitial->setEvents(events);
+    interstitial->load("unit-i", {});
+    ads.update(1);
+    interstitial->show();
+    ads.update(3);
+    ads.update(1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"loaded", "closed"}));
+    EXPECT_TRUE(interstitial->isLoaded());
+}
