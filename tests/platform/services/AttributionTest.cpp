@@ -42,14 +42,14 @@ TEST(Attribution, EventsAreAppendedAsJsonLines) {
     EXPECT_EQ(options.eventLog, dir / "escape.jsonl") << "the log stays in the data folder";
     Attribution attribution(options);
     attribution.setCustomerUserId("device-1");
-    attribution.logEvent("af_login", {{"result", "ok"}, {"nick", "\"용사\""}});
-    attribution.logEvent("af_tutorial", {});
+    attribution.logEvent("login", {{"result", "ok"}, {"nick", "\"용사\""}});
+    attribution.logEvent("tutorial_done", {});
 
     std::ifstream in(options.eventLog);
     std::vector<Json> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(*parseJson(line));
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0]["event"], "af_login");
+    EXPECT_EQ(lines[0]["event"], "login");
     EXPECT_EQ(lines[0]["values"]["nick"], "\"용사\"");
     EXPECT_EQ(lines[1]["values"], Json::object());
     EXPECT_EQ(attribution.customerUserId(), "device-1");
