@@ -1,0 +1,96 @@
+#include "platform/net/JsonView.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <type_traits>
+
+namespace platform {
+
+namespace {
+
+// The whole text as one number: blanks around it and a leading '+' allowed, nothing else.
+template <typename T>
+std::optional<T> numberInText(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    T result{};
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), result);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(result)) return std::nullopt;
+    }
+    return result;
+}
+
+}  // namespace
+
+bool JsonView::has(std::string_view name) const {
+    return isObject() && _value->contains(name);
+}
+
+JsonView JsonView::operator[](std::string_view name) const {
+    if (!isObject()) return {};
+    auto found = _value->find(name);
+    return found == _value->end() ? JsonView{} : JsonView{*found};
+}
+
+JsonView JsonView::operator[](std::size_t index) const {
+    if (!isArray() || index >= _value->size()) return {};
+    return JsonView{(*_value)[index]};
+}
+
+std::size_t JsonView::size() const {
+    return _value != nullptr && (_value->is_array() || _value->is_object()) ? _value->size() : 0;
+}
+
+std::optional<std::string> JsonView::text() const {
+    if (_value == nullptr) return std::nullopt;
+    if (_value->is_string()) return _value->get<std::string>();
+    if (_value->is_number() || _value->is_boolean()) return writeJson(*_value);
+    return std::nullopt;
+}
+
+std::optional<std::int64_t> JsonView::integer() const {
+    if (_value == nullptr) return std::nullopt;
+    if (_value->is_number_integer()) {
+        if (_value->is_number_unsigned() &&
+            _value->get<std::uint64_t>() >
+                static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+            return std::nullopt;
+        return _value->get<std::int64_t>();
+    }
+    if (_value->is_number_float()) {
+        const double d = _value->get<double>();
+        if (!std::isfinite(d) || d >= 9.2e18 || d <= -9.2e18) return std::nullopt;
+        return static_cast<std::int64_t>(d);
+    }
+    if (_value->is_string()) return numberInText<std::int64_t>(_value->get_ref<const std::string&>());
+    return std::nullopt;
+}
+
+std::optional<double> JsonView::number() const {
+    if (_value == nullptr) return std::nullopt;
+    if (_value->is_number()) return _value->get<double>();
+    if (_value->is_string()) return numberInText<double>(_value->get_ref<const std::string&>());
+    return std::nullopt;
+}
+
+std::optional<bool> JsonView::boolean() const {
+    if (_value == nullptr) return std::nullopt;
+    if (_value->is_boolean()) return _value->get<bool>();
+    if (_value->is_number_integer()) {
+        auto n = _value->get<std::int64_t>();
+        if (n == 0 || n == 1) return n == 1;
+        return std::nullopt;
+    }
+    if (_value->is_string()) {
+        const auto& s = _value->get_ref<const std::string&>();
+        if (s == "true") return true;
+        if (s == "false") return false;
+    }
+    return std::nullopt;
+}
+
+}  // namespace platform

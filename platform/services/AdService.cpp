@@ -1,0 +1,198 @@
+#include "platform/services/AdService.h"
+
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
+#include "platform/services/EventQueue.h"
+
+namespace platform {
+
+struct AdService::Core {
+    AdScripts scripts;
+    EventQueue queue;
+    std::vector<std::string> calls;
+    const void* showingOwner = nullptr;
+    AdKind showingKind = AdKind::Rewarded;
+    double showingEnds = 0;
+    std::size_t rewardedLoads = 0, interstitialLoads = 0;
+    std::size_t rewardedShows = 0, interstitialShows = 0;
+};
+
+struct AdPlacement::State {
+    std::shared_ptr<AdService::Core> core;
+    AdKind kind = AdKind::Rewarded;
+    AdEvents events;
+    bool loaded = false;
+    // Bumped by every load (and every show) so that events of a superseded load
+    // (or showing) are dropped; a reload during a showing leaves its events alone.
+    std::uint64_t loads = 0;
+    std::uint64_t shows = 0;
+
+    ~State() {
+        if (core->showingOwner == this) core->showingOwner = nullptr;
+    }
+};
+
+namespace {
+
+const char* kindName(AdKind kind) {
+    return kind == AdKind::Rewarded ? "rewarded" : "interstitial";
+}
+
+// Runs an event later if the object still exists and nothing superseded it.
+using Generation = std::uint64_t AdPlacement::State::*;
+
+void later(const std::shared_ptr<AdPlacement::State>& state, Generation counter, double delay,
+           std::function<void(AdPlacement::State&)> event) {
+    std::weak_ptr<AdPlacement::State> weak = state;
+    const auto generation = (*state).*counter;
+    state->core->queue.schedule(delay, [weak, counter, generation, event = std::move(event)] {
+        auto alive = weak.lock();
+        if (alive && (*alive).*counter == generation) event(*alive);
+    });
+}
+
+constexpr Generation kLoad = &AdPlacement::State::loads;
+constexpr Generation kShow = &AdPlacement::State::shows;
+
+// Calls a copy: a handler may replace the handlers (or drop the advert) while it runs.
+template <typename Handler, typename... Args>
+void fire(Handler handler, const Args&... args) {
+    if (handler) handler(args...);
+}
+
+}  // namespace
+
+AdPlacement::AdPlacement(std::shared_ptr<State> state) : _state(std::move(state)) {}
+AdPlacement::AdPlacement(AdPlacement&&) noexcept = default;
+AdPlacement& AdPlacement::operator=(AdPlacement&&) noexcept = default;
+
+AdPlacement::~AdPlacement() {
+    if (_state && _state->kind == AdKind::Interstitial) _state->core->calls.push_back("destroy interstitial");
+}
+
+AdKind AdPlacement::kind() const {
+    return _state->kind;
+}
+void AdPlacement::setEvents(AdEvents events) {
+    _state->events = std::move(events);
+}
+bool AdPlacement::isLoaded() const {
+    return _state->loaded;
+}
+
+void AdPlacement::load(const std::string& unit, const AdRequest& request) {
+    auto& core = *_state->core;
+    std::string extras;
+    for (const auto& [key, value] : request.extras)
+        extras += fmt::format("{}{}={}", extras.empty() ? "" : ",", key, value);
+    core.calls.push_back(
+        fmt::format("load {} unit={} child={} underAge={} rating={} extras=[{}]", kindName(_state->kind),
+                    unit, request.tagForChildDirectedTreatment ? 1 : 0,
+                    request.tagForUnderAgeOfConsent ? 1 : 0, request.maxAdContentRating, extras));
+    spdlog::debug("adverts: load {} for unit {}", kindName(_state->kind), unit);
+
+    const AdScript& script =
+        _state->kind == AdKind::Rewarded ? core.scripts.rewarded : core.scripts.interstitial;
+    auto& loads = _state->kind == AdKind::Rewarded ? core.rewardedLoads : core.interstitialLoads;
+    const bool fills = scriptEntry(script.fills, loads++, true);
+    const std::string failMessage = script.failMessage;
+    _state->loaded = false;
+    ++_state->loads;
+    later(_state, kLoad, script.loadDelaySeconds, [fills, failMessage](State& state) {
+        if (fills) {
+            state.loaded = true;
+            fire(state.events.loaded);
+        } else {
+            fire(state.events.failedToLoad, failMessage);
+        }
+    });
+}
+
+void AdPlacement::show() {
+    auto& core = *_state->core;
+    if (!_state->loaded) {
+        core.calls.push_back(fmt::format("show {} ignored: not loaded", kindName(_state->kind)));
+        return;
+    }
+    core.calls.push_back(fmt::format("show {}", kindName(_state->kind)));
+    const bool rewarded = _state->kind == AdKind::Rewarded;
+    const AdScript& script = rewarded ? core.scripts.rewarded : core.scripts.interstitial;
+    auto& shows = rewarded ? core.rewardedShows : core.interstitialShows;
+    AdOutcome outcome = scriptEntry(script.outcomes, shows++, AdOutcome::CloseOnly);
+    if (!rewarded && outcome != AdOutcome::LeaveApplication) outcome = AdOutcome::CloseOnly;
+    const double length = script.showSeconds;
+    const AdReward reward = script.reward;
+
+    _state->loaded = false;
+    ++_state->shows;
+    core.showingOwner = _state.get();
+    core.showingKind = _state->kind;
+    core.showingEnds = core.queue.now() + length;
+
+    auto close = [](State& state) {
+        if (state.core->showingOwner == &state) state.core->showingOwner = nullptr;
+        fire(state.events.closed);
+    };
+    auto pay = [reward](State& state) { fire(state.events.rewarded, reward); };
+    later(_state, kShow, 0, [rewarded](State& state) {
+        fire(state.events.opening);
+        if (rewarded) fire(state.events.started);
+    });
+    switch (outcome) {
+        case AdOutcome::RewardThenClose:
+            later(_state, kShow, length, pay);
+            later(_state, kShow, length, close);
+            break;
+        case AdOutcome::CloseThenReward:
+            later(_state, kShow, length, close);
+            later(_state, kShow, length + script.rewardAfterCloseSeconds, pay);
+            break;
+        case AdOutcome::CloseOnly:
+            later(_state, kShow, length, close);
+            break;
+        case AdOutcome::LeaveApplication:
+            later(_state, kShow, length / 2, [](State& state) { fire(state.events.leftApplication); });
+            later(_state, kShow, length, close);
+            break;
+    }
+}
+
+AdService::AdService(AdScripts scripts)
+    : _core(std::make_shared<Core>()),
+      _rewarded(std::make_shared<AdPlacement::State>(
+          AdPlacement::State{_core, AdKind::Rewarded, {}, false, 0, 0})) {
+    _core->scripts = std::move(scripts);
+}
+
+AdService::~AdService() = default;
+
+void AdService::initialize(std::function<void()> onComplete) {
+    _core->calls.push_back("initialize");
+    _core->queue.schedule(_core->scripts.initDelaySeconds, [done = std::move(onComplete)] {
+        if (done) done();
+    });
+}
+
+AdPlacement AdService::createInterstitial() {
+    return AdPlacement(std::make_shared<AdPlacement::State>(
+        AdPlacement::State{_core, AdKind::Interstitial, {}, false, 0, 0}));
+}
+
+void AdService::update(double deltaSeconds) {
+    _core->queue.advance(deltaSeconds);
+}
+
+std::optional<AdShowing> AdService::showing() const {
+    if (_core->showingOwner == nullptr) return std::nullopt;
+    return AdShowing{_core->showingKind, std::max(0.0, _core->showingEnds - _core->queue.now())};
+}
+
+const std::vector<std::string>& AdService::calls() const {
+    return _core->calls;
+}
+AdScripts& AdService::scripts() {
+    return _core->scripts;
+}
+
+}  // namespace platform

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/services/AdPlacement.h"
+#include "platform/services/AdScript.h"
+
+namespace platform {
+
+// An advert on screen, for the window to draw a placeholder panel over the game.
+struct AdShowing {
+    AdKind kind = AdKind::Rewarded;
+    double remainingSeconds = 0;
+};
+
+// Stand-in of the mobile advertising network: initialisation, one shared
+// rewarded-video object and any number of interstitial objects, all following
+// a script (fill, delays, outcomes). Its clock moves only in update(dt), where
+// every event is delivered. Every call is recorded for tests.
+class AdService {
+public:
+    explicit AdService(AdScripts scripts = {});
+    ~AdService();
+    AdService(const AdService&) = delete;
+    AdService& operator=(const AdService&) = delete;
+
+    void initialize(std::function<void()> onComplete);
+    AdPlacement& rewardedVideo() { return _rewarded; }
+    AdPlacement createInterstitial();
+
+    void update(double deltaSeconds);
+
+    std::optional<AdShowing> showing() const;
+    // "initialize", "load rewarded unit=... child=0 underAge=0 rating=MA extras=[k=v,...]",
+    // "show interstitial", "show rewarded ignored: not loaded", "destroy interstitial".
+    const std::vector<std::string>& calls() const;
+    AdScripts& scripts();
+
+    struct Core;
+
+private:
+    std::shared_ptr<Core> _core;
+    AdPlacement _rewarded;
+};
+
+}  // namespace platform

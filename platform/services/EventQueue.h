@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <utility>
+
+namespace platform {
+
+// Timed calls of the service stand-ins. Time only moves when the owner
+// advances it with the frame's time delta, so tests drive it without sleeping.
+// Calls that fall due run in due order (ties in scheduling order), inside
+// advance(), on the caller's thread.
+class EventQueue {
+public:
+    void schedule(double delaySeconds, std::function<void()> call);
+    // Moves time on and runs what fell due, including calls scheduled meanwhile
+    // that are already due.
+    void advance(double seconds);
+    double now() const { return _now; }
+    bool empty() const { return _calls.empty(); }
+    void clear() { _calls.clear(); }
+
+private:
+    double _now = 0;
+    std::uint64_t _sequence = 0;
+    std::multimap<std::pair<double, std::uint64_t>, std::function<void()>> _calls;
+};
+
+}  // namespace platform

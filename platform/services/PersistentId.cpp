@@ -1,0 +1,49 @@
+#include "platform/services/PersistentId.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <fstream>
+#include <random>
+
+namespace platform {
+
+namespace {
+
+bool validId(const std::string& id) {
+    return id.size() == 32 && std::all_of(id.begin(), id.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
+}
+
+std::string randomId() {
+    std::random_device entropy;
+    std::uniform_int_distribution<int> nibble(0, 15);
+    std::string id(32, '0');
+    for (char& c : id) c = "0123456789abcdef"[nibble(entropy)];
+    return id;
+}
+
+}  // namespace
+
+std::string loadOrCreateId(const std::filesystem::path& file) {
+    std::string id;
+    if (std::ifstream in(file); in) std::getline(in, id);
+    if (validId(id)) return id;
+
+    id = randomId();
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    const auto temporary = file.string() + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::trunc);
+        out << id << '\n';
+        out.flush();
+        if (!out) error = std::make_error_code(std::errc::io_error);
+    }
+    if (!error) std::filesystem::rename(temporary, file, error);
+    if (error) spdlog::warn("cannot keep an identifier in {}: {}", file.string(), error.message());
+    return id;
+}
+
+}  // namespace platform

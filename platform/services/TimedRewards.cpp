@@ -1,0 +1,52 @@
+#include "platform/services/TimedRewards.h"
+
+#include <ctime>
+
+#include "platform/net/JsonView.h"
+#include "platform/settings/Settings.h"
+
+namespace platform {
+
+TimedRewards::Options TimedRewards::optionsFromSettings(const Settings& settings) {
+    Options options;
+    options.fetchDelaySeconds = settings.number("timedRewards.fetchDelaySeconds", options.fetchDelaySeconds);
+    options.intervalSeconds = settings.number("timedRewards.intervalSeconds", options.intervalSeconds);
+    const Json rewards = settings.json("timedRewards.rewards");
+    JsonView list(rewards);
+    if (list.isArray() && list.size() > 0) {
+        options.rewards.clear();
+        for (std::size_t i = 0; i < list.size(); ++i)
+            options.rewards.push_back({static_cast<int>(list[i]["amount"].integerOr(0))});
+    }
+    return options;
+}
+
+TimedRewards::TimedRewards(Options options, Clock clock)
+    : _options(std::move(options)), _clock(std::move(clock)) {}
+
+void TimedRewards::start() {
+    _queue.schedule(_options.fetchDelaySeconds, [this] {
+        _fetched = true;
+        _timeFetched.emit(_clock());
+    });
+}
+
+std::int64_t TimedRewards::localSeconds() const {
+    const std::time_t utc = std::chrono::system_clock::to_time_t(_clock());
+    std::tm local{};
+    localtime_r(&utc, &local);
+    return static_cast<std::int64_t>(utc) + local.tm_gmtoff;
+}
+
+double TimedRewards::secondsUntilReady() const {
+    return isReady() ? 0 : _readyAt - _queue.now();
+}
+
+bool TimedRewards::claim(std::size_t index) {
+    if (!isReady() || index >= _options.rewards.size()) return false;
+    _readyAt = _queue.now() + _options.intervalSeconds;
+    _claimed.emit(index);
+    return true;
+}
+
+}  // namespace platform
