@@ -1,0 +1,92 @@
+#include "platform/engine/Component.h"
+
+#include <spdlog/spdlog.h>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/TypeInfo.h"
+
+namespace platform {
+
+Component::Component() = default;
+
+Component::~Component() {
+    // Normally the engine stopped them already; this covers components deleted with their engine.
+    if (!routines_.empty() && gameObject_) gameObject_->engine().routines().stopOwned(*this);
+}
+
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
+Engine& Component::engine() const {
+    return gameObject_->engine();
+}
+const std::string& Component::name() const {
+    return gameObject_->name();
+}
+
+bool Component::isActiveAndEnabled() const {
+    return enableDelivered_;
+}
+
+void Component::setEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (!gameObject_ || !gameObject_->activeInHierarchy()) return;
+    if (enabled && !enableDelivered_ && !destroyQueued_) {
+        enableDelivered_ = true;
+        engine().callHook(*this, "OnEnable", [this] { OnEnable(); });
+        engine().queueStart(*this);
+    } else if (!enabled && enableDelivered_) {
+        enableDelivered_ = false;
+        engine().callHook(*this, "OnDisable", [this] { OnDisable(); });
+    }
+}
+
+RoutineHandle Component::StartCoroutine(Routine routine, std::string name) {
+    if (!gameObject_->activeInHierarchy()) {
+        spdlog::error("routine {} not started: {} is inactive", name.empty() ? "(unnamed)" : name,
+                      gameObject_->path());
+        return {};
+    }
+    return engine().routines().start(std::move(routine), this, std::move(name));
+}
+
+RoutineHandle Component::StartCoroutine(std::string_view name) {
+    const TypeInfo::RoutineEntry* entry = type_ ? type_->findRoutine(name) : nullptr;
+    if (!entry) {
+        spdlog::error("no routine \"{}\" registered for {} on {}", name, type_ ? type_->name() : "component",
+                      gameObject_->path());
+        return {};
+    }
+    if (!gameObject_->activeInHierarchy()) {
+        spdlog::error("routine {} not started: {} is inactive", name, gameObject_->path());
+        return {};
+    }
+    return engine().routines().start(entry->make(*this), this, std::string(name));
+}
+
+void Component::StopCoroutine(std::string_view name) {
+    if (!name.empty()) engine().routines().stopOwned(*this, name);
+}
+
+void Component::StopCoroutine(const RoutineHandle& routine) {
+    if (auto task = routine.task(); task && task->owner == this) engine().routines().stop(*task);
+}
+
+void Component::StopAllCoroutines() {
+    engine().routines().stopOwned(*this);
+}
+
+bool Component::Invoke(std::string_view method, const MethodArg& argument) {
+    const TypeInfo::Method* m = type_ ? type_->findMethod(method) : nullptr;
+    if (!m) {
+        spdlog::error("no method \"{}\" registered for {} on {}", method, type_ ? type_->name() : "component",
+                      gameObject_->path());
+        return false;
+    }
+    m->invoke(*this, argument);
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/MethodArg.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/RoutineHandle.h"
+
+namespace platform {
+
+class Engine;
+class GameObject;
+class Transform;
+class TypeInfo;
+class RoutineTask;
+template <class T>
+class TypeBuilder;
+
+// Base of everything attached to a GameObject. The engine calls the hooks:
+//   Awake       once, when the object is first active in the hierarchy (at once if it is active when
+//               the component is added or the object instantiated)
+//   OnEnable    every time the component becomes enabled on an object active in the hierarchy
+//   OnDisable   every time that ends (the object or a parent deactivated, re-parented, destroyed, or the
+//               component disabled)
+//   Start       once, in the Start phase of a frame, before the component's first Update
+//   Update, LateUpdate   every frame while enabled on an active object, in creation order
+//   OnDestroy   when the object or component is destroyed at the end of the frame (if it ever woke)
+//   OnApplicationFocus / OnApplicationPause / OnApplicationQuit   application events
+// Within one object the components are called in the order they were added; across objects a change
+// of activity is delivered parent first. A hook that throws is logged and the frame goes on.
+class Component : public Object {
+public:
+    Component();
+    ~Component() override;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    Engine& engine() const;
+    // The object's name.
+    const std::string& name() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+    // The registry entry of this component's class (nullptr when the class was never registered).
+    const TypeInfo* typeInfo() const { return type_; }
+
+    // Forwarded to the object, for brevity in components (defined in GameObject.h).
+    template <class T>
+    T* GetComponent() const;
+
+    // Starts a routine owned by this component. Its first step runs inside this call, up to its first
+    // wait; later steps run once per frame from the next frame on, after every Update. Refused (logged,
+    // empty handle) while the object is inactive. `name` lets StopCoroutine(name) find it.
+    RoutineHandle StartCoroutine(Routine routine, std::string name = {});
+    // Starts the routine registered under `name` for this component's class; through virtual dispatch a
+    // subclass's routine of the same name wins. Several routines of one name may run at once.
+    RoutineHandle StartCoroutine(std::string_view name);
+    RoutineHandle StartCoroutine(const char* name) { return StartCoroutine(std::string_view(name)); }
+    // Stops every routine of this component started by that name.
+    void StopCoroutine(std::string_view name);
+    void StopCoroutine(const RoutineHandle& routine);
+    void StopAllCoroutines();
+    // Routines of this component that are still running.
+    std::size_t runningRoutineCount() const { return routines_.size(); }
+
+    // Calls a method registered for this component's class by name. False (logged) when there is none.
+    bool Invoke(std::string_view method, const MethodArg& argument = {});
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class Engine;
+    friend class GameObject;
+    friend class RoutineRunner;
+
+    GameObject* gameObject_ = nullptr;
+    const TypeInfo* type_ = nullptr;
+    std::vector<RoutineTask*> routines_;
+    std::size_t behaviourIndex_ = SIZE_MAX;  // slot in the engine's creation-order list
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enableDelivered_ = false;
+    bool started_ = false;
+    bool inStartQueue_ = false;
+    bool destroyQueued_ = false;
+};
+
+}  // namespace platform
+
+// Component's templates need GameObject; including it here keeps Component.h enough for subclasses.
+#include "platform/engine/GameObject.h"

@@ -1,0 +1,274 @@
+#include "platform/engine/Engine.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SystemWallClock.h"
+#include "platform/engine/Transform.h"
+
+namespace platform {
+namespace {
+
+std::vector<Engine*>& liveEngines() {
+    static std::vector<Engine*> engines;
+    return engines;
+}
+
+}  // namespace
+
+Engine::Engine(Config config)
+    : config_(std::move(config)),
+      ownClock_(config_.clock ? nullptr : std::make_unique<SystemWallClock>()),
+      clock_(config_.clock ? config_.clock : ownClock_.get()),
+      random_(config_.seed),
+      routines_(std::make_unique<RoutineRunner>(time_)) {
+    time_.setTargetFrameRate(config_.targetFrameRate);
+    liveEngines().push_back(this);
+}
+
+Engine::~Engine() {
+    // Everything goes the normal way (OnDisable, OnDestroy), so modules can let go of what they hold.
+    while (!roots_.empty()) destroyObjectNow(*roots_.back());
+    while (!services_.empty()) services_.pop_back();
+    routines_.reset();
+    std::erase(liveEngines(), this);
+}
+
+Engine& Engine::current() {
+    if (Engine* e = tryCurrent()) return *e;
+    spdlog::error("no engine is running");
+    throw std::logic_error("no engine is running");
+}
+
+Engine* Engine::tryCurrent() {
+    return liveEngines().empty() ? nullptr : liveEngines().back();
+}
+
+void Engine::reportHookFailure(Component& c, const char* hookName, const char* what) {
+    spdlog::error("{} of {} on {} failed: {}", hookName, c.typeInfo() ? c.typeInfo()->name() : "component",
+                  c.gameObject().path(), what);
+}
+
+void Engine::step(double unscaledDelta) {
+    time_.beginFrame(unscaledDelta);
+    hooks_.run(FramePhase::Input);
+    hooks_.run(FramePhase::Network);
+    runStarts();
+    runUpdates(&Component::Update);
+    hooks_.run(FramePhase::Tweens);
+    routines_->resumeFrame();
+    runUpdates(&Component::LateUpdate);
+    hooks_.run(FramePhase::AfterLate);
+    routines_->resumeEndOfFrame();
+    processDestroys();
+    compactBehaviours();
+    hooks_.run(FramePhase::FrameEnd);
+}
+
+GameObject& Engine::createObject(std::string name) {
+    auto object = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
+    GameObject& g = *object;
+    g.storageIndex_ = objects_.size();
+    objects_.push_back(std::move(object));
+    roots_.push_back(&g);
+    g.refreshActivity();
+    return g;
+}
+
+void Engine::registerBehaviour(Component& c) {
+    c.behaviourIndex_ = behaviours_.size();
+    behaviours_.push_back(&c);
+}
+
+void Engine::queueStart(Component& c) {
+    if (c.started_ || c.inStartQueue_) return;
+    c.inStartQueue_ = true;
+    startQueue_.push_back(&c);
+}
+
+void Engine::runStarts() {
+    // Components queued while this runs (made by another Start) start in the same pass.
+    for (std::size_t i = 0; i < startQueue_.size(); ++i) {
+        Component* c = startQueue_[i];
+        if (!c) continue;
+        startQueue_[i] = nullptr;
+        c->inStartQueue_ = false;
+        if (c->started_ || !c->enableDelivered_) continue;
+        c->started_ = true;
+        callHook(*c, "Start", [c] { c->Start(); });
+    }
+    startQueue_.clear();
+}
+
+void Engine::runUpdates(void (Component::*hook)()) {
+    const char* name = hook == &Component::Update ? "Update" : "LateUpdate";
+    // Components added during the pass have not started, so they are skipped until the next frame.
+    for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
+        Component* c = behaviours_[i];
+        if (!c || !c->started_ || !c->enableDelivered_) continue;
+        callHook(*c, name, [c, hook] { (c->*hook)(); });
+    }
+}
+
+void Engine::destroy(GameObject& object) {
+    if (object.destroyQueued_) return;
+    object.destroyQueued_ = true;
+    destroyObjects_.emplace_back(&object);
+}
+
+void Engine::destroy(Component& component) {
+    if (&component == component.gameObject_->transform_) {
+        spdlog::error("the transform of {} cannot be destroyed; destroy the object instead",
+                      component.gameObject().path());
+        return;
+    }
+    if (component.destroyQueued_) return;
+    component.destroyQueued_ = true;
+    destroyComponents_.emplace_back(&component);
+}
+
+void Engine::processDestroys() {
+    // Hooks of the dying may destroy more; those go in the same end of frame.
+    while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
+        auto components = std::move(destroyComponents_);
+        destroyComponents_.clear();
+        for (auto& c : components) {
+            if (Component* live = c.get()) destroyComponentNow(*live);
+        }
+        auto objects = std::move(destroyObjects_);
+        destroyObjects_.clear();
+        for (auto& g : objects) {
+            if (GameObject* live = g.get()) destroyObjectNow(*live);
+        }
+    }
+}
+
+void Engine::destroyObjectNow(GameObject& object) {
+    Ref<GameObject> self(&object);
+    std::vector<GameObject*> tree{&object};
+    for (std::size_t i = 0; i < tree.size(); ++i) {
+        tree[i]->destroying_ = true;
+        for (GameObject* child : tree[i]->children_) tree.push_back(child);
+    }
+    object.refreshActivity();
+    for (GameObject* g : tree) {
+        for (std::size_t i = 0; i < g->components_.size(); ++i) {
+            Component* c = g->components_[i].get();
+            routines_->stopOwned(*c);
+            if (c->awoken_) {
+                c->awoken_ = false;
+                callHook(*c, "OnDestroy", [c] { c->OnDestroy(); });
+            }
+        }
+    }
+    if (!self) return;
+    object.setParentRaw(nullptr);
+    std::erase(roots_, &object);
+    deleteTree(object);
+}
+
+void Engine::deleteTree(GameObject& object) {
+    // Children first; every handle dies before any destructor runs, so destructors see no half-dead Refs.
+    std::vector<GameObject*> tree{&object};
+    for (std::size_t i = 0; i < tree.size(); ++i) {
+        for (GameObject* child : tree[i]->children_) tree.push_back(child);
+    }
+    for (GameObject* g : tree) {
+        for (auto& c : g->components_) forgetComponent(*c);
+        g->releaseHandle();
+    }
+    for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
+        GameObject* g = *it;
+        std::size_t index = g->storageIndex_;
+        std::unique_ptr<GameObject> owned = std::move(objects_[index]);
+        if (index + 1 != objects_.size()) {
+            objects_[index] = std::move(objects_.back());
+            objects_[index]->storageIndex_ = index;
+        }
+        objects_.pop_back();
+        owned->children_.clear();
+        owned.reset();
+    }
+}
+
+void Engine::forgetComponent(Component& c) {
+    routines_->stopOwned(c);
+    if (c.behaviourIndex_ != SIZE_MAX) {
+        behaviours_[c.behaviourIndex_] = nullptr;
+        c.behaviourIndex_ = SIZE_MAX;
+        ++deadBehaviours_;
+    }
+    if (c.inStartQueue_)
+        std::replace(startQueue_.begin(), startQueue_.end(), &c, static_cast<Component*>(nullptr));
+    c.inStartQueue_ = false;
+    c.releaseHandle();
+}
+
+void Engine::destroyComponentNow(Component& c) {
+    Ref<Component> self(&c);
+    if (c.enableDelivered_) {
+        c.enableDelivered_ = false;
+        callHook(c, "OnDisable", [&c] { c.OnDisable(); });
+    }
+    if (!self) return;
+    routines_->stopOwned(c);
+    if (c.awoken_) {
+        c.awoken_ = false;
+        callHook(c, "OnDestroy", [&c] { c.OnDestroy(); });
+    }
+    if (!self) return;
+    GameObject& g = c.gameObject();
+    forgetComponent(c);
+    auto it =
+        std::find_if(g.components_.begin(), g.components_.end(), [&](auto& p) { return p.get() == &c; });
+    if (it != g.components_.end()) g.components_.erase(it);
+}
+
+void Engine::compactBehaviours() {
+    // Keeps creation order; done once many slots are empty so Update does not walk holes forever.
+    if (deadBehaviours_ < 64 || deadBehaviours_ * 4 < behaviours_.size()) return;
+    std::size_t out = 0;
+    for (Component* c : behaviours_) {
+        if (!c) continue;
+        c->behaviourIndex_ = out;
+        behaviours_[out++] = c;
+    }
+    behaviours_.resize(out);
+    deadBehaviours_ = 0;
+}
+
+void Engine::sendFocus(bool hasFocus) {
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+        Component* c = behaviours_[i];
+        if (c && c->enableDelivered_)
+            callHook(*c, "OnApplicationFocus", [=] { c->OnApplicationFocus(hasFocus); });
+    }
+    hooks_.sendFocus(hasFocus);
+}
+
+void Engine::sendPause(bool paused) {
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+        Component* c = behaviours_[i];
+        if (c && c->enableDelivered_)
+            callHook(*c, "OnApplicationPause", [=] { c->OnApplicationPause(paused); });
+    }
+    hooks_.sendPause(paused);
+}
+
+void Engine::quit() {
+    if (quitDelivered_) return;
+    quitDelivered_ = true;
+    quitRequested_ = true;
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+        Component* c = behaviours_[i];
+        if (c && c->enableDelivered_) callHook(*c, "OnApplicationQuit", [=] { c->OnApplicationQuit(); });
+    }
+    hooks_.sendQuit();
+}
+
+}  // namespace platform

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/FramePhase.h"
+#include "platform/engine/HookToken.h"
+
+namespace platform {
+
+// Callbacks that other platform modules (input, HTTP, tweens, rendering, the preference store) register
+// with the frame loop, so the engine runs them without knowing them. Within a phase callbacks run by
+// `order`, then in registration order. Callbacks may register or drop others while running; a callback
+// added during its phase first runs in the next frame.
+class FrameHooks {
+public:
+    FrameHooks();
+    ~FrameHooks();
+
+    [[nodiscard]] HookToken add(FramePhase phase, std::function<void()> callback, int order = 0);
+    // Application events, delivered after the components' own hooks (OnApplicationFocus, ...).
+    [[nodiscard]] HookToken onFocus(std::function<void(bool hasFocus)> listener);
+    [[nodiscard]] HookToken onPause(std::function<void(bool paused)> listener);
+    [[nodiscard]] HookToken onQuit(std::function<void()> listener);
+
+    void run(FramePhase phase);
+    void sendFocus(bool hasFocus);
+    void sendPause(bool paused);
+    void sendQuit();
+
+private:
+    template <class Fn>
+    struct Entry {
+        std::uint64_t id;
+        int order;
+        Fn fn;
+        bool removed = false;
+    };
+    template <class Fn>
+    struct List {
+        std::vector<Entry<Fn>> entries;
+        int running = 0;
+        bool dirty = false;
+    };
+    struct State {
+        std::uint64_t nextId = 1;
+        std::array<List<std::function<void()>>, kFramePhaseCount> phases;
+        List<std::function<void(bool)>> focus, pause;
+        List<std::function<void()>> quit;
+    };
+
+    template <class Fn>
+    HookToken addTo(List<Fn> State::*list, std::size_t phase, Fn fn, int order);
+    template <class Fn, class... Args>
+    static void runList(List<Fn>& list, Args... args);
+
+    std::shared_ptr<State> state_;
+};
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Routine.h"
+#include "platform/engine/RoutineHandle.h"
+#include "platform/engine/RoutineTask.h"
+
+namespace platform {
+
+class Component;
+class FrameTime;
+
+// Runs every started routine of one engine, those of components and those of the second scheduler, in
+// one list in start order. A routine stopped while it runs (it deactivated or destroyed its own object)
+// keeps its frame until it suspends; then the frame is freed.
+class RoutineRunner {
+public:
+    explicit RoutineRunner(const FrameTime& time);
+    ~RoutineRunner();
+
+    // Starts a routine and runs its first step before returning. The handle is empty when the routine
+    // was empty or already ended within that step.
+    RoutineHandle start(Routine routine, Component* owner, std::string name, std::string tag = {});
+
+    // The routine phase: resumes, in start order, every routine whose wait has ended and that did not
+    // step yet in this frame.
+    void resumeFrame();
+    // Resumes the routines waiting for the end of the current frame.
+    void resumeEndOfFrame();
+
+    void stop(RoutineTask& task);
+    // Stops the routines of `owner`; with a name, only those started by that name.
+    void stopOwned(Component& owner, std::string_view name = {});
+    // Stops routines of the second scheduler: with a tag only those of that tag, otherwise all.
+    void stopUnowned(std::string_view tag = {}, bool onlyTag = false);
+
+    std::size_t runningCount() const;
+    std::size_t runningCount(const Component& owner) const;
+    std::size_t runningUnownedCount() const;
+
+private:
+    void step(RoutineTask& task);
+    bool waitEnded(const RoutineTask& task) const;
+    void finish(RoutineTask& task);
+    void destroyStack(RoutineTask& task);
+    void detachFromOwner(RoutineTask& task);
+    void compact();
+
+    const FrameTime& time_;
+    std::vector<std::shared_ptr<RoutineTask>> tasks_;
+    int iterating_ = 0;
+    bool dirty_ = false;
+};
+
+}  // namespace platform

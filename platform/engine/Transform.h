@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Vector3.h"
+
+namespace platform {
+
+// Placement of a GameObject: local position, rotation in degrees around z and scale, relative to the
+// parent. The hierarchy itself (parent, ordered children) lives on the GameObject; the Transform offers
+// it in transform terms. Sibling order is draw order and hit order. Other modules derive richer
+// transforms (rect transforms) from it; an object holds exactly one transform.
+class Transform : public Component {
+public:
+    const Vector3& localPosition() const { return localPosition_; }
+    void setLocalPosition(const Vector3& p) { localPosition_ = p; }
+    float localRotation() const { return localRotation_; }
+    void setLocalRotation(float degrees) { localRotation_ = degrees; }
+    const Vector3& localScale() const { return localScale_; }
+    void setLocalScale(const Vector3& s) { localScale_ = s; }
+
+    Vector3 position() const;
+    void setPosition(const Vector3& world);
+    // Degrees around z in world space (the sum of the rotations up the hierarchy).
+    float rotation() const;
+    void setRotation(float degrees);
+    // The world scale as the product of the scales up the hierarchy.
+    Vector3 lossyScale() const;
+
+    // Local point -> world point, and back.
+    Vector3 TransformPoint(const Vector3& local) const;
+    Vector3 InverseTransformPoint(const Vector3& world) const;
+    void Translate(const Vector3& delta) { localPosition_ += delta; }
+
+    Transform* parent() const;
+    // Moves the object under `parent` (nullptr: to the root), as last sibling. With worldPositionStays
+    // the world position, rotation and scale are kept, otherwise the local values. Refused (logged) when
+    // the parent is the object itself or one of its descendants.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform& root() const;
+
+    int childCount() const;
+    Transform* GetChild(int index) const;
+    // The first child of that name, or a path of names ("Frame/Hero"); nullptr when missing.
+    Transform* Find(std::string_view path) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling();
+    void SetAsLastSibling();
+    bool IsChildOf(const Transform& other) const;
+
+    // Copies the placement of another transform (used when an object's transform is replaced by a
+    // subclass and when live objects are copied). Subclasses extend it with their own state.
+    virtual void copyFrom(const Transform& other);
+
+private:
+    Vector3 localPosition_;
+    float localRotation_ = 0;
+    Vector3 localScale_ = Vector3::one();
+};
+
+}  // namespace platform

@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/HeadlessEngine.h"
+#include "platform/engine/Objects.h"
+#include "tests/platform/engine/Recorder.h"
+
+using namespace platform;
+using Log = std::vector<std::string>;
+
+TEST(HookOrder, AddToActiveObjectWakesAtOnceAndStartsBeforeFirstUpdate) {
+    HeadlessEngine engine;
+    engine.spawn<Recorder>("A");
+    EXPECT_EQ(takeLog(), (Log{"A:Awake", "A:OnEnable"}));
+    engine.step();
+    EXPECT_EQ(takeLog(), (Log{"A:Start", "A:Update", "A:LateUpdate"}));
+    engine.step();
+    EXPECT_EQ(takeLog(), (Log{"A:Update", "A:LateUpdate"}));
+}
+
+TEST(HookOrder, InactiveObjectWakesOnFirstActivationOnly) {
+    HeadlessEngine engine;
+    GameObject& g = engine.object("A");
+    g.SetActive(false);
+    g.AddComponent<Recorder>();
+    engine.step();
+    EXPECT_EQ(takeLog(), Log{});
+    g.SetActive(true);
+    EXPECT_EQ(takeLog(), (Log{"A:Awake", "A:OnEnable"}));
+    g.SetActive(false);
+    g.SetActive(true);
+    EXPECT_EQ(takeLog(), (Log{"A:OnDisable", "A:OnEnable"}));
+}
+
+TEST(HookOrder, ParentActivityReachesChildrenParentFirst) {
+    HeadlessEngine engine;
+    GameObject& parent = engine.object("P");
+    parent.AddComponent<Recorder>();
+    GameObject& child = engine.object("C", &parent.transform());
+    child.AddComponent<Recorder>();
+    GameObject& grandchild = engine.object("G", &child.transform());
+    grandchild.AddComponent<Recorder>();
+    takeLog();
+
+    parent.SetActive(false);
+    EXPECT_EQ(takeLog(), (Log{"P:OnDisable", "C:OnDisable", "G:OnDisable"}));
+    EXPECT_FALSE(grandchild.activeInHierarchy());
+    EXPECT_TRUE(grandchild.activeSelf());
+
+    child.SetActive(false);  // no change of activeInHierarchy: no hooks
+    EXPECT_EQ(takeLog(), Log{});
+    parent.SetActive(true);
+    EXPECT_EQ(takeLog(), (Log{"P:OnEnable"}));
+    child.SetActive(true);
+    EXPECT_EQ(takeLog(), (Log{"C:OnEnable", "G:OnEnable"}));
+}
+
+TEST(HookOrder, ReparentingUnderInactiveParentDisablesAndBackEnables) {
+    HeadlessEngine engine;
+    GameObject& hidden = engine.object("Hidden");
+    hidden.SetActive(false);
+    GameObject& item = engine.object("Item");
+    item.AddComponent<Recorder>();
+    takeLog();
+
+    item.transform().SetParent(&hidden.transform());
+    EXPECT_EQ(takeLog(), (Log{"Item:OnDisable"}));
+    item.transform().SetParent(nullptr);
+    EXPECT_EQ(takeLog(), (Log{"Item:OnEnable"}));
+}
+
+TEST(HookOrder, DisabledComponentGetsNoUpdateAndStartWaitsForEnable) {
+    HeadlessEngine engine;
+    auto rec = engine.spawn<Recorder>("A");
+    rec->setEnabled(false);
+    takeLog();
+    engine.step(2);
+    EXPECT_EQ(takeLog(), Log{});
+    rec->setEnabled(true);
+    EXPECT_EQ(takeLog(), (Log{"A:OnEnable"}));
+    engine.step();
+    EXPECT_EQ(takeLog(), (Log{"A:Start", "A:Update", "A:LateUpdate"}));
+}
+
+TEST(HookOrder, UpdatesRunInCreationOrderAcrossObjects) {
+    HeadlessEngine engine;
+    GameObject& second = engine.object("Parent");
+    engine.object("Child", &second.transform()).AddComponent<Recorder>();
+    second.AddComponent<Recorder>();
+    engine.spawn<Recorder>("Other");
+    takeLog();
+    engine.step();
+    Log log = takeLog();
+    Log updates;
+    for (auto& e : log) {
+        if (e.ends_with(":Update")) updates.push_back(e);
+    }
+    EXPECT_EQ(updates, (Log{"Child:Update", "Parent:Update", "Other:Update"}));
+}
+
+namespace {
+
+// Spawns another Recorder during its first Update.
+class Spawner : public Component {
+public:
+    int updates = 0;
+
+protected:
+    void Update() override {
+        if (updates++ == 0) GameObject::Create("Late").AddComponent<Recorder>();
+    }
+};
+
+// Switches its own object off when enabled.
+class SelfOff : public Component {
+protected:
+    void OnEnable() override { gameObject().SetActive(false); }
+};
+
+class Thrower : public Component {
+protected:
+    void Update() override { throw std::runtime_error("boom"); }
+};
+
+}  // namespace
+
+TEST(HookOrder, ComponentMadeDuringUpdateStartsNextFrame) {
+    HeadlessEngine engine;
+    engine.spawn<Spawner>();
+    engine.step();
+    EXPECT_EQ(takeLog(), (Log{"Late:Awake", "Late:OnEnable"}));
+    engine.step();
+    EXPECT_EQ(takeLog(), (Log{"Late:Start", "Late:Update", "Late:LateUpdate"}));
+}
+
+TEST(HookOrder, HookThatDeactivatesItsObjectLeavesLaterComponentsDisabled) {
+    HeadlessEngine engine;
+    GameObject& g = engine.object("A");
+    g.SetActive(false);
+    g.AddComponent<SelfOff>();
+    g.AddComponent<Recorder>();
+    g.SetActive(true);
+    EXPECT_FALSE(g.activeSelf());
+    // The object was off again before the recorder's turn came, so it neither woke nor was enabled.
+    EXPECT_EQ(takeLog(), Log{});
+}
+
+TEST(HookOrder, ThrowingUpdateIsLoggedAndOthersStillRun) {
+    HeadlessEngine engine;
+    engine.spawn<Thrower>("T");
+    engine.spawn<Recorder>("A");
+    takeLog();
+    engine.step();
+    EXPECT_EQ(takeLog(), (Log{"A:Start", "A:Update", "A:LateUpdate"}));
+}
+
+TEST(HookOrder, DestroyIsDeferredToEndOfFrameAndChildrenGoToo) {
+    HeadlessEngine engine;
+    GameObject& parent = engine.object("P");
+    auto rec = Ref<Recorder>(&parent.AddComponent<Recorder>());
+    GameObject& child = engine.object("C", &parent.transform());
+    child.AddComponent<Recorder>();
+    Ref<GameObject> childRef(&child);
+    engine.step();
+    takeLog();
+
+    Destroy(parent);
+    EXPECT_TRUE(rec);
+    EXPECT_TRUE(parent.pendingDestroy());
+    EXPECT_TRUE(child.pendingDestroy());
+    engine.step();
+    EXPECT_EQ(takeLog(), (Log{"P:Update", "C:Update", "P:LateUpdate", "C:LateUpdate", "P:OnDisable",
+                              "C:OnDisable", "P:OnDestroy", "C:OnDestroy"}));
+    EXPECT_FALSE(rec);
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(engine.core().objectCount(), 0u);
+}
+
+TEST(HookOrder, NeverActiveObjectIsDestroyedWithoutHooks) {
+    HeadlessEngine engine;
+    GameObject& g = engine.object("A");
+    g.SetActive(false);
+    g.AddComponent<Recorder>();
+    Destroy(g);
+    engine.step();
+    EXPECT_EQ(takeLog(), Log{});
+}
+
+TEST(HookOrder, DestroyingAComponentKeepsTheObject) {
+    HeadlessEngine engine;
+    auto rec = engine.spawn<Recorder>("A");
+    Ref<GameObject> object(&rec->gameObject());
+    takeLog();
+    Destroy(rec.get());
+    engine.step();
+    EXPECT_EQ(takeLog(), (Log{"A:Start", "A:Update", "A:LateUpdate", "A:OnDisable", "A:OnDestroy"}));
+    EXPECT_FALSE(rec);
+    ASSERT_TRUE(object);
+    EXPECT_EQ(object->GetComponent<Recorder>(), nullptr);
+}
+
+TEST(HookOrder, ApplicationEventsReachEnabledComponentsThenListeners) {
+    HeadlessEngine engine;
+    engine.spawn<Recorder>("A");
+    auto off = engine.spawn<Recorder>("Off");
+    off->gameObject().SetActive(false);
+    takeLog();
+    std::vector<std::string> heard;
+    HookToken focus =
+        engine.core().hooks().onFocus([&](bool f) { heard.push_back(f ? "focus" : "unfocus"); });
+    HookToken quit = engine.core().hooks().onQuit(
+        [&] { heard.push_back("quit:" + std::to_string(Recorder::log().size())); });
+
+    engine.core().sendFocus(false);
+    engine.core().sendPause(true);
+    engine.core().quit();
+    engine.core().quit();  // delivered once
+    EXPECT_EQ(takeLog(), (Log{"A:Unfocus", "A:Pause", "A:Quit"}));
+    EXPECT_EQ(heard, (Log{"unfocus", "quit:3"}));
+}

@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/HeadlessEngine.h"
+#include "platform/engine/Objects.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/TypeBuilder.h"
+
+using namespace platform;
+
+namespace {
+
+// Counts its steps; "CountState" steps once per frame for ever.
+class Probe : public Component {
+public:
+    static void describe(TypeBuilder<Probe>& t) {
+        t.routine("CountState", &Probe::CountState).routine("WalkState", &Probe::WalkState);
+    }
+
+    int steps = 0;
+    std::vector<std::string> trail;
+
+    virtual Routine CountState() {
+        for (;;) {
+            ++steps;
+            co_await NextFrame{};
+        }
+    }
+    virtual Routine WalkState() {
+        trail.push_back("base walk");
+        co_return;
+    }
+};
+
+class FastProbe : public Probe {
+public:
+    static void describe(TypeBuilder<FastProbe>& t) { t.base<Probe>(); }
+
+    Routine WalkState() override {
+        trail.push_back("fast walk");
+        co_return;
+    }
+};
+
+// Counts the destructions of a routine's frame.
+struct FrameGuard {
+    int* destroyed;
+    ~FrameGuard() { ++*destroyed; }
+};
+
+Routine waitScaled(std::vector<std::int64_t>& at, double seconds) {
+    co_await Seconds{seconds};
+    at.push_back(Time::frameCount());
+}
+
+Routine waitReal(std::vector<std::int64_t>& at, double seconds) {
+    co_await RealSeconds{seconds};
+    at.push_back(Time::frameCount());
+}
+
+Routine everyFrame(std::vector<std::int64_t>& at) {
+    for (;;) {
+        at.push_back(Time::frameCount());
+        co_await NextFrame{};
+    }
+}
+
+}  // namespace
+
+TEST(Routine, FirstStepRunsInsideStartAndResumesNextFrame) {
+    HeadlessEngine engine{.seed = 7, .frameRate = 60};
+    auto probe = engine.spawn<Probe>();
+    probe->StartCoroutine("CountState");
+    EXPECT_EQ(probe->steps, 1);
+    engine.step();
+    EXPECT_EQ(probe->steps, 2);
+    engine.step(3);
+    EXPECT_EQ(probe->steps, 5);
+}
+
+TEST(Routine, StepsAfterUpdateAndBeforeLateUpdate) {
+    struct Order : Component {
+        std::vector<std::string> seen;
+        Routine watch() {
+            for (;;) {
+                seen.push_back("routine");
+                co_await NextFrame{};
+            }
+        }
+        void Update() override { seen.push_back("update"); }
+        void LateUpdate() override { seen.push_back("late"); }
+    };
+    HeadlessEngine engine;
+    auto o = engine.spawn<Order>();
+    o->StartCoroutine(o->watch());
+    engine.step();
+    EXPECT_EQ(o->seen, (std::vector<std::string>{"routine", "update", "routine", "late"}));
+}
+
+TEST(Routine, ScaledWaitsFreezeAtTimeScaleZeroWhileNextFrameStillSteps) {
+    HeadlessEngine engine{.frameRate = 10};
+    auto probe = engine.spawn<Probe>();
+    std::vector<std::int64_t> scaled, real, frames;
+    probe->StartCoroutine(waitScaled(scaled, 0.3));
+    probe->StartCoroutine(waitReal(real, 0.3));
+    probe->StartCoroutine(everyFrame(frames));
+    engine.step();  // frame 1: 0.1 s
+    Time::setTimeScale(0);
+    engine.step(5);  // frames 2-6: scaled time stays at 0.1 s
+    EXPECT_TRUE(scaled.empty());
+    EXPECT_EQ(real, (std::vector<std::int64_t>{3}));
+    EXPECT_EQ(frames.size(), 7u);
+    Time::setTimeScale(1);
+    engine.step(2);  // frames 7, 8 reach 0.3 s of scaled time
+    EXPECT_EQ(scaled, (std::vector<std::int64_t>{8}));
+}
+
+TEST(Routine, WaitsTableEndsInTheExpectedFrame) {
+    struct Case {
+        const char* name;
+        std::function<Routine(std::vector<std::int64_t>&)> make;
+        std::int64_t frame;
+    };
+    std::vector<Case> cases = {
+        {"zero seconds is the next frame", [](auto& at) { return waitScaled(at, 0); }, 1},
+        {"0.1 s at 10 fps", [](auto& at) { return waitScaled(at, 0.1); }, 1},
+        {"0.25 s at 10 fps", [](auto& at) { return waitScaled(at, 0.25); }, 3},
+        {"1 s at 10 fps", [](auto& at) { return waitScaled(at, 1.0); }, 10},
+        {"real 0.5 s", [](auto& at) { return waitReal(at, 0.5); }, 5},
+    };
+    for (const Case& c : cases) {
+        HeadlessEngine engine{.frameRate = 10};
+        auto probe = engine.spawn<Probe>();
+        std::vector<std::int64_t> at;
+        probe->StartCoroutine(c.make(at));
+        engine.step(12);
+        EXPECT_EQ(at, (std::vector<std::int64_t>{c.frame})) << c.name;
+    }
+}
+
+TEST(Routine, UntilEndOfFrameAndNestedRoutines) {
+    HeadlessEngine engine;
+    auto probe = engine.spawn<Probe>();
+    std::vector<std::string> log;
+    bool open = false;
+    auto inner = [&]() -> Routine {
+        log.push_back("inner start");
+        co_await NextFrame{};
+        log.push_back("inner end");
+    };
+    auto outer = [&]() -> Routine {
+        co_await Until{[&] { return open; }};
+        log.push_back("opened " + std::to_string(Time::frameCount()));
+        co_await inner();
+        log.push_back("after inner " + std::to_string(Time::frameCount()));
+        co_await EndOfFrame{};
+        log.push_back("end of frame " + std::to_string(Time::frameCount()));
+    };
+    probe->StartCoroutine(outer());
+    engine.step(2);
+    open = true;
+    engine.step();
+    engine.step();
+    EXPECT_EQ(log, (std::vector<std::string>{"opened 3", "inner start", "inner end", "after inner 4",
+                                             "end of frame 4"}));
+}
+
+TEST(Routine, SelfDeactivationStopsForGoodAfterTheStepSuspends) {
+    HeadlessEngine engine;
+    auto probe = engine.spawn<Probe>();
+    int destroyed = 0, afterSwitch = 0, resumed = 0;
+    auto selfOff = [&]() -> Routine {
+        FrameGuard guard{&destroyed};
+        co_await NextFrame{};
+        probe->gameObject().SetActive(false);
+        ++afterSwitch;  // the step goes on until it suspends
+        co_await NextFrame{};
+        ++resumed;
+    };
+    probe->StartCoroutine(selfOff());
+    engine.step();
+    EXPECT_EQ(afterSwitch, 1);
+    EXPECT_EQ(destroyed, 1);
+    probe->gameObject().SetActive(true);
+    engine.step(3);
+    EXPECT_EQ(resumed, 0);
+    EXPECT_EQ(probe->runningRoutineCount(), 0u);
+}
+
+TEST(Routine, RoutineThatDestroysItsObjectFinishesItsStep) {
+    HeadlessEngine engine;
+    auto probe = engine.spawn<Probe>();
+    int destroyed = 0, afterDestroy = 0;
+    auto selfDestroy = [&]() -> Routine {
+        FrameGuard guard{&destroyed};
+        co_await NextFrame{};
+        Destroy(probe->gameObject());
+        ++afterDestroy;
+        co_await NextFrame{};
+        ++afterDestroy;
+    };
+    probe->StartCoroutine(selfDestroy());
+    engine.step();
+    EXPECT_EQ(afterDestroy, 1);
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_FALSE(probe);
+    EXPECT_EQ(engine.core().routines().runningCount(), 0u);
+}
+
+TEST(Routine, StopAllThenStartInsideARoutineKeepsOnlyTheNewOne) {
+    HeadlessEngine engine;
+    auto probe = engine.spawn<Probe>();
+    int oldResumed = 0;
+    auto restart = [&]() -> Routine {
+        co_await NextFrame{};
+        probe->StopAllCoroutines();
+        probe->StartCoroutine("CountState");
+        co_await NextFrame{};
+        ++oldResumed;
+    };
+    probe->StartCoroutine(restart());
+    probe->StartCoroutine("CountState");
+    engine.step();  // the old CountState (2 steps) is stopped, the new one takes its first step
+    EXPECT_EQ(probe->steps, 2);
+    engine.step(2);
+    EXPECT_EQ(oldResumed, 0);
+    EXPECT_EQ(probe->steps, 4);
+    EXPECT_EQ(probe->runningRoutineCount(), 1u);
+}
+
+TEST(Routine, NamedRoutineResolvesToTheSubclass) {
+    HeadlessEngine engine;
+    auto fast = engine.spawn<FastProbe>();
+    auto plain = engine.spawn<Probe>();
+    fast->StartCoroutine("WalkState");
+    plain->StartCoroutine("WalkState");
+    EXPECT_EQ(fast->trail, (std::vector<std::string>{"fast walk"}));
+    EXPECT_EQ(plain->trail, (std::vector<std::string>{"base walk"}));
+    EXPECT_FALSE(fast->StartCoroutine("NoSuchState"));
+}
+
+TEST(Routine, SeveralOfOneNameRunAndStopByNameStopsThemAll) {
+    HeadlessEngine engine;
+    auto probe = engine.spawn<Probe>();
+    probe->StartCoroutine("CountState");
+    probe->StartCoroutine("CountState");
+    std::vector<std::int64_t> frames;
+    probe->StartCoroutine(everyFrame(frames));
+    EXPECT_EQ(probe->steps, 2);
+    engine.step();
+    EXPECT_EQ(probe->steps, 4);
+    probe->StopCoroutine("CountState");
+    engine.step();
+    EXPECT_EQ(probe->steps, 4);
+    EXPECT_EQ(frames.size(), 3u);
+}
+
+TEST(Routine, RoutineStartedDuringTheRoutinePhaseWaitsForTheNextFrame) {
+    HeadlessEngine engine;
+    auto probe = engine.spawn<Probe>();
+    auto starter = [&]() -> Routine {
+        co_await NextFrame{};
+        probe->StartCoroutine("CountState");
+    };
+    probe->StartCoroutine(starter());
+    engine.step();
+    EXPECT_EQ(probe->steps, 1);
+    engine.step();
+    EXPECT_EQ(probe->steps, 2);
+}
+
+TEST(Routine, StartOnInactiveObjectIsRefusedAndFailingRoutineEnds) {
+    HeadlessEngine engine;
+    auto probe = engine.spawn<Probe>();
+    probe->gameObject().SetActive(false);
+    EXPECT_FALSE(probe->StartCoroutine("CountState"));
+    EXPECT_EQ(probe->steps, 0);
+    probe->gameObject().SetActive(true);
+    auto failing = []() -> Routine {
+        co_await NextFrame{};
+        throw std::runtime_error("broken step");
+    };
+    RoutineHandle h = probe->StartCoroutine(failing());
+    EXPECT_TRUE(h.running());
+    engine.step();
+    EXPECT_FALSE(h.running());
+}
