@@ -5,22 +5,30 @@ functions, so a change of difficulty is a change of a handful of values, not of 
 """
 
 # --- Monsters -------------------------------------------------------------------------------------
-# A monster kind belongs to one of six "eras" (waves 1-20, 21-40, ... 101-120, then the cycle
-# repeats with higher monster levels). Base HP and attack grow geometrically per era.
-MON_BASE_HP = 40.0
-MON_BASE_ATK = 6.0
-MON_ERA_HP_GROWTH = 1.6
-MON_ERA_ATK_GROWTH = 1.5
+# A monster kind belongs to one of six "eras" of 20 waves (1-20, 21-40, ... 101-120). Eras 0-3 are
+# met once; from wave 81 on eras 4 and 5 alternate every 20 waves while the monster level keeps
+# rising, so the late game never drops back to slimes. Base HP and attack grow geometrically per era.
+MON_BASE_HP = 30.0
+MON_BASE_ATK = 4.0
+MON_ERA_HP_GROWTH = 1.45
+MON_ERA_ATK_GROWTH = 1.35
 # Per monster level: HP and attack added, as a fraction of the kind's base.
-MON_PER_LEVEL_HP = 0.12
-MON_PER_LEVEL_ATK = 0.08
+MON_PER_LEVEL_HP = 0.06
+MON_PER_LEVEL_ATK = 0.05
 
 # Monster level of a wave (ExtraValue MonLvFreeSet / MonLvRate): level = F + rate * (F + ... + m),
 # m = wave - 1. Quadratic in the wave index, so the late endless game keeps pressing.
 MON_LV_FREE_SET = 1
-MON_LV_RATE = 0.02
+MON_LV_RATE = 0.01
+
+# Armour per era (damage taken is scaled by 200 / (200 + armour)); heavy roles get more.
+MON_ERA_ARMOR = 1.0
+MON_HEAVY_ARMOR = 4.0
 
 # Role multipliers (HP, attack, move speed).
+ERA_WAVES = 20
+CYCLING_ERAS = 2  # the last eras, which alternate for ever
+
 ROLE = {
     "melee": (1.0, 1.0, 1.2),
     "tank": (2.4, 0.8, 0.9),
@@ -29,7 +37,7 @@ ROLE = {
     "golem": (6.0, 2.2, 0.7),  # one to a group
     "dragon": (1.6, 1.4, 1.0),
     "siege": (1.1, 1.6, 0.8),
-    "boss": (12.0, 3.0, 0.8),
+    "boss": (8.0, 2.5, 0.8),
 }
 
 # --- Champions ------------------------------------------------------------------------------------

@@ -228,7 +228,8 @@ def kind_rows():
                      basic(name, "Boss" if slot == 8 else "Monster", "Fly" if fly else "Ground",
                            "Range" if ranged else "Melee", hp, atk, reach=reach, detect=detect,
                            speed=round(1.1 * fs, 2), delay=2.4 if ranged else 1.6, after=0.4, maxc=1,
-                           armor=float(era)),
+                           armor=era * (curves.MON_HEAVY_ARMOR if role in ("tank", "golem", "boss")
+                                        else curves.MON_ERA_ARMOR)),
                      growth(name, round(hp * curves.MON_PER_LEVEL_HP, 2), round(atk * curves.MON_PER_LEVEL_ATK, 3),
                             bar=3.6 if role in ("golem", "boss", "dragon") else 2.2)))
     for stage, name in enumerate(units.CHAMPIONS, start=1):
@@ -284,13 +285,14 @@ def gen_characters():
 def gen_waves():
     aw = new_table("AutoWave")
     n = 0
-    era_len = 20
-    period = era_len * len(units.MONSTER_ERAS)
+    era_len = curves.ERA_WAVES
+    eras = len(units.MONSTER_ERAS)
     for slot in range(1, 9):
         for era, kinds in enumerate(units.MONSTER_ERAS):
             name = kinds[slot - 1]
             n += 1
-            aw.add(f"AWD_{n}", GroupNum=slot, StartNum=1 + era * era_len, StreamNum=era_len, Term=period,
+            term = era_len * curves.CYCLING_ERAS if era >= eras - curves.CYCLING_ERAS else 0
+            aw.add(f"AWD_{n}", GroupNum=slot, StartNum=1 + era * era_len, StreamNum=era_len, Term=term,
                    Kind=name, Race=units.monster_race(name))
     wp = new_table("WavePattern")
     patterns = [

@@ -88,7 +88,7 @@ HERO_SKILLS = {
 # Minions: (name, melee?, HP, attack, attack range, move speed)
 MINIONS = [
     ("MinionHumanSword", True, 160.0, 12.0, 1.3, 1.4),
-    ("MinionHumanBow", False, 90.0, 9.0, 10.0, 0.0),
+    ("MinionHumanBow", False, 90.0, 12.0, 10.0, 0.0),
     ("MinionHumanBomb", False, 120.0, 20.0, 9.0, 0.0),
     ("MinionCatapult", False, 200.0, 34.0, 13.0, 0.0),
 ]
