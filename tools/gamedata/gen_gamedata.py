@@ -505,13 +505,12 @@ def gen_stages():
                        100: "Priest"}
     for s in range(1, 151):
         set_ = (s - 1) // 50
-        wave = 5 * s
         chest = -1
         if s % 10 == 0 and s not in heroes_by_stage:
             chest = 11 + min(s // 10, 19)
         gold = 200 * s * (set_ + 1)
         kor, eng = names.stage_name(s)
-        t.add(f"Stage_{s}", StageIndex=s, LoadWave=wave, StageLv=curves.MON_LV_FREE_SET + s, EnhanceLv=curves.stage_enhance(s),
+        t.add(f"Stage_{s}", StageIndex=s, LoadWave=s, StageLv=curves.MON_LV_FREE_SET + s, EnhanceLv=curves.stage_enhance(s),
               StagePowerStat=int(round(100 * s ** 1.5)), StageGroup=set_, StageRewardChest=chest, StageRewardChestEa=1,
               GetGemRate=0.05, MonDropIndex=f"drop{1 + (s - 1) // 9}", StageIndexENG=eng, StageIndexKOR=kor,
               StageBackground=f"BgStage00{1 + (s - 1) % 4}", StageRewardHero=heroes_by_stage.get(s, ""),
@@ -540,6 +539,17 @@ def gem_index(colour, tier):
     return GEM_BASE[GEM_COLOURS[colour]] + tier
 
 
+# Main-ability amount per tier, and the targets the main option is drawn from. Abilities that act on a
+# unit's own sheet always name targets: an option without a target applies to every sheet built,
+# monsters included. Game-wide abilities (gold, mana, workers, spawning) need none.
+EQUIP_STAT_STEP = {1: 3.0, 3: 4.0, 2: 0.05, 6: 0.03, 21: 3.0, 7: 2.0, 11: 2.0, 14: 1.0, 9: 2.0, 10: 2.0, 17: 0.5}
+EQUIP_TARGETS = {
+    ("Weapon", 1): [201, 203, 204, 205],
+    ("Armory", 3): [201, 203, 204, 212],
+    ("Accessories", 6): [205, 201],
+    ("Accessories", 21): [203, 225, 226],
+    ("Accessories", 2): [204, 201],
+}
 EQUIP_KINDS = [("Weapon", 10001, 23, 1), ("Armory", 20001, 20, 3), ("Accessories", 30001, 25, None)]
 ACCESSORY_ABILITIES = [7, 11, 6, 21, 2, 14, 9, 10, 17]
 
@@ -578,9 +588,9 @@ def gen_items():
 
     eq = new_table("Equipment")
     for index, kind, tier, ab, i in equipment:
-        base = {1: 3.0, 3: 4.0}.get(ab, 1.0) * tier
+        base = EQUIP_STAT_STEP[ab] * tier
         d = names.equipment_desc(kind, ab)
-        suffixes = [201] if ab in (1, 3) else [-1]
+        suffixes = EQUIP_TARGETS.get((kind, ab), [-1])
         eq.add(f"e{10001 + len(eq.rows)}", Index=index, Tier=tier, AbilitiesIndex=ab, NeedPrice=500 * tier * tier,
                UpgradeMaxCnt=5 + 5 * tier, UpgradeValue=round(base * 0.2, 2), Description=d[0], DescriptionENG=d[1],
                DescriptionCHN=d[2], RankRange=[1, 2, 3, 4], OptionCount=[0, 1, 2, 3], SuffixIdxList=suffixes,

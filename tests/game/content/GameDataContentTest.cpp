@@ -391,6 +391,32 @@ TEST_F(GameDataContent, ItemsBoxesAndGemsReferToRowsThatExist) {
     }
 }
 
+// A bonus without a target row applies to every stat sheet built, monsters included, so a bonus
+// that acts on a unit's own sheet must always name who gets it.
+TEST_F(GameDataContent, UnitBonusesNameTheirTargets) {
+    static const std::set<int> sheetAbilities{1, 2, 3, 4, 5, 6, 21, 22, 23, 29};
+    const auto suffixes = intColumn("Suffix", "Index");
+    auto expectTarget = [&](const std::string& where, int ability, int suffix) {
+        if (sheetAbilities.contains(ability))
+            EXPECT_TRUE(suffixes.contains(suffix)) << where << ": ability " << ability << " has no target row";
+    };
+    for (const auto* row : rows("Equipment"))
+        for (const auto& s : (*row)["SuffixIdxList"])
+            expectTarget("equipment " + (*row)["Index"].dump(), (*row)["AbilitiesIndex"], s);
+    for (const auto* row : rows("Prefix"))
+        expectTarget("prefix " + (*row)["Index"].dump(), (*row)["AbilitiesIndex"], (*row)["SuffixTargetIndex"]);
+    for (const auto* row : rows("Options"))
+        expectTarget("option " + (*row)["Index"].dump(), (*row)["AbilitiesIndex"], (*row)["SuffixIndex"]);
+    for (const auto* row : rows("Talents"))
+        for (const auto& s : (*row)["SuffixIndex"]) expectTarget((*row)["IndexName"], (*row)["AbilitiesIndex"], s);
+    for (const auto* row : rows("SkinShop")) {
+        expectTarget("skin " + (*row)["Index"].dump(), (*row)["AbilitiesIndex1"], (*row)["SuffixIndex1"]);
+        expectTarget("skin " + (*row)["Index"].dump(), (*row)["AbilitiesIndex2"], (*row)["SuffixIndex2"]);
+    }
+    // An option roll only accepts a prefix whose ability row has a description.
+    for (const auto* row : rows("Abilties")) EXPECT_FALSE((*row)["Desc"].get<std::string>().empty());
+}
+
 TEST_F(GameDataContent, TextIdsAreUniqueAndTranslatedAlike) {
     std::set<std::string> ids;
     for (const auto* row : rows("StringTable")) {
