@@ -574,16 +574,16 @@ def gen_items():
         n += 1
 
     for index, nm in enumerate(names.RESOURCE_ITEMS):
-        add_item(index, "Res", "effect_etc_coin", nm)
+        add_item(index, "Res", "00_kv_sfx_item_key_get" if index == 4 else "effect_etc_coin", nm)
     boxes = list(range(11, 55))
     for b in boxes:
         add_item(b, "ItemBox", "00_kv_sfx_item_box_open", names.box_name(b))
     equipment = equipment_list()
     for index, kind, tier, ab, i in equipment:
-        add_item(index, "Equipment", "00_kv_sfx_item_equip", names.equipment_name(kind, i, tier))
+        add_item(index, "Equipment", "00_kv_sfx_item_identify", names.equipment_name(kind, i, tier))
     for c, colour in enumerate(GEM_COLOURS):
         for tier in range(1, GEM_TIERS + 1):
-            add_item(gem_index(c, tier), "Gem", "00_kv_sfx_item_gem", names.gem_name(colour, tier))
+            add_item(gem_index(c, tier), "Gem", "00_kv_sfx_item_jewel_eqip", names.gem_name(colour, tier))
     add_item(100, "Package", "effect_etc_coin", names.PACKAGE_ITEM)
 
     eq = new_table("Equipment")

@@ -257,15 +257,17 @@ TALENTS = [
 
 # --- items -----------------------------------------------------------------------------------------
 
+# Item numbers 0-10. 0 gold, 5 wood and jewels and 6 stamina are the loot entries of resources; the
+# skin shop shows its price kind (0 gold, 5 wood and jewels, 3 adverts) with these icons.
 RESOURCE_ITEMS = [
     ("골드", "Gold", "金币"),
     ("강화석", "Enhance Stone", "强化石"),
-    ("목재", "Wood", "木材"),
     ("보석", "Jewel", "宝石"),
+    ("광고 시청", "Watch an Ad", "观看广告"),
     ("열쇠", "Key", "钥匙"),
     ("목재와 보석", "Wood and Jewels", "木材与宝石"),
     ("스태미나", "Stamina", "体力"),
-    ("특성 경험치", "Talent Experience", "天赋经验"),
+    ("목재", "Wood", "木材"),
     ("빈 상자", "Empty Box", "空箱子"),
     ("배속 시간", "Speed Boost", "加速时间"),
     ("자동 마나", "Auto Mana", "自动法力"),
