@@ -379,15 +379,22 @@ BUILDINGS = [
     ("bldg_manatree", 7, 3, 10, 600, 8000, 120, 120, 100),
 ]
 
-# Upgrade lines: (building, count, tab, max level, UpgradeVal, base gold)
+# Upgrade lines: (building, count, lines on the first tab, max level, UpgradeVal, base gold). Guild
+# lines cost the guild's hero price instead of gold; their UpgradeVal is the level step of a hire.
 LINES = [
-    ("workerhut", 3, "upgrade", 5, 1.0, 1500),
-    ("barrack", 7, None, 20, 0.05, 2000),
-    ("forge", 7, "upgrade", 10, 0.1, 3000),
-    ("guild", 7, "upgrade", 1, 1.0, 0),
-    ("lab", 5, "upgrade", 10, 5.0, 5000),
-    ("manatree", 3, "upgrade", 10, 1.0, 4000),
+    ("workerhut", 3, 3, 5, 1.0, 1500),
+    ("barrack", 7, 3, 20, 0.05, 2000),
+    ("forge", 7, 3, 10, 0.1, 3000),
+    ("guild", 7, 7, 1, 1.0, 0),
+    ("lab", 5, 5, 10, 5.0, 5000),
+    ("manatree", 3, 3, 10, 1.0, 4000),
 ]
+# Line rows whose level limit or value differs from their building's default.
+LINE_OVERRIDES = {
+    "bldg_barrack_01": (1, 1.0), "bldg_barrack_02": (1, 1.0), "bldg_barrack_03": (1, 1.0),  # unlocks
+    "bldg_lab_01": (10, 1.0),
+    "bldg_lab_05": (10, -0.03),  # 3 % off enhancement and reinforcement per level
+}
 
 
 def gen_bldg():
@@ -399,21 +406,11 @@ def gen_bldg():
               MagnifyGold=curves.BLDG_MAGNIFY_GOLD, MagnifyRes=curves.BLDG_MAGNIFY_RES, IndexName=name,
               BldgType=name[len("bldg_"):], Type="bldg")
     number = {b[0][len("bldg_"):]: b[1] for b in BUILDINGS}
-    for bldg, count, tab, cnt, val, gold in LINES:
+    for bldg, count, first_tab, cnt, val, gold in LINES:
         for i in range(1, count + 1):
             name = f"bldg_{bldg}_{i:02d}"
-            row_tab = tab or ("upgrade" if i <= 3 else "upgrade2")
-            row_cnt, row_val = cnt, val
-            if bldg == "barrack" and i <= 3:
-                row_cnt, row_val = 1, 1.0  # unlock lines
-            if bldg == "lab" and i == 1:
-                row_val = 1.0
-            if bldg == "lab" and i == 5:
-                row_val = -0.03  # 3% off enhancement and reinforcement per level
-            if bldg == "forge" and i == 7:
-                row_tab = "upgrade2"
-            if bldg == "forge" and i <= 6 and i >= 4:
-                row_tab = "upgrade2"
+            row_tab = "upgrade" if i <= first_tab else "upgrade2"
+            row_cnt, row_val = LINE_OVERRIDES.get(name, (cnt, val))
             t.add(name, Index=100 * number[bldg] + i, RequiredHallLv=1, UpgradeCnt=row_cnt, Time=120 * i,
                   NeedGold=gold * i, NeedWood=10 * i, NeedJewel=10 * i, NeedStone=0, UpgradeVal=row_val,
                   MagnifyTime=curves.BLDG_MAGNIFY_TIME, MagnifyGold=curves.BLDG_MAGNIFY_GOLD,

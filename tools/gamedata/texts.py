@@ -266,6 +266,18 @@ BOX_SHOP_DESCS = {
     24: ("여러 개의 보석이 들어 있는 주머니입니다.", "A pouch full of gems.", "装满宝石的袋子。"),
 }
 
+RATING_NAMES = {"Normal": ("일반", "Normal", "普通"), "Magic": ("마법", "Magic", "魔法"), "Rare": ("희귀", "Rare", "稀有"),
+                "Unique": ("유일", "Unique", "独特")}
+TALENT_NAMES = [
+    ("전군 돌격", "Onslaught", "全军突击"), ("철벽 성문", "Iron Gate", "铁壁城门"), ("영웅의 검", "Hero's Blade", "英雄之刃"),
+    ("병사 훈련", "Drill", "士兵操练"), ("포격 지휘", "Gunnery", "炮击指挥"), ("전리품", "Spoils of War", "战利品"),
+    ("마나의 샘", "Mana Spring", "法力之泉"), ("비전 지식", "Arcane Lore", "奥术学识"), ("영웅의 체력", "Hero's Vigour", "英雄体魄"),
+    ("병사 체력", "Soldier's Vigour", "士兵体魄"), ("풍요", "Bounty", "丰饶"), ("근면", "Diligence", "勤勉"),
+    ("선제 마나", "Early Mana", "先发法力"), ("도발", "Provocation", "挑衅"), ("집중", "Focus", "专注"),
+    ("연사", "Rapid Fire", "连射"), ("학습", "Learning", "学习"), ("귀환의 축복", "Blessed Return", "回归祝福"),
+    ("매의 눈", "Hawk Eye", "鹰眼"), ("마나 절약", "Mana Thrift", "节约法力"),
+]
+
 BUILDING_NAMES = {
     "bldg_townhall": ("마을 회관", "Town Hall", "市政厅"), "bldg_workerhut": ("일꾼 오두막", "Worker Hut", "工人小屋"),
     "bldg_barrack": ("병영", "Barracks", "兵营"), "bldg_forge": ("대장간", "Forge", "铁匠铺"),
@@ -374,9 +386,16 @@ def all_texts(buildings, lines, items):
     for champ in units.CHAMPIONS:
         add(f"Champ_{champ}", names.unit_name(champ))
     # Names of the other fighting kinds, for the unit screens and the champion escorts.
-    for kind in (["BaseBlank", "BaseDeco"] + [k for era in units.MONSTER_ERAS for k in era] +
-                 [m[0] for m in units.MINIONS]):
+    for kind in ["BaseBlank"] + [k for era in units.MONSTER_ERAS for k in era] + [m[0] for m in units.MINIONS]:
         add(f"UI_Unit_Name_{kind}", names.unit_name(kind))
+    for line, *_ in units.TOWER_LINES:
+        add(f"UI_Tower_Line_{line}", names.TOWER_LINE_NAMES[line])
+    for colour, t in names.GEM_NAMES.items():
+        add(f"UI_Gem_Name_{colour}", t)
+    for rating, t in RATING_NAMES.items():
+        add(f"UI_Rating_{rating}", t)
+    for i, t in enumerate(TALENT_NAMES):
+        add(f"UI_Talent_Name_{i + 1}", t)
     for index, t in items:
         add(f"UI_Item_Name_{index}", t)
     return out
