@@ -30,7 +30,9 @@ const std::map<std::string, int>& ePrefabsMembers() {
     return members;
 }
 
-fs::path sourceDir() { return fs::path(KORVANE_SOURCE_DIR); }
+fs::path sourceDir() {
+    return fs::path(KORVANE_SOURCE_DIR);
+}
 
 fs::path assetsDir() {
     const char* env = std::getenv("KORVANE_ASSETS");
@@ -63,7 +65,8 @@ std::vector<std::string> textIdsInSource(const std::string& source) {
     static const std::regex call(
         R"re(\b(?:getText|GetText|GetLocalizedText|getLocalizedText)\s*\(\s*"((?:[^"\\]|\\.)*)"\s*[,)])re");
     std::vector<std::string> ids;
-    for (auto it = std::sregex_iterator(source.begin(), source.end(), call); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(source.begin(), source.end(), call); it != std::sregex_iterator();
+         ++it)
         ids.push_back((*it)[1].str());
     return ids;
 }
@@ -99,7 +102,8 @@ protected:
             resources[file] = parseResource(assetsDir() / (file + ".json"), duplicates[file]);
         }
         for (const auto& [file, resource] : resources)
-            for (const auto& [key, row] : resource.items()) rowsBySchema[row.value("_gdeSchema", "")].push_back(&row);
+            for (const auto& [key, row] : resource.items())
+                rowsBySchema[row.value("_gdeSchema", "")].push_back(&row);
     }
 
     // The rows of one table: those of the first resource, then those of the second.
@@ -131,14 +135,16 @@ protected:
 };
 
 TEST_F(GameDataContent, EveryTableHasItsRowsKeysAndColumns) {
-    for (const auto& [file, keys] : duplicates) EXPECT_TRUE(keys.empty()) << file << " repeats key " << keys.front();
+    for (const auto& [file, keys] : duplicates)
+        EXPECT_TRUE(keys.empty()) << file << " repeats key " << keys.front();
     ASSERT_EQ(schema["tables"].size(), 35u);
     std::map<std::string, int> counted;
     for (const auto& [file, resource] : resources) {
         for (const auto& [key, row] : resource.items()) {
             ASSERT_TRUE(row.is_object()) << file << " " << key;
             const auto name = row.value("_gdeSchema", "");
-            ASSERT_TRUE(schema["tables"].contains(name)) << file << " " << key << " names schema '" << name << "'";
+            ASSERT_TRUE(schema["tables"].contains(name))
+                << file << " " << key << " names schema '" << name << "'";
             const auto& table = schema["tables"][name];
             EXPECT_EQ(table["resource"].get<std::string>(), file) << key << " is in the other resource";
             EXPECT_TRUE(std::regex_match(key, std::regex(table["keyPattern"].get<std::string>())))
@@ -149,10 +155,12 @@ TEST_F(GameDataContent, EveryTableHasItsRowsKeysAndColumns) {
                 const auto type = column[1].get<std::string>();
                 columns.insert(col);
                 ASSERT_TRUE(row.contains(col)) << name << " " << key << " lacks " << col;
-                EXPECT_TRUE(hasType(row[col], type)) << name << " " << key << "." << col << " is not " << type;
+                EXPECT_TRUE(hasType(row[col], type))
+                    << name << " " << key << "." << col << " is not " << type;
             }
             for (const auto& [member, value] : row.items())
-                EXPECT_TRUE(columns.contains(member)) << name << " " << key << " has unknown member " << member;
+                EXPECT_TRUE(columns.contains(member))
+                    << name << " " << key << " has unknown member " << member;
             ++counted[name];
         }
     }
@@ -170,9 +178,10 @@ TEST_F(GameDataContent, SingleRowTablesHoldOneRowAndTheLiveVersion) {
 
     // Development runs load the override first, so its GameVersion row becomes row 0.
     std::vector<std::string> dup;
-    const auto override = parseResource(assetsDir() / (schema["testOverride"].get<std::string>() + ".json"), dup);
-    ASSERT_EQ(override.size(), 1u);
-    const auto& row = override.begin().value();
+    const auto testRows =
+        parseResource(assetsDir() / (schema["testOverride"].get<std::string>() + ".json"), dup);
+    ASSERT_EQ(testRows.size(), 1u);
+    const auto& row = testRows.begin().value();
     EXPECT_EQ(row["_gdeSchema"], "GameVersion");
     EXPECT_EQ(row["BuildType"], "TEST");
     EXPECT_EQ(row["GameVer"], single("GameVersion")["GameVer"]);
@@ -210,7 +219,8 @@ TEST_F(GameDataContent, CharacterRowsNameEveryFightingKindOnce) {
         }
         for (const auto& [name, value] : members) {
             const bool fights = value == 0 || value == 1 || (value >= 1100 && value <= 1152) ||
-                                (value >= 1300 && value <= 1334 && value != 1332) || (value >= 1500 && value <= 1507);
+                                (value >= 1300 && value <= 1334 && value != 1332) ||
+                                (value >= 1500 && value <= 1507);
             EXPECT_EQ(seen.contains(name), fights) << table << " and " << name;
         }
     }
@@ -219,13 +229,19 @@ TEST_F(GameDataContent, CharacterRowsNameEveryFightingKindOnce) {
     for (const auto& [name, row] : basic) {
         const auto value = members.at(name);
         const auto type = (*row)["Type"].get<std::string>();
-        if (value >= 1302 && value <= 1331) EXPECT_NE(type.find("Tower"), std::string::npos) << name;
-        if (value >= 1148 && value <= 1152) EXPECT_EQ(type, "Champ") << name;
-        if (value >= 1500) EXPECT_EQ(type, "Hero") << name;
+        if (value >= 1302 && value <= 1331) {
+            EXPECT_NE(type.find("Tower"), std::string::npos) << name;
+        }
+        if (value >= 1148 && value <= 1152) {
+            EXPECT_EQ(type, "Champ") << name;
+        }
+        if (value >= 1500) {
+            EXPECT_EQ(type, "Hero") << name;
+        }
         EXPECT_TRUE((std::set<std::string>{"Ground", "Fly"}).contains((*row)["UnitType"])) << name;
-        static const std::set<std::string> reinforce{"None",     "AttackMaxCount", "AttackRange",   "AttackDelay",
-                                                     "SlowRate", "SlowTime",       "StunTime",      "KnockBackDist",
-                                                     "DotTime",  "DotPower"};
+        static const std::set<std::string> reinforce{
+            "None",     "AttackMaxCount", "AttackRange",   "AttackDelay", "SlowRate",
+            "SlowTime", "StunTime",       "KnockBackDist", "DotTime",     "DotPower"};
         EXPECT_TRUE(reinforce.contains((*row)["Reinforce1"])) << name;
         EXPECT_TRUE(reinforce.contains((*row)["Reinforce2"])) << name;
     }
@@ -235,7 +251,8 @@ TEST_F(GameDataContent, WavesChampionsAndTowerGachaNameKindsWithRows) {
     const auto kinds = stringColumn("CharacterBasic", "IndexName");
     for (const auto* row : rows("AutoWave")) EXPECT_TRUE(kinds.contains((*row)["Kind"])) << (*row)["Kind"];
     for (const auto* row : rows("TowerGatcha")) EXPECT_TRUE(kinds.contains((*row)["Name"])) << (*row)["Name"];
-    static const std::set<std::string> difficulties{"NORMAL", "HARD", "EXPERT", "VETERAN", "MASTER", "LEGEND"};
+    static const std::set<std::string> difficulties{"NORMAL",  "HARD",   "EXPERT",
+                                                    "VETERAN", "MASTER", "LEGEND"};
     std::set<std::pair<int, std::string>> stageAndDifficulty;
     for (const auto* row : rows("ChampWave")) {
         EXPECT_TRUE(difficulties.contains((*row)["Difficulty"])) << (*row)["Difficulty"];
@@ -269,10 +286,11 @@ TEST_F(GameDataContent, RowsReadByPositionOrNameExist) {
     const auto costKinds = stringColumn("Upgrade", "CostKind");
     ASSERT_GE(rows("Upgrade").size(), 9u);
     for (const auto* row : rows("CharacterBasic"))
-        if ((*row)["Type"].get<std::string>().find("Tower") != std::string::npos)
+        if ((*row)["Type"].get<std::string>().find("Tower") != std::string::npos) {
             EXPECT_TRUE(costKinds.contains((*row)["IndexName"])) << (*row)["IndexName"];
-    for (const char* kind : {"TowerGem1", "TowerGem2", "TowerGem3", "TowerReinforce1", "TowerReinforce2",
-                             "TowerReinforce3"})
+        }
+    for (const char* kind :
+         {"TowerGem1", "TowerGem2", "TowerGem3", "TowerReinforce1", "TowerReinforce2", "TowerReinforce3"})
         EXPECT_TRUE(costKinds.contains(kind)) << kind;
 
     std::map<std::string, int> bldg;
@@ -284,7 +302,8 @@ TEST_F(GameDataContent, RowsReadByPositionOrNameExist) {
     for (const auto& [building, count] : lines) {
         EXPECT_TRUE(bldg.contains("bldg_" + building));
         for (int i = 1; i <= count; ++i)
-            EXPECT_TRUE(bldg.contains("bldg_" + building + (i < 10 ? "_0" : "_") + std::to_string(i))) << building << i;
+            EXPECT_TRUE(bldg.contains("bldg_" + building + (i < 10 ? "_0" : "_") + std::to_string(i)))
+                << building << i;
     }
     EXPECT_EQ(intColumn("Bldg", "Index").size(), rows("Bldg").size()) << "building numbers repeat";
 
@@ -298,7 +317,9 @@ TEST_F(GameDataContent, RowsReadByPositionOrNameExist) {
                   (*rows("InfinityReward")[i])["NeedWave"].get<int>());
     const auto skills = stringColumn("Skill", "IndexName");
     for (const auto& [name, value] : ePrefabsMembers())
-        if (value >= 1500 && value <= 1507) EXPECT_TRUE(skills.contains(name)) << name;
+        if (value >= 1500 && value <= 1507) {
+            EXPECT_TRUE(skills.contains(name)) << name;
+        }
     std::set<int> talents;
     for (const auto* row : rows("Talents")) talents.insert((*row)["IndexNo"].get<int>());
     for (int i = 0; i < 20; ++i) EXPECT_TRUE(talents.contains(i)) << i;
@@ -312,9 +333,15 @@ TEST_F(GameDataContent, ItemsBoxesAndGemsReferToRowsThatExist) {
     const auto boxes = intColumn("ItemBox", "Index");
     const auto items = intColumn("Item", "Index");
     for (const auto* row : rows("Item")) {
-        if ((*row)["Type"] == "Gem") EXPECT_TRUE(gems.contains((*row)["Index"])) << (*row)["Index"];
-        if ((*row)["Type"] == "Equipment") EXPECT_TRUE(equipment.contains((*row)["Index"])) << (*row)["Index"];
-        if ((*row)["Type"] == "ItemBox") EXPECT_TRUE(boxes.contains((*row)["Index"])) << (*row)["Index"];
+        if ((*row)["Type"] == "Gem") {
+            EXPECT_TRUE(gems.contains((*row)["Index"])) << (*row)["Index"];
+        }
+        if ((*row)["Type"] == "Equipment") {
+            EXPECT_TRUE(equipment.contains((*row)["Index"])) << (*row)["Index"];
+        }
+        if ((*row)["Type"] == "ItemBox") {
+            EXPECT_TRUE(boxes.contains((*row)["Index"])) << (*row)["Index"];
+        }
     }
     EXPECT_EQ(items.size(), rows("Item").size()) << "item numbers repeat";
 
@@ -329,18 +356,22 @@ TEST_F(GameDataContent, ItemsBoxesAndGemsReferToRowsThatExist) {
     for (const auto& [index, tier] : gemTier) gemTiers.insert(tier);
     for (const auto* row : rows("ItemBox")) {
         const auto box = (*row)["Index"].get<int>();
-        if ((*row)["ItemCnt"].get<int>() > 0)
+        if ((*row)["ItemCnt"].get<int>() > 0) {
             for (const auto& tier : (*row)["GetTierList"])
                 for (const auto& rating : (*row)["ItemRank"])
                     EXPECT_TRUE(tierAndRating.contains({tier, rating})) << "box " << box;
-        if ((*row)["GemCnt"].get<int>() > 0)
-            for (const auto& tier : (*row)["GemRateRange"]) EXPECT_TRUE(gemTiers.contains(tier)) << "box " << box;
+        }
+        if ((*row)["GemCnt"].get<int>() > 0) {
+            for (const auto& tier : (*row)["GemRateRange"])
+                EXPECT_TRUE(gemTiers.contains(tier)) << "box " << box;
+        }
     }
 
     std::vector<int> boxRefs;
     for (const auto* row : rows("ChampWave"))
         for (const auto& b : (*row)["DropBoxList"]) boxRefs.push_back(b);
-    for (const auto* row : rows("BossBox")) boxRefs.insert(boxRefs.end(), {(*row)["BoxNo1"], (*row)["BoxNo2"]});
+    for (const auto* row : rows("BossBox"))
+        boxRefs.insert(boxRefs.end(), {(*row)["BoxNo1"], (*row)["BoxNo2"]});
     for (const auto* row : rows("InfinityReward")) boxRefs.push_back((*row)["BoxNo"]);
     for (const char* column : {"StarBoxList", "StarBoxList2", "StarBoxList3"})
         for (const auto& b : single("EtcStage")[column]) boxRefs.push_back(b);
@@ -360,7 +391,7 @@ TEST_F(GameDataContent, ItemsBoxesAndGemsReferToRowsThatExist) {
             if (g.get<int>() != 0) gemRefs.push_back(g);
     for (const auto* row : rows("Stage"))
         for (const auto& g : (*row)["GetGemList"]) gemRefs.push_back(g);
-    int gemCost[3];
+    int gemCost[3] = {};
     for (int i = 0; i < 3; ++i)
         for (const auto* row : rows("Upgrade"))
             if ((*row)["CostKind"] == "TowerGem" + std::to_string(i + 1)) gemCost[i] = (*row)["CostFirst"];
@@ -374,10 +405,12 @@ TEST_F(GameDataContent, ItemsBoxesAndGemsReferToRowsThatExist) {
     for (const auto* row : rows("Equipment")) EXPECT_TRUE(abilities.contains((*row)["AbilitiesIndex"]));
     for (const auto* row : rows("Gem")) {
         EXPECT_TRUE(abilities.contains((*row)["AbilitiesIndex"]));
-        for (const auto& s : (*row)["SuffixIndex"]) EXPECT_TRUE(suffixes.contains(s)) << "gem " << (*row)["Index"];
+        for (const auto& s : (*row)["SuffixIndex"])
+            EXPECT_TRUE(suffixes.contains(s)) << "gem " << (*row)["Index"];
     }
     for (const char* table : {"Prefix", "Options", "Talents"}) {
-        for (const auto* row : rows(table)) EXPECT_TRUE(abilities.contains((*row)["AbilitiesIndex"])) << table;
+        for (const auto* row : rows(table))
+            EXPECT_TRUE(abilities.contains((*row)["AbilitiesIndex"])) << table;
     }
     for (const auto* row : rows("Prefix")) EXPECT_TRUE(knownOrNone(suffixes, (*row)["SuffixTargetIndex"]));
     for (const auto* row : rows("Options")) EXPECT_TRUE(knownOrNone(suffixes, (*row)["SuffixIndex"]));
@@ -397,18 +430,22 @@ TEST_F(GameDataContent, UnitBonusesNameTheirTargets) {
     static const std::set<int> sheetAbilities{1, 2, 3, 4, 5, 6, 21, 22, 23, 29};
     const auto suffixes = intColumn("Suffix", "Index");
     auto expectTarget = [&](const std::string& where, int ability, int suffix) {
-        if (sheetAbilities.contains(ability))
-            EXPECT_TRUE(suffixes.contains(suffix)) << where << ": ability " << ability << " has no target row";
+        if (sheetAbilities.contains(ability)) {
+            EXPECT_TRUE(suffixes.contains(suffix))
+                << where << ": ability " << ability << " has no target row";
+        }
     };
     for (const auto* row : rows("Equipment"))
         for (const auto& s : (*row)["SuffixIdxList"])
             expectTarget("equipment " + (*row)["Index"].dump(), (*row)["AbilitiesIndex"], s);
     for (const auto* row : rows("Prefix"))
-        expectTarget("prefix " + (*row)["Index"].dump(), (*row)["AbilitiesIndex"], (*row)["SuffixTargetIndex"]);
+        expectTarget("prefix " + (*row)["Index"].dump(), (*row)["AbilitiesIndex"],
+                     (*row)["SuffixTargetIndex"]);
     for (const auto* row : rows("Options"))
         expectTarget("option " + (*row)["Index"].dump(), (*row)["AbilitiesIndex"], (*row)["SuffixIndex"]);
     for (const auto* row : rows("Talents"))
-        for (const auto& s : (*row)["SuffixIndex"]) expectTarget((*row)["IndexName"], (*row)["AbilitiesIndex"], s);
+        for (const auto& s : (*row)["SuffixIndex"])
+            expectTarget((*row)["IndexName"], (*row)["AbilitiesIndex"], s);
     for (const auto* row : rows("SkinShop")) {
         expectTarget("skin " + (*row)["Index"].dump(), (*row)["AbilitiesIndex1"], (*row)["SuffixIndex1"]);
         expectTarget("skin " + (*row)["Index"].dump(), (*row)["AbilitiesIndex2"], (*row)["SuffixIndex2"]);
@@ -427,18 +464,22 @@ TEST_F(GameDataContent, TextIdsAreUniqueAndTranslatedAlike) {
         for (const char* language : {"Kor", "Eng", "Chn"}) {
             const auto text = (*row)[language].get<std::string>();
             EXPECT_FALSE(text.empty()) << id << " has no " << language << " text";
-            EXPECT_EQ(placeholders(text), placeholders(kor)) << id << " " << language << " placeholders differ";
+            EXPECT_EQ(placeholders(text), placeholders(kor))
+                << id << " " << language << " placeholders differ";
         }
     }
     // Ids built from table rows at run time.
-    for (const auto* row : rows("Bldg")) EXPECT_TRUE(ids.contains((*row)["IndexName"])) << (*row)["IndexName"];
+    for (const auto* row : rows("Bldg"))
+        EXPECT_TRUE(ids.contains((*row)["IndexName"])) << (*row)["IndexName"];
     for (const auto* row : rows("Skill"))
         for (const char* prefix : {"UI_Hero_Name_", "UI_Hero_", "UI_Hero_Skill_Name_", "UI_Hero_Skill_"})
             EXPECT_TRUE(ids.contains(prefix + (*row)["IndexName"].get<std::string>())) << (*row)["IndexName"];
     for (const auto* row : rows("CharacterBasic"))
-        if ((*row)["Type"].get<std::string>().find("Tower") != std::string::npos)
+        if ((*row)["Type"].get<std::string>().find("Tower") != std::string::npos) {
             for (const char* prefix : {"UI_Tower_Name_", "UI_Tower_Description_"})
-                EXPECT_TRUE(ids.contains(prefix + (*row)["IndexName"].get<std::string>())) << (*row)["IndexName"];
+                EXPECT_TRUE(ids.contains(prefix + (*row)["IndexName"].get<std::string>()))
+                    << (*row)["IndexName"];
+        }
     for (const auto* row : rows("ChampWave")) {
         EXPECT_TRUE(ids.contains("UI_Difficulty_" + (*row)["Difficulty"].get<std::string>()));
         EXPECT_TRUE(ids.contains("Champ_" + (*row)["ChampName"].get<std::string>()));
@@ -462,7 +503,8 @@ TEST_F(GameDataContent, EveryTextIdInTheCodeHasItsTexts) {
     std::map<std::string, std::vector<std::string>> texts;
     for (const auto* row : rows("StringTable"))
         texts[(*row)["id"]] = {(*row)["Kor"], (*row)["Eng"], (*row)["Chn"]};
-    for (const char* dir : {"core", "battle", "combatants", "battle_ui", "lobby", "items", "town", "online"}) {
+    for (const char* dir :
+         {"core", "battle", "combatants", "battle_ui", "lobby", "items", "town", "online"}) {
         const auto root = sourceDir() / dir;
         if (!fs::exists(root)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(root)) {
