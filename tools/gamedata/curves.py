@@ -84,6 +84,11 @@ GATE_ENHANCE = 0.05
 WIN_GOLD = 12
 DEFEAT_GOLD = 4
 
+# Return (prestige reset): enhance stones = wave * RETURN_BASIC * (wave / RETURN_DIVIDE + 1), in
+# integers, so a Return at wave 30 pays 360 stones and one at wave 100 pays 3300.
+RETURN_BASIC = 3
+RETURN_DIVIDE = 10
+
 # Town: cost growth per level of buildings and lines.
 BLDG_MAGNIFY_GOLD = 1.45
 BLDG_MAGNIFY_RES = 1.35

@@ -125,7 +125,7 @@ def gen_reward():
     new_table("Reward").add(
         "Reward_1",
         GoldFirst=100, GoldIncrease=20, ReturnGold=0, Jewel=0, WinGold=curves.WIN_GOLD,
-        DefeatGold=curves.DEFEAT_GOLD, AdsVal=3, ReturnBasic=10, ReturnDivide=10, ReturnAdsCnt=3,
+        DefeatGold=curves.DEFEAT_GOLD, AdsVal=3, ReturnBasic=curves.RETURN_BASIC, ReturnDivide=curves.RETURN_DIVIDE, ReturnAdsCnt=3,
         StorageAdsCnt=5, ChampOpenVal=CHECK_WAVE[1],
         ReturnIncrese=0.1, TowerEhncIncrese=0.1, HeroEhncIncrese=0.1, GateEhncIncrese=0.1,
         MinionEhncIncrese=0.1,
