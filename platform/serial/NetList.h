@@ -68,6 +68,7 @@ public:
         const size_t at = checked(index);
         if constexpr (kKeepsStale) tail_.insert(tail_.begin(), items_.back());
         items_.erase(items_.begin() + at);
+        trimTail();
         ++version_;
     }
 
@@ -91,6 +92,7 @@ public:
         const size_t kept = static_cast<size_t>(it - items_.begin());
         items_.erase(it, items_.end());
         if constexpr (kKeepsStale) tail_.insert(tail_.begin(), before.begin() + kept, before.end());
+        trimTail();
         ++version_;
         return removed;
     }
@@ -98,6 +100,7 @@ public:
     void Clear() {
         if constexpr (kKeepsStale) tail_.insert(tail_.begin(), items_.begin(), items_.end());
         items_.clear();
+        trimTail();
         ++version_;
     }
 
@@ -124,8 +127,8 @@ public:
         NetList list;
         list.items_ = std::move(items);
         if constexpr (kKeepsStale) {
-            while (!tail.empty() && tail.back() == T{}) tail.pop_back();
             list.tail_ = std::move(tail);
+            list.trimTail();
         }
         list.capacity_ = capacity;
         list.version_ = version;
@@ -141,6 +144,12 @@ public:
 private:
     static constexpr int32_t kMaxArrayLength = 0x7FEFFFFF;
     static constexpr bool kKeepsStale = !NetHoldsReferences<T>::value;
+
+    // Trailing default values are implied, so the tail is kept without them.
+    void trimTail() {
+        if constexpr (kKeepsStale)
+            while (!tail_.empty() && tail_.back() == T{}) tail_.pop_back();
+    }
 
     void dropTailFront() {
         if (!tail_.empty()) tail_.erase(tail_.begin());

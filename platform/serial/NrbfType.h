@@ -84,9 +84,9 @@ void writeValue(NrbfWriter& writer, const T& value) {
     } else if constexpr (category == NrbfCategory::String) {
         NrbfType<T>::writeString(writer, value);
     } else if constexpr (category == NrbfCategory::Value) {
-        NrbfType<T>::writeObject(writer, -writer.NewId(), value);
+        NrbfType<T>::writeObject(writer, writer.NewValueId(), value);
     } else {
-        const int32_t id = writer.NewId();
+        const int32_t id = writer.NewObjectId();
         writer.WriteReference(id);
         writer.Enqueue([&writer, &value, id] { NrbfType<T>::writeObject(writer, id, value); });
     }
@@ -292,7 +292,7 @@ struct NrbfType<NetList<T>> {
         w.BeginClass(id, typeid(NetList<T>), [&] { return meta(w.Names()); });
         bool isNew = true;
         const int32_t storageId =
-            list.Capacity() == 0 ? w.SharedEmptyArrayId(list.EmptyStorageIdentity(), isNew) : w.NewId();
+            list.Capacity() == 0 ? w.SharedObjectId(list.EmptyStorageIdentity(), isNew) : w.NewObjectId();
         w.WriteReference(storageId);
         if (isNew) w.Enqueue([&w, &list, storageId] { writeStorage(w, storageId, list); });
         w.Stream().WriteInt32(list.Count());
@@ -421,19 +421,19 @@ struct NrbfType<NetDictionary<K, V>> {
         w.BeginClass(id, withPairs ? std::type_index(typeid(NetDictionary<K, V>)) : std::type_index(typeid(EmptyTag)),
                      [&] { return meta(w.Names(), withPairs); });
         w.Stream().WriteInt32(dict.Version());
-        const int32_t comparerId = w.NewId();
+        const int32_t comparerId = w.NewObjectId();
         w.WriteReference(comparerId);
         w.Enqueue([&w, comparerId] {
             w.BeginClass(comparerId, typeid(ComparerTag), [&] { return comparerMeta(w.Names()); });
         });
         w.Stream().WriteInt32(dict.HashSize());
         if (!withPairs) return;
-        const int32_t pairsId = w.NewId();
+        const int32_t pairsId = w.NewObjectId();
         w.WriteReference(pairsId);
         w.Enqueue([&w, &dict, pairsId] {
             w.BeginBinaryArray(pairsId, dict.Count(), systemClass(pairName(w.Names())));
             dict.ForEach([&](const K& key, const V& value) {
-                w.BeginClass(-w.NewId(), typeid(PairTag), [&] { return pairMeta(w.Names()); });
+                w.BeginClass(w.NewValueId(), typeid(PairTag), [&] { return pairMeta(w.Names()); });
                 nrbf_detail::writeValue(w, key);
                 nrbf_detail::writeValue(w, value);
             });

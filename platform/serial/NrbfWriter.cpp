@@ -11,6 +11,8 @@ namespace {
 // reference formatter's 4096-byte blocks, whose size does matter.
 constexpr size_t kSmallWrite = 255;
 constexpr size_t kArrayBlock = 4096;
+// Identity of the empty text, one shared instance in the reference runtime.
+constexpr char kEmptyText = 0;
 }  // namespace
 
 NrbfWriter::NrbfWriter(const NrbfNames& names) : names_(names) {}
@@ -21,7 +23,7 @@ NetMemoryStream NrbfWriter::Run(const std::function<void(int32_t rootId)>& write
     stream_.WriteInt32(-1);
     stream_.WriteInt32(1);
     stream_.WriteInt32(0);
-    writeRoot(NewId());
+    writeRoot(NewObjectId());
     while (!queue_.empty()) {
         auto body = std::move(queue_.front());
         queue_.pop_front();
@@ -45,15 +47,14 @@ void NrbfWriter::WriteLengthPrefixed(std::string_view text) {
 }
 
 void NrbfWriter::WriteString(std::string_view text) {
-    // Every empty text of the reference runtime is one shared instance, so
-    // later ones are references to the first.
-    if (text.empty() && emptyStringId_ != 0) {
-        WriteReference(emptyStringId_);
+    bool isNew = true;
+    const int32_t id = text.empty() ? SharedObjectId(&kEmptyText, isNew) : NewObjectId();
+    if (!isNew) {
+        WriteReference(id);
         return;
     }
-    if (text.empty()) emptyStringId_ = nextId_;
     stream_.WriteByte(static_cast<uint8_t>(NrbfRecordType::BinaryObjectString));
-    stream_.WriteInt32(NewId());
+    stream_.WriteInt32(id);
     WriteLengthPrefixed(text);
 }
 
@@ -111,23 +112,27 @@ void NrbfWriter::BeginBinaryArray(int32_t id, int32_t length, const NrbfMemberTy
     writeTypeInfo(element);
 }
 
-int32_t NrbfWriter::SharedEmptyArrayId(const void* identity, bool& isNew) {
-    if (identity) {
-        auto it = emptyArrays_.find(identity);
-        if (it != emptyArrays_.end()) {
-            isNew = false;
-            return it->second;
-        }
+int32_t NrbfWriter::SharedObjectId(const void* identity, bool& isNew) {
+    if (identity && identity == previous_) {
+        isNew = false;
+        return previousId_;
     }
-    isNew = true;
-    const int32_t id = NewId();
-    if (identity) emptyArrays_.emplace(identity, id);
-    return id;
+    const int32_t id = nextId_++;
+    if (!identity) {
+        isNew = true;
+        previous_ = nullptr;
+        return id;
+    }
+    auto [it, fresh] = shared_.try_emplace(identity, id);
+    isNew = fresh;
+    previous_ = identity;
+    previousId_ = it->second;
+    return it->second;
 }
 
 void NrbfWriter::ensureLibrary() {
     if (libraryId_ != 0) return;
-    libraryId_ = NewId();
+    libraryId_ = NewObjectId();
     stream_.WriteByte(static_cast<uint8_t>(NrbfRecordType::BinaryLibrary));
     stream_.WriteInt32(libraryId_);
     WriteLengthPrefixed(names_.library);

@@ -26,7 +26,17 @@ public:
     const NrbfNames& Names() const { return names_; }
     NetMemoryStream& Stream() { return stream_; }
 
-    int32_t NewId() { return nextId_++; }
+    // Ids follow the reference formatter: one counter for objects and library
+    // records, where looking up an object again costs an id too, unless it is
+    // the object looked up last. Value types take the next id negated.
+    int32_t NewObjectId() {
+        previous_ = nullptr;
+        return nextId_++;
+    }
+    int32_t NewValueId() { return -(nextId_++); }
+    // An object that may occur several times (a shared empty array, the
+    // empty text); isNew tells whether it still has to be written.
+    int32_t SharedObjectId(const void* identity, bool& isNew);
 
     // Writes the class record for object `id`: a reference to earlier
     // metadata of `type` when there is one, otherwise the full record, after
@@ -57,10 +67,6 @@ public:
     // The record opening a single-dimension array; the elements follow.
     void BeginBinaryArray(int32_t id, int32_t length, const NrbfMemberType& element);
 
-    // The id of a zero-length array shared by several lists; isNew tells
-    // whether it still has to be written.
-    int32_t SharedEmptyArrayId(const void* identity, bool& isNew);
-
     // Header, root body, queued bodies, message end.
     NetMemoryStream Run(const std::function<void(int32_t rootId)>& writeRoot);
 
@@ -74,9 +80,10 @@ private:
     NetMemoryStream stream_;
     int32_t nextId_ = 1;
     int32_t libraryId_ = 0;
-    int32_t emptyStringId_ = 0;
+    const void* previous_ = nullptr;
+    int32_t previousId_ = 0;
     std::unordered_map<std::type_index, int32_t> metadata_;
-    std::unordered_map<const void*, int32_t> emptyArrays_;
+    std::unordered_map<const void*, int32_t> shared_;
     std::deque<std::function<void()>> queue_;
 };
 
