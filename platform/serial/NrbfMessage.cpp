@@ -263,6 +263,8 @@ private:
                 ref.int32 = id;
                 return ref;
             }
+            case NrbfRecordType::MessageEnd:
+                fail("message ends inside an object", at);
             case NrbfRecordType::ArraySinglePrimitive:
                 ref.int32 = readPrimitiveArray(at);
                 return ref;

@@ -36,32 +36,41 @@ TEST(NrbfReader, RejectsDamagedStreamsCleanly) {
     const auto good = bytesOf(stages(3));
     const size_t arrayAt = find(good, std::string("\x07\x03\x00\x00\x00\x00\x01\x00\x00\x00", 10));
     ASSERT_LT(arrayAt, good.size());
+    // Offsets in the list's storage array record: length at +10, the first
+    // element's reference id at +30.
     struct Case {
         const char* what;
         std::function<void(std::vector<uint8_t>&)> damage;
+        const char* reason;  // part of the error message
     };
     const Case cases[] = {
-        {"empty input", [](auto& b) { b.clear(); }},
-        {"truncated", [](auto& b) { b.resize(b.size() / 2); }},
-        {"no message end", [](auto& b) { b.pop_back(); }},
-        {"wrong header", [](auto& b) { b[0] = 0x05; }},
-        {"unknown record kind", [&](auto& b) { b[17] = 0x16; }},
-        {"method call record", [&](auto& b) { b[17] = 0x15; }},
-        {"huge array length", [&](auto& b) { putInt32(b, arrayAt + 10, 0x7fffffff); }},
-        {"negative array length", [&](auto& b) { putInt32(b, arrayAt + 10, -1); }},
-        {"dangling reference", [&](auto& b) { putInt32(b, arrayAt + 34, 999); }},
-        {"root missing", [](auto& b) { putInt32(b, 1, 77); }},
-        {"unknown class name", [](auto& b) { b[find(b, "StageData")] = 'X'; }},
-        {"other library", [](auto& b) { b[find(b, "Korvane")] = 'X'; }},
-        {"list size beyond storage", [](auto& b) {
-             const size_t at = find(b, std::string("\x09\x03\x00\x00\x00", 5));
-             putInt32(b, at + 5, 5);
-         }},
+        {"empty input", [](auto& b) { b.clear(); }, "truncated"},
+        {"truncated", [](auto& b) { b.resize(b.size() / 2); }, "longer than the input"},
+        {"no message end", [](auto& b) { b.pop_back(); }, "truncated"},
+        {"wrong header", [](auto& b) { b[0] = 0x05; }, "header"},
+        {"unknown record kind", [](auto& b) { b[17] = 0x16; }, "unsupported record type 22"},
+        {"method call record", [](auto& b) { b[17] = 0x15; }, "unsupported record type 21"},
+        {"huge array length", [&](auto& b) { putInt32(b, arrayAt + 10, 0x7fffffff); }, "too large"},
+        {"negative array length", [&](auto& b) { putInt32(b, arrayAt + 10, -1); }, "negative"},
+        {"array longer than its elements", [&](auto& b) { putInt32(b, arrayAt + 10, 5000); }, "message ends inside"},
+        {"dangling reference", [&](auto& b) { putInt32(b, arrayAt + 30, 999); }, "missing object 999"},
+        {"cyclic reference", [&](auto& b) { putInt32(b, arrayAt + 30, 1); }, "refers to itself"},
+        {"root missing", [](auto& b) { putInt32(b, 1, 77); }, "root object 77"},
+        {"unknown class name", [](auto& b) { b[find(b, "StageData")] = 'X'; }, "unexpected class"},
+        {"other library", [](auto& b) { b[find(b, "Korvane")] = 'X'; }, "unknown library"},
+        {"list size beyond storage",
+         [](auto& b) { putInt32(b, find(b, std::string("\x09\x03\x00\x00\x00", 5)) + 5, 5); },
+         "list size"},
     };
     for (const auto& c : cases) {
         auto bytes = good;
         c.damage(bytes);
-        EXPECT_THROW(NrbfSerializer().Deserialize<NetList<StageData>>(bytes), SerialError) << c.what;
+        try {
+            NrbfSerializer().Deserialize<NetList<StageData>>(bytes);
+            ADD_FAILURE() << c.what << ": accepted";
+        } catch (const SerialError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << c.what << ": " << e.what();
+        }
     }
     EXPECT_THROW(NrbfSerializer().Deserialize<NetList<Item>>(good), SerialError) << "another element type";
     EXPECT_THROW(NrbfSerializer().Deserialize<GateData>(good), SerialError) << "another root type";
