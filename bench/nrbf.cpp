@@ -45,10 +45,18 @@ void decode(benchmark::State& state, const T& value) {
     for (auto _ : state) benchmark::DoNotOptimize(nrbf.FromBase64<T>(text));
 }
 
-void BM_encode_stage_list_150(benchmark::State& s) { encode(s, stageList()); }
-void BM_decode_stage_list_150(benchmark::State& s) { decode(s, stageList()); }
-void BM_encode_hero_dictionary_8(benchmark::State& s) { encode(s, heroDictionary()); }
-void BM_decode_hero_dictionary_8(benchmark::State& s) { decode(s, heroDictionary()); }
+void BM_encode_stage_list_150(benchmark::State& s) {
+    encode(s, stageList());
+}
+void BM_decode_stage_list_150(benchmark::State& s) {
+    decode(s, stageList());
+}
+void BM_encode_hero_dictionary_8(benchmark::State& s) {
+    encode(s, heroDictionary());
+}
+void BM_decode_hero_dictionary_8(benchmark::State& s) {
+    decode(s, heroDictionary());
+}
 
 }  // namespace
 

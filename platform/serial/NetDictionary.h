@@ -105,6 +105,8 @@ public:
         return out;
     }
 
+    // Equal when stored alike: entries in enumeration order, bucket count and
+    // change counter.
     bool operator==(const NetDictionary& other) const {
         return hashSize_ == other.hashSize_ && version_ == other.version_ && Entries() == other.Entries();
     }

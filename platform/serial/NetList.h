@@ -114,6 +114,8 @@ public:
     auto begin() { return items_.begin(); }
     auto end() { return items_.end(); }
 
+    // Equal when stored alike: elements, old values in the storage, capacity
+    // and change counter.
     bool operator==(const NetList& other) const {
         return items_ == other.items_ && tail_ == other.tail_ && capacity_ == other.capacity_ &&
                version_ == other.version_;

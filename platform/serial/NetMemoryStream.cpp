@@ -25,8 +25,8 @@ void NetMemoryStream::WriteByte(uint8_t value) {
 
 void NetMemoryStream::WriteInt32(int32_t value) {
     const auto u = static_cast<uint32_t>(value);
-    const uint8_t raw[4] = {static_cast<uint8_t>(u), static_cast<uint8_t>(u >> 8), static_cast<uint8_t>(u >> 16),
-                            static_cast<uint8_t>(u >> 24)};
+    const uint8_t raw[4] = {static_cast<uint8_t>(u), static_cast<uint8_t>(u >> 8),
+                            static_cast<uint8_t>(u >> 16), static_cast<uint8_t>(u >> 24)};
     Write(raw);
 }
 

@@ -14,14 +14,14 @@ constexpr size_t kBudgetBase = 4096;
 
 const char* kindName(NrbfObject::Kind kind) {
     switch (kind) {
-    case NrbfObject::Kind::Class:
-        return "a class object";
-    case NrbfObject::Kind::String:
-        return "a string";
-    case NrbfObject::Kind::PrimitiveArray:
-        return "a primitive array";
-    case NrbfObject::Kind::Array:
-        return "an array";
+        case NrbfObject::Kind::Class:
+            return "a class object";
+        case NrbfObject::Kind::String:
+            return "a string";
+        case NrbfObject::Kind::PrimitiveArray:
+            return "a primitive array";
+        case NrbfObject::Kind::Array:
+            return "an array";
     }
     return "an object";
 }
@@ -30,7 +30,9 @@ const char* kindName(NrbfObject::Kind kind) {
 NrbfBinder::NrbfBinder(const NrbfMessage& message, const NrbfNames& names)
     : message_(message), names_(names), budget_(message.InputSize() * kBudgetPerByte + kBudgetBase) {}
 
-void NrbfBinder::Fail(const std::string& what) { throw SerialError("NRBF: " + what); }
+void NrbfBinder::Fail(const std::string& what) {
+    throw SerialError("NRBF: " + what);
+}
 
 void NrbfBinder::failKind(const NrbfObject& object, std::string_view expected) const {
     Fail(fmt::format("object {} is {}, expected {}", object.id, kindName(object.kind), expected));
@@ -38,7 +40,8 @@ void NrbfBinder::failKind(const NrbfObject& object, std::string_view expected) c
 
 const NrbfObject& NrbfBinder::Resolve(const NrbfValue& value, std::string_view what) {
     if (value.kind == NrbfValue::Kind::Null) Fail(fmt::format("{} is null", what));
-    if (value.kind != NrbfValue::Kind::Reference) Fail(fmt::format("{} is a primitive, expected an object", what));
+    if (value.kind != NrbfValue::Kind::Reference)
+        Fail(fmt::format("{} is a primitive, expected an object", what));
     const NrbfObject* object = message_.Find(value.int32);
     if (!object) Fail(fmt::format("{} refers to missing object {}", what, value.int32));
     return *object;
@@ -82,8 +85,8 @@ void NrbfBinder::checkMeta(const NrbfClassMeta& actual, const NrbfClassMeta& exp
                          expected.members.size()));
     for (size_t i = 0; i < actual.members.size(); ++i) {
         if (actual.members[i].name != expected.members[i].name)
-            Fail(fmt::format("class '{}' member {} is '{}', expected '{}'", actual.name, i, actual.members[i].name,
-                             expected.members[i].name));
+            Fail(fmt::format("class '{}' member {} is '{}', expected '{}'", actual.name, i,
+                             actual.members[i].name, expected.members[i].name));
         if (!(actual.members[i].type == expected.members[i].type))
             Fail(fmt::format("class '{}' member '{}' has another type", actual.name, actual.members[i].name));
     }

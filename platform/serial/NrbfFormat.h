@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace platform::serial {
 
@@ -56,12 +57,6 @@ struct NrbfMemberType {
 
     bool operator==(const NrbfMemberType&) const = default;
 };
-
-}  // namespace platform::serial
-
-#include <vector>
-
-namespace platform::serial {
 
 struct NrbfMember {
     std::string name;

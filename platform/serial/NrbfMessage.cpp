@@ -59,8 +59,8 @@ private:
 
     int32_t readInt32() {
         need(4);
-        uint32_t v = uint32_t{bytes_[pos_]} | (uint32_t{bytes_[pos_ + 1]} << 8) | (uint32_t{bytes_[pos_ + 2]} << 16) |
-                     (uint32_t{bytes_[pos_ + 3]} << 24);
+        uint32_t v = uint32_t{bytes_[pos_]} | (uint32_t{bytes_[pos_ + 1]} << 8) |
+                     (uint32_t{bytes_[pos_ + 2]} << 16) | (uint32_t{bytes_[pos_ + 3]} << 24);
         pos_ += 4;
         return static_cast<int32_t>(v);
     }
@@ -72,7 +72,8 @@ private:
         const int32_t n = readInt32();
         if (n < 0) fail(fmt::format("negative {}", what), at);
         if (n > max) fail(fmt::format("{} {} too large", what, n), at);
-        if (static_cast<uint64_t>(n) * minBytes > left()) fail(fmt::format("{} {} exceeds the input", what, n), at);
+        if (static_cast<uint64_t>(n) * minBytes > left())
+            fail(fmt::format("{} {} exceeds the input", what, n), at);
         return n;
     }
 
@@ -143,34 +144,35 @@ private:
     NrbfPrimitiveType readPrimitiveType() {
         const size_t at = pos_;
         const auto p = static_cast<NrbfPrimitiveType>(readByte());
-        if (p != NrbfPrimitiveType::Boolean && p != NrbfPrimitiveType::Int32 && p != NrbfPrimitiveType::Single)
+        if (p != NrbfPrimitiveType::Boolean && p != NrbfPrimitiveType::Int32 &&
+            p != NrbfPrimitiveType::Single)
             fail(fmt::format("unsupported primitive type {}", static_cast<int>(p)), at);
         return p;
     }
 
     void readTypeInfo(NrbfMemberType& type) {
         switch (type.binaryType) {
-        case NrbfBinaryType::Primitive:
-        case NrbfBinaryType::PrimitiveArray:
-            type.primitive = readPrimitiveType();
-            break;
-        case NrbfBinaryType::SystemClass:
-            type.className = readString();
-            break;
-        case NrbfBinaryType::Class: {
-            type.className = readString();
-            const size_t at = pos_;
-            if (!gameLibrary(readInt32(), at)) fail("class of an unknown library", at);
-            type.gameLibrary = true;
-            break;
-        }
-        case NrbfBinaryType::String:
-        case NrbfBinaryType::Object:
-        case NrbfBinaryType::ObjectArray:
-        case NrbfBinaryType::StringArray:
-            break;
-        default:
-            fail(fmt::format("bad binary type {}", static_cast<int>(type.binaryType)));
+            case NrbfBinaryType::Primitive:
+            case NrbfBinaryType::PrimitiveArray:
+                type.primitive = readPrimitiveType();
+                break;
+            case NrbfBinaryType::SystemClass:
+                type.className = readString();
+                break;
+            case NrbfBinaryType::Class: {
+                type.className = readString();
+                const size_t at = pos_;
+                if (!gameLibrary(readInt32(), at)) fail("class of an unknown library", at);
+                type.gameLibrary = true;
+                break;
+            }
+            case NrbfBinaryType::String:
+            case NrbfBinaryType::Object:
+            case NrbfBinaryType::ObjectArray:
+            case NrbfBinaryType::StringArray:
+                break;
+            default:
+                fail(fmt::format("bad binary type {}", static_cast<int>(type.binaryType)));
         }
     }
 
@@ -185,22 +187,22 @@ private:
     NrbfValue readPrimitive(NrbfPrimitiveType type) {
         NrbfValue v;
         switch (type) {
-        case NrbfPrimitiveType::Boolean:
-            v.kind = NrbfValue::Kind::Boolean;
-            v.int32 = readByte() != 0;
-            break;
-        case NrbfPrimitiveType::Int32:
-            v.kind = NrbfValue::Kind::Int32;
-            v.int32 = readInt32();
-            break;
-        case NrbfPrimitiveType::Single: {
-            v.kind = NrbfValue::Kind::Single;
-            const int32_t raw = readInt32();
-            std::memcpy(&v.single, &raw, 4);
-            break;
-        }
-        default:
-            fail("unsupported primitive value");
+            case NrbfPrimitiveType::Boolean:
+                v.kind = NrbfValue::Kind::Boolean;
+                v.int32 = readByte() != 0;
+                break;
+            case NrbfPrimitiveType::Int32:
+                v.kind = NrbfValue::Kind::Int32;
+                v.int32 = readInt32();
+                break;
+            case NrbfPrimitiveType::Single: {
+                v.kind = NrbfValue::Kind::Single;
+                const int32_t raw = readInt32();
+                std::memcpy(&v.single, &raw, 4);
+                break;
+            }
+            default:
+                fail("unsupported primitive value");
         }
         return v;
     }
@@ -222,57 +224,58 @@ private:
             NrbfValue ref;
             ref.kind = NrbfValue::Kind::Reference;
             switch (type) {
-            case NrbfRecordType::BinaryLibrary:
-                readLibrary();
-                continue;
-            case NrbfRecordType::ObjectNull:
-                return NrbfValue{};
-            case NrbfRecordType::ObjectNullMultiple256:
-            case NrbfRecordType::ObjectNullMultiple: {
-                if (!inArray) fail("null run outside an array", at);
-                lastRun_ = type == NrbfRecordType::ObjectNullMultiple256 ? readByte() : readInt32();
-                if (lastRun_ <= 0) fail("bad null run", at);
-                return NrbfValue{};
-            }
-            case NrbfRecordType::MemberReference:
-                ref.int32 = readInt32();
-                if (ref.int32 == 0) fail("reference to id 0", at);
-                return ref;
-            case NrbfRecordType::BinaryObjectString: {
-                const int32_t id = readInt32();
-                NrbfObject& obj = addObject(id, at);
-                obj.kind = NrbfObject::Kind::String;
-                obj.text = readString();
-                ref.int32 = id;
-                return ref;
-            }
-            case NrbfRecordType::ClassWithMembersAndTypes:
-            case NrbfRecordType::SystemClassWithMembersAndTypes:
-                ref.int32 = readClass(type == NrbfRecordType::SystemClassWithMembersAndTypes, depth, at);
-                return ref;
-            case NrbfRecordType::ClassWithId: {
-                const int32_t id = readInt32();
-                const int32_t metaId = readInt32();
-                auto it = metaByObject_.find(metaId);
-                if (it == metaByObject_.end()) fail(fmt::format("metadata of object {} unknown", metaId), at);
-                NrbfObject& obj = addObject(id, at);
-                obj.kind = NrbfObject::Kind::Class;
-                obj.meta = it->second;
-                metaByObject_.emplace(id, it->second);
-                readMembers(obj, depth);
-                ref.int32 = id;
-                return ref;
-            }
-            case NrbfRecordType::MessageEnd:
-                fail("message ends inside an object", at);
-            case NrbfRecordType::ArraySinglePrimitive:
-                ref.int32 = readPrimitiveArray(at);
-                return ref;
-            case NrbfRecordType::BinaryArray:
-                ref.int32 = readBinaryArray(depth, at);
-                return ref;
-            default:
-                fail(fmt::format("unsupported record type {}", static_cast<int>(type)), at);
+                case NrbfRecordType::BinaryLibrary:
+                    readLibrary();
+                    continue;
+                case NrbfRecordType::ObjectNull:
+                    return NrbfValue{};
+                case NrbfRecordType::ObjectNullMultiple256:
+                case NrbfRecordType::ObjectNullMultiple: {
+                    if (!inArray) fail("null run outside an array", at);
+                    lastRun_ = type == NrbfRecordType::ObjectNullMultiple256 ? readByte() : readInt32();
+                    if (lastRun_ <= 0) fail("bad null run", at);
+                    return NrbfValue{};
+                }
+                case NrbfRecordType::MemberReference:
+                    ref.int32 = readInt32();
+                    if (ref.int32 == 0) fail("reference to id 0", at);
+                    return ref;
+                case NrbfRecordType::BinaryObjectString: {
+                    const int32_t id = readInt32();
+                    NrbfObject& obj = addObject(id, at);
+                    obj.kind = NrbfObject::Kind::String;
+                    obj.text = readString();
+                    ref.int32 = id;
+                    return ref;
+                }
+                case NrbfRecordType::ClassWithMembersAndTypes:
+                case NrbfRecordType::SystemClassWithMembersAndTypes:
+                    ref.int32 = readClass(type == NrbfRecordType::SystemClassWithMembersAndTypes, depth, at);
+                    return ref;
+                case NrbfRecordType::ClassWithId: {
+                    const int32_t id = readInt32();
+                    const int32_t metaId = readInt32();
+                    auto it = metaByObject_.find(metaId);
+                    if (it == metaByObject_.end())
+                        fail(fmt::format("metadata of object {} unknown", metaId), at);
+                    NrbfObject& obj = addObject(id, at);
+                    obj.kind = NrbfObject::Kind::Class;
+                    obj.meta = it->second;
+                    metaByObject_.emplace(id, it->second);
+                    readMembers(obj, depth);
+                    ref.int32 = id;
+                    return ref;
+                }
+                case NrbfRecordType::MessageEnd:
+                    fail("message ends inside an object", at);
+                case NrbfRecordType::ArraySinglePrimitive:
+                    ref.int32 = readPrimitiveArray(at);
+                    return ref;
+                case NrbfRecordType::BinaryArray:
+                    ref.int32 = readBinaryArray(depth, at);
+                    return ref;
+                default:
+                    fail(fmt::format("unsupported record type {}", static_cast<int>(type)), at);
             }
         }
     }
@@ -294,7 +297,8 @@ private:
         for (auto& member : meta.members) readTypeInfo(member.type);
         if (!system) {
             const size_t libAt = pos_;
-            if (!gameLibrary(readInt32(), libAt)) fail(fmt::format("class '{}' of an unknown library", meta.name), at);
+            if (!gameLibrary(readInt32(), libAt))
+                fail(fmt::format("class '{}' of an unknown library", meta.name), at);
         }
         out_.metas_.push_back(std::move(meta));
         NrbfObject& obj = addObject(id, at);

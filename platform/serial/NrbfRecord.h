@@ -2,8 +2,8 @@
 
 #include <concepts>
 #include <string_view>
-#include <type_traits>
 #include <tuple>
+#include <type_traits>
 
 namespace platform::serial {
 
@@ -74,9 +74,10 @@ struct NetHoldsReferences<T> {
             if (!NrbfRecord<T>::valueType) return true;
             return std::apply(
                 [](const auto&... field) {
-                    return (NetHoldsReferences<
-                                typename NrbfFieldMember<std::remove_cvref_t<decltype(field)>>::type>::value ||
-                            ...);
+                    return (
+                        NetHoldsReferences<
+                            typename NrbfFieldMember<std::remove_cvref_t<decltype(field)>>::type>::value ||
+                        ...);
                 },
                 NrbfRecord<T>::fields);
         } else {

@@ -110,7 +110,8 @@ T readValue(NrbfBinder& binder, const NrbfValue& value) {
 
 template <class T>
 bool isPaddedWithNulls() {
-    return NrbfType<T>::kCategory == NrbfCategory::Reference || NrbfType<T>::kCategory == NrbfCategory::String;
+    return NrbfType<T>::kCategory == NrbfCategory::Reference ||
+           NrbfType<T>::kCategory == NrbfCategory::String;
 }
 
 }  // namespace nrbf_detail
@@ -192,7 +193,9 @@ struct NrbfType<std::vector<int32_t>> {
         type.primitive = NrbfPrimitiveType::Int32;
         return type;
     }
-    static void writeObject(NrbfWriter& w, int32_t id, const std::vector<int32_t>& v) { w.WriteInt32Array(id, v, 0); }
+    static void writeObject(NrbfWriter& w, int32_t id, const std::vector<int32_t>& v) {
+        w.WriteInt32Array(id, v, 0);
+    }
     static std::vector<int32_t> readObject(NrbfBinder& b, const NrbfObject& object) {
         if (object.kind != NrbfObject::Kind::PrimitiveArray) b.failKind(object, "an int array");
         b.Spend(object.int32s.size() + 1);
@@ -202,12 +205,14 @@ struct NrbfType<std::vector<int32_t>> {
 
 template <NrbfDescribedEnum E>
 struct NrbfType<E> {
-    static_assert(sizeof(E) == 4 && std::is_signed_v<std::underlying_type_t<E>>, "stored enums are 32-bit signed");
+    static_assert(sizeof(E) == 4 && std::is_signed_v<std::underlying_type_t<E>>,
+                  "stored enums are 32-bit signed");
     static constexpr NrbfCategory kCategory = NrbfCategory::Value;
     static constexpr bool kGameLibrary = true;
     static void fullName(std::string& out, const NrbfNames&) { out += NrbfEnum<E>::name; }
     static NrbfClassMeta meta(const NrbfNames& names) {
-        return NrbfClassMeta{std::string(NrbfEnum<E>::name), false,
+        return NrbfClassMeta{std::string(NrbfEnum<E>::name),
+                             false,
                              {NrbfMember{"value__", nrbf_detail::memberTypeOf<int32_t>(names)}}};
     }
     static void writeObject(NrbfWriter& w, int32_t id, E v) {
@@ -240,7 +245,8 @@ struct NrbfType<T> {
                 (m.members.push_back(NrbfMember{
                      std::string(field.name),
                      nrbf_detail::memberTypeOf<
-                         typename nrbf_detail::FieldMember<std::remove_cvref_t<decltype(field)>>::type>(names)}),
+                         typename nrbf_detail::FieldMember<std::remove_cvref_t<decltype(field)>>::type>(
+                         names)}),
                  ...);
             },
             NrbfRecord<T>::fields);
@@ -306,7 +312,8 @@ struct NrbfType<NetList<T>> {
             used.insert(used.end(), list.Tail().begin(), list.Tail().end());
             w.WriteInt32Array(id, used, padding - static_cast<int32_t>(list.Tail().size()));
         } else {
-            static_assert(NrbfType<T>::kCategory != NrbfCategory::Primitive, "only int lists among primitives");
+            static_assert(NrbfType<T>::kCategory != NrbfCategory::Primitive,
+                          "only int lists among primitives");
             w.BeginBinaryArray(id, list.Capacity(), nrbf_detail::memberTypeOf<T>(w.Names()));
             for (const T& item : list) nrbf_detail::writeValue(w, item);
             if (nrbf_detail::isPaddedWithNulls<T>()) {
@@ -403,7 +410,8 @@ struct NrbfType<NetDictionary<K, V>> {
         NrbfClassMeta m{"", true, {}};
         fullName(m.name, names);
         const NrbfMemberType int32 = nrbf_detail::memberTypeOf<int32_t>(names);
-        m.members = {NrbfMember{"Version", int32}, NrbfMember{"Comparer", systemClass(comparerMeta(names).name)},
+        m.members = {NrbfMember{"Version", int32},
+                     NrbfMember{"Comparer", systemClass(comparerMeta(names).name)},
                      NrbfMember{"HashSize", int32}};
         if (withPairs) m.members.push_back(NrbfMember{"KeyValuePairs", systemClass(pairName(names) + "[]")});
         return m;
@@ -418,8 +426,9 @@ struct NrbfType<NetDictionary<K, V>> {
     static void writeObject(NrbfWriter& w, int32_t id, const NetDictionary<K, V>& dict) {
         // Without buckets the reference library writes no pair array.
         const bool withPairs = dict.HashSize() != 0;
-        w.BeginClass(id, withPairs ? std::type_index(typeid(NetDictionary<K, V>)) : std::type_index(typeid(EmptyTag)),
-                     [&] { return meta(w.Names(), withPairs); });
+        w.BeginClass(
+            id, withPairs ? std::type_index(typeid(NetDictionary<K, V>)) : std::type_index(typeid(EmptyTag)),
+            [&] { return meta(w.Names(), withPairs); });
         w.Stream().WriteInt32(dict.Version());
         const int32_t comparerId = w.NewObjectId();
         w.WriteReference(comparerId);
@@ -443,16 +452,18 @@ struct NrbfType<NetDictionary<K, V>> {
     static NetDictionary<K, V> readObject(NrbfBinder& b, const NrbfObject& object) {
         if (object.kind != NrbfObject::Kind::Class) b.failKind(object, "a dictionary");
         const bool withPairs = object.meta->members.size() == 4;
-        b.CheckClass(object,
-                     withPairs ? std::type_index(typeid(NetDictionary<K, V>)) : std::type_index(typeid(EmptyTag)),
-                     [&] { return meta(b.Names(), withPairs); });
+        b.CheckClass(
+            object,
+            withPairs ? std::type_index(typeid(NetDictionary<K, V>)) : std::type_index(typeid(EmptyTag)),
+            [&] { return meta(b.Names(), withPairs); });
         const int32_t version = b.Int32(object.members[0]);
         if (object.members[1].kind != NrbfValue::Kind::Null) {
             const NrbfObject& comparer = b.Resolve(object.members[1], "comparer");
             b.CheckClass(comparer, typeid(ComparerTag), [&] { return comparerMeta(b.Names()); });
         }
         const int32_t hashSize = b.Int32(object.members[2]);
-        if (hashSize < 0 || hashSize > NrbfLimits::kMaxArrayLength) NrbfBinder::Fail("bad dictionary bucket count");
+        if (hashSize < 0 || hashSize > NrbfLimits::kMaxArrayLength)
+            NrbfBinder::Fail("bad dictionary bucket count");
         if (withPairs != (hashSize != 0)) NrbfBinder::Fail("dictionary bucket count and pairs disagree");
         std::vector<std::pair<K, V>> entries;
         if (withPairs) {

@@ -58,7 +58,9 @@ void NrbfWriter::WriteString(std::string_view text) {
     WriteLengthPrefixed(text);
 }
 
-void NrbfWriter::WriteNull() { stream_.WriteByte(static_cast<uint8_t>(NrbfRecordType::ObjectNull)); }
+void NrbfWriter::WriteNull() {
+    stream_.WriteByte(static_cast<uint8_t>(NrbfRecordType::ObjectNull));
+}
 
 void NrbfWriter::WriteNullRun(int32_t count) {
     if (count <= 0) return;
@@ -162,19 +164,19 @@ void NrbfWriter::writeClassRecord(int32_t id, const NrbfClassMeta& meta) {
 
 void NrbfWriter::writeTypeInfo(const NrbfMemberType& type) {
     switch (type.binaryType) {
-    case NrbfBinaryType::Primitive:
-    case NrbfBinaryType::PrimitiveArray:
-        stream_.WriteByte(static_cast<uint8_t>(type.primitive));
-        break;
-    case NrbfBinaryType::SystemClass:
-        WriteLengthPrefixed(type.className);
-        break;
-    case NrbfBinaryType::Class:
-        WriteLengthPrefixed(type.className);
-        stream_.WriteInt32(libraryId_);
-        break;
-    default:
-        break;
+        case NrbfBinaryType::Primitive:
+        case NrbfBinaryType::PrimitiveArray:
+            stream_.WriteByte(static_cast<uint8_t>(type.primitive));
+            break;
+        case NrbfBinaryType::SystemClass:
+            WriteLengthPrefixed(type.className);
+            break;
+        case NrbfBinaryType::Class:
+            WriteLengthPrefixed(type.className);
+            stream_.WriteInt32(libraryId_);
+            break;
+        default:
+            break;
     }
 }
 

@@ -11,8 +11,8 @@
 #include <sstream>
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
+#include <nlohmann/json.hpp>
 
 namespace platform::store {
 
@@ -56,9 +56,13 @@ fs::path PreferenceStore::DefaultDataDir() {
     return fs::path(home && *home ? home : ".") / ".local" / "share" / "korvane";
 }
 
-fs::path PreferenceStore::BackupPath() const { return dir_ / (std::string(kFileName) + ".bak"); }
+fs::path PreferenceStore::BackupPath() const {
+    return dir_ / (std::string(kFileName) + ".bak");
+}
 
-bool PreferenceStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }
+bool PreferenceStore::HasKey(const std::string& key) const {
+    return values_.count(key) != 0;
+}
 
 int32_t PreferenceStore::GetInt(const std::string& key) const {
     auto it = values_.find(key);
@@ -67,7 +71,9 @@ int32_t PreferenceStore::GetInt(const std::string& key) const {
     return v ? *v : 0;
 }
 
-void PreferenceStore::SetInt(const std::string& key, int32_t value) { values_[key] = value; }
+void PreferenceStore::SetInt(const std::string& key, int32_t value) {
+    values_[key] = value;
+}
 
 std::string PreferenceStore::GetString(const std::string& key) const {
     auto it = values_.find(key);
@@ -76,11 +82,17 @@ std::string PreferenceStore::GetString(const std::string& key) const {
     return v ? *v : std::string();
 }
 
-void PreferenceStore::SetString(const std::string& key, const std::string& value) { values_[key] = value; }
+void PreferenceStore::SetString(const std::string& key, const std::string& value) {
+    values_[key] = value;
+}
 
-void PreferenceStore::DeleteKey(const std::string& key) { values_.erase(key); }
+void PreferenceStore::DeleteKey(const std::string& key) {
+    values_.erase(key);
+}
 
-void PreferenceStore::DeleteAll() { values_.clear(); }
+void PreferenceStore::DeleteAll() {
+    values_.clear();
+}
 
 bool PreferenceStore::readFile(const fs::path& path, std::map<std::string, Value>& out) const {
     std::ifstream in(path, std::ios::binary);
@@ -108,19 +120,27 @@ bool PreferenceStore::readFile(const fs::path& path, std::map<std::string, Value
 }
 
 void PreferenceStore::setAside(const fs::path& path) const {
-    const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                           std::chrono::system_clock::now().time_since_epoch())
-                           .count();
+    const auto stamp =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     // link() fails on an existing name, so an earlier damaged copy is never overwritten.
     for (int n = 0; n < 1000; ++n) {
         const fs::path aside = path.string() + fmt::format(".damaged-{}-{}", stamp, n);
         if (::link(path.c_str(), aside.c_str()) == 0) {
             ::unlink(path.c_str());
-            spdlog::warn("preference store: {} could not be read and was moved to {}", path.filename().string(),
-                         aside.filename().string());
+            spdlog::warn("preference store: {} could not be read and was moved to {}",
+                         path.filename().string(), aside.filename().string());
             return;
         }
-        if (errno != EEXIST) break;
+        if (errno == EEXIST) continue;
+        // No hard links here: a rename to a name checked to be free.
+        std::error_code ec;
+        if (!fs::exists(aside, ec) && ::rename(path.c_str(), aside.c_str()) == 0) {
+            spdlog::warn("preference store: {} could not be read and was moved to {}",
+                         path.filename().string(), aside.filename().string());
+            return;
+        }
+        break;
     }
     spdlog::error("preference store: could not move the damaged {} aside; it is left in place",
                   path.filename().string());
@@ -148,9 +168,8 @@ bool PreferenceStore::Save() {
     nlohmann::json entries = nlohmann::json::object();
     for (const auto& [key, value] : values_)
         std::visit([&, &k = key](const auto& v) { entries[k] = v; }, value);
-    const std::string text =
-        nlohmann::json{{"format", kFormat}, {"entries", entries}}.dump(-1, ' ', false,
-                                                                     nlohmann::json::error_handler_t::replace);
+    const std::string text = nlohmann::json{{"format", kFormat}, {"entries", entries}}.dump(
+        -1, ' ', false, nlohmann::json::error_handler_t::replace);
     const fs::path temp = file_.string() + ".tmp";
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {

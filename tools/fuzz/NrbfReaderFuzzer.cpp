@@ -19,12 +19,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto stream = bytes.subspan(1);
     try {
         switch (data[0] % 6) {
-        case 0: nrbf.Deserialize<NetList<Item>>(stream); break;
-        case 1: nrbf.Deserialize<NetList<StageData>>(stream); break;
-        case 2: nrbf.Deserialize<NetDictionary<ePrefabs, HeroData>>(stream); break;
-        case 3: nrbf.Deserialize<NetDictionary<int32_t, Bldg>>(stream); break;
-        case 4: nrbf.Deserialize<NetDictionary<std::string, int32_t>>(stream); break;
-        default: nrbf.Deserialize<InterstitialData>(stream); break;
+            case 0:
+                nrbf.Deserialize<NetList<Item>>(stream);
+                break;
+            case 1:
+                nrbf.Deserialize<NetList<StageData>>(stream);
+                break;
+            case 2:
+                nrbf.Deserialize<NetDictionary<ePrefabs, HeroData>>(stream);
+                break;
+            case 3:
+                nrbf.Deserialize<NetDictionary<int32_t, Bldg>>(stream);
+                break;
+            case 4:
+                nrbf.Deserialize<NetDictionary<std::string, int32_t>>(stream);
+                break;
+            default:
+                nrbf.Deserialize<InterstitialData>(stream);
+                break;
         }
     } catch (const SerialError&) {
     }

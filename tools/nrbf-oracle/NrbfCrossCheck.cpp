@@ -23,8 +23,8 @@ std::string env(const char* name, const char* fallback) {
 }
 
 int runOracle(const std::string& args, const std::string& output) {
-    const std::string command = std::string("\"") + KORVANE_MONO + "\" \"" + KORVANE_NRBF_ORACLE + "\" " + args +
-                                (output.empty() ? "" : " > \"" + output + "\"");
+    const std::string command = std::string("\"") + KORVANE_MONO + "\" \"" + KORVANE_NRBF_ORACLE + "\" " +
+                                args + (output.empty() ? "" : " > \"" + output + "\"");
     return std::system(command.c_str());
 }
 

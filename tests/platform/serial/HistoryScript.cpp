@@ -99,7 +99,8 @@ struct Parse<std::vector<int32_t>> {
         std::string token = t.next();
         std::vector<int32_t> out;
         std::istringstream in(token.substr(1, token.size() - 2));
-        for (std::string part; std::getline(in, part, ',');) out.push_back(static_cast<int32_t>(std::stol(part)));
+        for (std::string part; std::getline(in, part, ',');)
+            out.push_back(static_cast<int32_t>(std::stol(part)));
         return out;
     }
 };
@@ -113,8 +114,9 @@ struct Parse<T> {
     static T run(Tokens& t) {
         t.expect("{");
         T out{};
-        std::apply([&](const auto&... field) { ((out.*(field.member) = parseField(out.*(field.member), t)), ...); },
-                   NrbfRecord<T>::fields);
+        std::apply(
+            [&](const auto&... field) { ((out.*(field.member) = parseField(out.*(field.member), t)), ...); },
+            NrbfRecord<T>::fields);
         t.expect("}");
         return out;
     }

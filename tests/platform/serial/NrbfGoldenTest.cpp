@@ -17,7 +17,8 @@ TEST_P(NrbfGolden, WritesAndReadsTheReferenceBytes) {
     const HistoryCase c = ReadHistoryCase(kData + "/" + GetParam() + ".case");
     const auto expected = platform::serial::Base64::Decode(c.expectedBase64);
     const HistoryOutcome out = ReplayHistory(c);
-    EXPECT_EQ(platform::serial::Base64::Encode(out.ours), c.expectedBase64) << "our bytes for the same history";
+    EXPECT_EQ(platform::serial::Base64::Encode(out.ours), c.expectedBase64)
+        << "our bytes for the same history";
     EXPECT_TRUE(out.sameValue) << "the reference bytes read back differ from the history";
     EXPECT_EQ(out.rewritten, expected) << "reading and writing again changed the bytes";
 }

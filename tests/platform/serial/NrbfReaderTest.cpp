@@ -52,15 +52,15 @@ TEST(NrbfReader, RejectsDamagedStreamsCleanly) {
         {"method call record", [](auto& b) { b[17] = 0x15; }, "unsupported record type 21"},
         {"huge array length", [&](auto& b) { putInt32(b, arrayAt + 10, 0x7fffffff); }, "too large"},
         {"negative array length", [&](auto& b) { putInt32(b, arrayAt + 10, -1); }, "negative"},
-        {"array longer than its elements", [&](auto& b) { putInt32(b, arrayAt + 10, 5000); }, "message ends inside"},
+        {"array longer than its elements", [&](auto& b) { putInt32(b, arrayAt + 10, 5000); },
+         "message ends inside"},
         {"dangling reference", [&](auto& b) { putInt32(b, arrayAt + 30, 999); }, "missing object 999"},
         {"cyclic reference", [&](auto& b) { putInt32(b, arrayAt + 30, 1); }, "refers to itself"},
         {"root missing", [](auto& b) { putInt32(b, 1, 77); }, "root object 77"},
         {"unknown class name", [](auto& b) { b[find(b, "StageData")] = 'X'; }, "unexpected class"},
         {"other library", [](auto& b) { b[find(b, "Korvane")] = 'X'; }, "unknown library"},
         {"list size beyond storage",
-         [](auto& b) { putInt32(b, find(b, std::string("\x09\x03\x00\x00\x00", 5)) + 5, 5); },
-         "list size"},
+         [](auto& b) { putInt32(b, find(b, std::string("\x09\x03\x00\x00\x00", 5)) + 5, 5); }, "list size"},
     };
     for (const auto& c : cases) {
         auto bytes = good;
@@ -74,7 +74,8 @@ TEST(NrbfReader, RejectsDamagedStreamsCleanly) {
     }
     EXPECT_THROW(NrbfSerializer().Deserialize<NetList<Item>>(good), SerialError) << "another element type";
     EXPECT_THROW(NrbfSerializer().Deserialize<GateData>(good), SerialError) << "another root type";
-    EXPECT_THROW(NrbfSerializer("Other").Deserialize<NetList<StageData>>(good), SerialError) << "library setting";
+    EXPECT_THROW(NrbfSerializer("Other").Deserialize<NetList<StageData>>(good), SerialError)
+        << "library setting";
     EXPECT_EQ(NrbfSerializer().Deserialize<NetList<StageData>>(good), stages(3));
 }
 
@@ -101,7 +102,8 @@ TEST(NrbfReader, StoredTextLengthFollowsTheBufferCapacity) {
     const auto decoded = Base64::Decode(gate);
     const size_t end = NrbfSerializer().Serialize(GateData{1, 2, 3}).Length();
     EXPECT_EQ(decoded[end - 1], 0x0b);
-    EXPECT_TRUE(std::all_of(decoded.begin() + static_cast<long>(end), decoded.end(), [](uint8_t v) { return v == 0; }));
+    EXPECT_TRUE(std::all_of(decoded.begin() + static_cast<long>(end), decoded.end(),
+                            [](uint8_t v) { return v == 0; }));
     EXPECT_EQ(NrbfSerializer().FromBase64<GateData>(gate), (GateData{1, 2, 3}));
 }
 

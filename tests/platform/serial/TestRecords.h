@@ -84,15 +84,16 @@ struct Item {
 struct Bldg {
     int32_t _bldgNo = 0;
     std::optional<std::string> _bldgIndexName;
-    int32_t _slotNo = -1, _needTime = 60, _needGold = 99999, _needWood = 1999, _needJewel = 1999, _startTime = 0,
-            _endTime = 0, _upgradeCnt = 0;
+    int32_t _slotNo = -1, _needTime = 60, _needGold = 99999, _needWood = 1999, _needJewel = 1999,
+            _startTime = 0, _endTime = 0, _upgradeCnt = 0;
     bool operator==(const Bldg&) const = default;
 };
 
 struct InterstitialData {
     std::optional<std::string> _authTime;
     bool _bOnOff = false;
-    int32_t _welcomeLobbyCnt = 0, _waveStreamClearCnt = 0, _waveMultipleClearCnt = 0, _returnCnt = 0, _adsTimeCnt = 0;
+    int32_t _welcomeLobbyCnt = 0, _waveStreamClearCnt = 0, _waveMultipleClearCnt = 0, _returnCnt = 0,
+            _adsTimeCnt = 0;
     bool operator==(const InterstitialData&) const = default;
 };
 
@@ -100,21 +101,23 @@ struct InterstitialData {
 
 namespace platform::serial {
 
-
 template <>
 struct NrbfEnum<testrec::ePrefabs> {
     static constexpr std::string_view name = "ePrefabs";
 };
 
-#define KV_FIELD(C, f) NrbfField{#f, &testrec::C::f}
+#define KV_FIELD(C, f)     \
+    NrbfField {            \
+#f, &testrec::C::f \
+    }
 
 template <>
 struct NrbfRecord<testrec::HeroData> {
     static constexpr std::string_view name = "HeroData";
-    static constexpr auto fields =
-        std::make_tuple(KV_FIELD(HeroData, _myKind), KV_FIELD(HeroData, _bOwned), KV_FIELD(HeroData, _myLv),
-                        KV_FIELD(HeroData, _skillLv), KV_FIELD(HeroData, _myDeckNum), KV_FIELD(HeroData, _levelUpCost),
-                        KV_FIELD(HeroData, _enhanceLv), KV_FIELD(HeroData, _enhanceNeedNum));
+    static constexpr auto fields = std::make_tuple(
+        KV_FIELD(HeroData, _myKind), KV_FIELD(HeroData, _bOwned), KV_FIELD(HeroData, _myLv),
+        KV_FIELD(HeroData, _skillLv), KV_FIELD(HeroData, _myDeckNum), KV_FIELD(HeroData, _levelUpCost),
+        KV_FIELD(HeroData, _enhanceLv), KV_FIELD(HeroData, _enhanceNeedNum));
 };
 
 template <>
@@ -124,14 +127,15 @@ struct NrbfRecord<testrec::TowerData> {
         KV_FIELD(TowerData, _bOwned), KV_FIELD(TowerData, _myKind), KV_FIELD(TowerData, _myLv),
         KV_FIELD(TowerData, _starGrade), KV_FIELD(TowerData, _upgradeCost), KV_FIELD(TowerData, _obtainNum),
         KV_FIELD(TowerData, _myDeckNum), KV_FIELD(TowerData, _enhanceLv), KV_FIELD(TowerData, _reinforce1Lv),
-        KV_FIELD(TowerData, _reinforce2Lv), KV_FIELD(TowerData, _enhanceNeedNum), KV_FIELD(TowerData, _accumulatedStone));
+        KV_FIELD(TowerData, _reinforce2Lv), KV_FIELD(TowerData, _enhanceNeedNum),
+        KV_FIELD(TowerData, _accumulatedStone));
 };
 
 template <>
 struct NrbfRecord<testrec::GateData> {
     static constexpr std::string_view name = "GateData";
-    static constexpr auto fields =
-        std::make_tuple(KV_FIELD(GateData, lv), KV_FIELD(GateData, enhanceLv), KV_FIELD(GateData, enhanceNeedNum));
+    static constexpr auto fields = std::make_tuple(KV_FIELD(GateData, lv), KV_FIELD(GateData, enhanceLv),
+                                                   KV_FIELD(GateData, enhanceNeedNum));
 };
 
 template <>
@@ -147,7 +151,8 @@ struct NrbfRecord<testrec::WaveData> {
     static constexpr auto fields = std::make_tuple(
         KV_FIELD(WaveData, idx), KV_FIELD(WaveData, groupMaxCount), KV_FIELD(WaveData, groupAccumNum),
         KV_FIELD(WaveData, groupPtrnType), KV_FIELD(WaveData, monSpwanType), KV_FIELD(WaveData, monLevel),
-        KV_FIELD(WaveData, oldReturnStone), KV_FIELD(WaveData, _myBestWaveIdx), KV_FIELD(WaveData, _bWaveSkip));
+        KV_FIELD(WaveData, oldReturnStone), KV_FIELD(WaveData, _myBestWaveIdx),
+        KV_FIELD(WaveData, _bWaveSkip));
 };
 
 template <>
@@ -162,34 +167,36 @@ struct NrbfRecord<testrec::AutoBalanceData> {
 template <>
 struct NrbfRecord<testrec::StageData> {
     static constexpr std::string_view name = "StageData";
-    static constexpr auto fields =
-        std::make_tuple(KV_FIELD(StageData, _idx), KV_FIELD(StageData, _clear), KV_FIELD(StageData, _rewarded));
+    static constexpr auto fields = std::make_tuple(KV_FIELD(StageData, _idx), KV_FIELD(StageData, _clear),
+                                                   KV_FIELD(StageData, _rewarded));
 };
 
 template <>
 struct NrbfRecord<testrec::sItemOption> {
     static constexpr std::string_view name = "sItemOption";
     static constexpr bool valueType = true;
-    static constexpr auto fields = std::make_tuple(KV_FIELD(sItemOption, _abilIdx), KV_FIELD(sItemOption, _suffixIdx),
-                                                   KV_FIELD(sItemOption, _etcIdx), KV_FIELD(sItemOption, _value));
+    static constexpr auto fields =
+        std::make_tuple(KV_FIELD(sItemOption, _abilIdx), KV_FIELD(sItemOption, _suffixIdx),
+                        KV_FIELD(sItemOption, _etcIdx), KV_FIELD(sItemOption, _value));
 };
 
 template <>
 struct NrbfRecord<testrec::Item> {
     static constexpr std::string_view name = "Item";
-    static constexpr auto fields = std::make_tuple(
-        KV_FIELD(Item, _iNo), KV_FIELD(Item, _rating), KV_FIELD(Item, _unknown), KV_FIELD(Item, _idx),
-        KV_FIELD(Item, _slotIdx), KV_FIELD(Item, _open), KV_FIELD(Item, _newIcon), KV_FIELD(Item, _upgradeCnt),
-        KV_FIELD(Item, _optionList));
+    static constexpr auto fields =
+        std::make_tuple(KV_FIELD(Item, _iNo), KV_FIELD(Item, _rating), KV_FIELD(Item, _unknown),
+                        KV_FIELD(Item, _idx), KV_FIELD(Item, _slotIdx), KV_FIELD(Item, _open),
+                        KV_FIELD(Item, _newIcon), KV_FIELD(Item, _upgradeCnt), KV_FIELD(Item, _optionList));
 };
 
 template <>
 struct NrbfRecord<testrec::Bldg> {
     static constexpr std::string_view name = "Bldg";
-    static constexpr auto fields = std::make_tuple(
-        KV_FIELD(Bldg, _bldgNo), KV_FIELD(Bldg, _bldgIndexName), KV_FIELD(Bldg, _slotNo), KV_FIELD(Bldg, _needTime),
-        KV_FIELD(Bldg, _needGold), KV_FIELD(Bldg, _needWood), KV_FIELD(Bldg, _needJewel), KV_FIELD(Bldg, _startTime),
-        KV_FIELD(Bldg, _endTime), KV_FIELD(Bldg, _upgradeCnt));
+    static constexpr auto fields =
+        std::make_tuple(KV_FIELD(Bldg, _bldgNo), KV_FIELD(Bldg, _bldgIndexName), KV_FIELD(Bldg, _slotNo),
+                        KV_FIELD(Bldg, _needTime), KV_FIELD(Bldg, _needGold), KV_FIELD(Bldg, _needWood),
+                        KV_FIELD(Bldg, _needJewel), KV_FIELD(Bldg, _startTime), KV_FIELD(Bldg, _endTime),
+                        KV_FIELD(Bldg, _upgradeCnt));
 };
 
 template <>

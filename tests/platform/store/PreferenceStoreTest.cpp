@@ -13,9 +13,8 @@ namespace {
 class PreferenceStoreTest : public testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("korvane-store-" + std::to_string(::getpid()) + "-" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path() / ("korvane-store-" + std::to_string(::getpid()) + "-" +
+                                            testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
     }
     void TearDown() override { fs::remove_all(dir_); }
@@ -26,7 +25,9 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
-    void writeRaw(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+    void writeRaw(const fs::path& path, const std::string& text) {
+        std::ofstream(path, std::ios::binary) << text;
+    }
 
     fs::path dir_;
 };
@@ -60,7 +61,8 @@ TEST_F(PreferenceStoreTest, AKeyHoldsOneKindAndTheOtherKindReadsAsDefault) {
         int32_t asInt;
         const char* asString;
     };
-    const Case cases[] = {{"n", true, 5, ""}, {"s", true, 0, "text"}, {"empty", true, 0, ""}, {"absent", false, 0, ""}};
+    const Case cases[] = {
+        {"n", true, 5, ""}, {"s", true, 0, "text"}, {"empty", true, 0, ""}, {"absent", false, 0, ""}};
     for (const auto& c : cases) {
         EXPECT_EQ(store.HasKey(c.key), c.has) << c.key;
         EXPECT_EQ(store.GetInt(c.key), c.asInt) << c.key;
@@ -77,8 +79,8 @@ TEST_F(PreferenceStoreTest, AKeyHoldsOneKindAndTheOtherKindReadsAsDefault) {
 
 TEST_F(PreferenceStoreTest, ACrashAtAnyStepOfSaveLeavesTheOldOrTheNewStore) {
     using Step = PreferenceStore::SaveStep;
-    for (Step crashAt : {Step::TempPartlyWritten, Step::TempWritten, Step::TempFlushed, Step::BackupKept,
-                         Step::Renamed}) {
+    for (Step crashAt :
+         {Step::TempPartlyWritten, Step::TempWritten, Step::TempFlushed, Step::BackupKept, Step::Renamed}) {
         fs::remove_all(dir_);
         {
             PreferenceStore store(dir_);
