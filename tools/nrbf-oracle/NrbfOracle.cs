@@ -185,6 +185,17 @@ static class Oracle {
         RecordCase(cases, "autobalance", new AutoBalanceData { playCount = 10, winCount = 7, lossCount = 3, monAvgLevel = -1.5f, adsCount = 2 });
         RecordCase(cases, "interstitial", new InterstitialData { _authTime = Str("2026-12-27 13:00:00"), _bOnOff = true, _returnCnt = 4 });
         RecordCase(cases, "interstitial-null", new InterstitialData());
+        // Messages of exactly 256, 257, 512 and 513 bytes: the stored buffer's capacity steps.
+        foreach (int size in new[] { 256, 257, 512, 513 }) {
+            for (int n = 0; n < 600; n++) {
+                var record = new InterstitialData { _authTime = new string('t', n), _bOnOff = true };
+                var ms = new MemoryStream();
+                Formatter().Serialize(ms, record);
+                if (ms.Length != size) continue;
+                RecordCase(cases, "interstitial-" + size + "-bytes", record);
+                break;
+            }
+        }
 
         var ints = ListCase<int>(cases, "list-int", "int");
         for (int i = 0; i < 6; i++) ints.Add(i * 7 - 3);
