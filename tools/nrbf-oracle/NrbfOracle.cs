@@ -219,6 +219,8 @@ static class Oracle {
         runs.Add(new StageData { _idx = 1 }); runs.Capacity(256);
         var runs2 = ListCase<StageData>(cases, "list-stage-nullrun-255", "StageData");
         runs2.Add(new StageData { _idx = 1 }); runs2.Capacity(256); runs2.Add(new StageData { _idx = 2 });
+        var runs3 = ListCase<StageData>(cases, "list-stage-nullrun-256", "StageData");
+        runs3.Add(new StageData { _idx = 1 }); runs3.Add(new StageData { _idx = 2 }); runs3.Capacity(258);
         var one = ListCase<StageData>(cases, "list-stage-onenull", "StageData");
         for (int i = 0; i < 3; i++) one.Add(new StageData { _idx = i });
 
