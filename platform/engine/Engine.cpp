@@ -8,6 +8,9 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Settings.h"
 #include "platform/engine/SystemWallClock.h"
 #include "platform/engine/Transform.h"
 
@@ -26,7 +29,11 @@ Engine::Engine(Config config)
       ownClock_(config_.clock ? nullptr : std::make_unique<SystemWallClock>()),
       clock_(config_.clock ? config_.clock : ownClock_.get()),
       random_(config_.seed),
-      routines_(std::make_unique<RoutineRunner>(time_)) {
+      routines_(std::make_unique<RoutineRunner>(time_)),
+      settings_(std::make_unique<Settings>(
+          config_.assetsRoot.empty() ? Settings() : Settings::load(config_.assetsRoot / "settings.json"))),
+      resources_(std::make_unique<Resources>(config_.assetsRoot)),
+      scenes_(std::make_unique<SceneManager>(*this)) {
     time_.setTargetFrameRate(config_.targetFrameRate);
     liveEngines().push_back(this);
 }
@@ -65,14 +72,21 @@ void Engine::step(double unscaledDelta) {
     runUpdates(&Component::LateUpdate);
     hooks_.run(FramePhase::AfterLate);
     routines_->resumeEndOfFrame();
+    scenes_->endOfFrame();
+    resources_->endOfFrame();
     processDestroys();
     compactBehaviours();
     hooks_.run(FramePhase::FrameEnd);
 }
 
 GameObject& Engine::createObject(std::string name) {
+    return makeObject(std::move(name), false);
+}
+
+GameObject& Engine::makeObject(std::string name, bool building) {
     auto object = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
     GameObject& g = *object;
+    g.building_ = building;
     g.storageIndex_ = objects_.size();
     objects_.push_back(std::move(object));
     roots_.push_back(&g);

@@ -20,6 +20,10 @@ namespace platform {
 
 class Component;
 class GameObject;
+class Resources;
+class SceneManager;
+class Settings;
+class Template;
 class Transform;
 
 // How an engine starts.
@@ -42,7 +46,8 @@ struct EngineConfig {
 //   4. FramePhase::Tweens
 //   5. routines (of components and of the second scheduler) in start order
 //   6. LateUpdate, in creation order, then FramePhase::AfterLate
-//   7. end of frame: EndOfFrame waits, scene loads, deferred destroys; then FramePhase::FrameEnd
+//   7. end of frame: EndOfFrame waits, scene loads, unloading of unused assets, deferred destroys;
+//      then FramePhase::FrameEnd
 // The most recently constructed live engine is the current one, which the static facades (Time,
 // Random, Scheduler, Destroy, ...) use.
 class Engine {
@@ -69,6 +74,10 @@ public:
     FrameHooks& hooks() { return hooks_; }
     RoutineRunner& routines() { return *routines_; }
     const Config& config() const { return config_; }
+    Resources& resources() { return *resources_; }
+    SceneManager& scenes() { return *scenes_; }
+    // assets/settings.json, read when the engine starts (empty without assets).
+    const Settings& settings() const { return *settings_; }
     const std::filesystem::path& assetsRoot() const { return config_.assetsRoot; }
     const std::filesystem::path& dataDir() const { return config_.dataDir; }
 
@@ -110,6 +119,10 @@ public:
 private:
     friend class GameObject;
     friend class Component;
+    friend class ObjectBuilder;
+    friend class SceneManager;
+
+    GameObject& makeObject(std::string name, bool building);
 
     void registerBehaviour(Component& c);
     void queueStart(Component& c);
@@ -139,6 +152,9 @@ private:
     RandomStream random_;
     FrameHooks hooks_;
     std::unique_ptr<RoutineRunner> routines_;
+    std::unique_ptr<Settings> settings_;
+    std::unique_ptr<Resources> resources_;
+    std::unique_ptr<SceneManager> scenes_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
