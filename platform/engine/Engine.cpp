@@ -256,21 +256,23 @@ void Engine::compactBehaviours() {
     deadBehaviours_ = 0;
 }
 
-void Engine::sendFocus(bool hasFocus) {
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+void Engine::broadcast(const char* hookName, void (*deliver)(Component&, bool), bool value) {
+    // By index: a hook may add components, which then hear of the next event.
+    for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
         Component* c = behaviours_[i];
-        if (c && c->enableDelivered_)
-            callHook(*c, "OnApplicationFocus", [=] { c->OnApplicationFocus(hasFocus); });
+        if (c && c->enableDelivered_) callHook(*c, hookName, [=] { deliver(*c, value); });
     }
+}
+
+void Engine::sendFocus(bool hasFocus) {
+    broadcast(
+        "OnApplicationFocus", [](Component& c, bool v) { c.OnApplicationFocus(v); }, hasFocus);
     hooks_.sendFocus(hasFocus);
 }
 
 void Engine::sendPause(bool paused) {
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-        Component* c = behaviours_[i];
-        if (c && c->enableDelivered_)
-            callHook(*c, "OnApplicationPause", [=] { c->OnApplicationPause(paused); });
-    }
+    broadcast(
+        "OnApplicationPause", [](Component& c, bool v) { c.OnApplicationPause(v); }, paused);
     hooks_.sendPause(paused);
 }
 
@@ -278,10 +280,8 @@ void Engine::quit() {
     if (quitDelivered_) return;
     quitDelivered_ = true;
     quitRequested_ = true;
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-        Component* c = behaviours_[i];
-        if (c && c->enableDelivered_) callHook(*c, "OnApplicationQuit", [=] { c->OnApplicationQuit(); });
-    }
+    broadcast(
+        "OnApplicationQuit", [](Component& c, bool) { c.OnApplicationQuit(); }, false);
     hooks_.sendQuit();
 }
 

@@ -144,6 +144,8 @@ private:
         }
     }
     void reportHookFailure(Component& c, const char* hookName, const char* what);
+    // Delivers an application event to every enabled component on an active object, in creation order.
+    void broadcast(const char* hookName, void (*deliver)(Component&, bool), bool value);
 
     Config config_;
     std::unique_ptr<WallClock> ownClock_;

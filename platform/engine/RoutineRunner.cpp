@@ -83,9 +83,11 @@ void RoutineRunner::step(RoutineTask& task) {
             } catch (...) {
                 spdlog::error("routine {} failed", describe(task));
             }
-            detachFromOwner(task);
-            task.stopped = true;
-            ++ended_;
+            if (task.alive()) {
+                detachFromOwner(task);
+                task.stopped = true;
+                ++ended_;
+            }
         }
         if (task.stopped) {
             destroyStack(task);

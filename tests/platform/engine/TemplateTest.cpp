@@ -45,6 +45,15 @@ TEST_F(TemplateTest, ObjectsFieldsReferencesAndListenersComeFromTheFile) {
     EXPECT_EQ(popup->clicks, (std::vector<std::string>{"YesButton", "NoButton", "close"}));
 }
 
+TEST_F(TemplateTest, ListenersWithoutArgumentTakeTheEventValue) {
+    GameObject& root = Instantiate(*load("Prefabs/Options"));
+    EXPECT_EQ(root.name(), "Options");  // named after its file
+    GameObject& sound = root.transform().Find("Sound")->gameObject();
+    EXPECT_FALSE(sound.GetComponent<TestUnit>()->enabled());
+    sound.GetComponent<TestToggle>()->set(true);
+    EXPECT_EQ(root.GetComponent<TestPopup>()->clicks, (std::vector<std::string>{"sound on", "sound off"}));
+}
+
 TEST_F(TemplateTest, BaseTemplatesAreOverriddenByChildPath) {
     auto slime = load("Prefabs/Slime");
     ASSERT_TRUE(slime);

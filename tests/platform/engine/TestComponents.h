@@ -35,7 +35,8 @@ public:
             .field("_mood", &TestPopup::_mood)
             .field("_next", &TestPopup::_next)
             .method("OnClickButton", &TestPopup::OnClickButton)
-            .method("Close", &TestPopup::Close);
+            .method("Close", &TestPopup::Close)
+            .method("SetSound", &TestPopup::SetSound);
     }
     platform::Ref<platform::Transform> _scaleTs;
     std::string _title;
@@ -46,6 +47,7 @@ public:
 
     void OnClickButton(platform::GameObject* button) { clicks.push_back(button->name()); }
     void Close() { clicks.push_back("close"); }
+    void SetSound(bool on) { clicks.push_back(on ? "sound on" : "sound off"); }
 
 protected:
     void Awake() override { sawFrameInAwake = static_cast<bool>(_scaleTs); }
@@ -60,7 +62,20 @@ public:
     }
 };
 
+// Passes its new state to its listeners, as a toggle does.
+class TestToggle : public platform::Component {
+public:
+    static void describe(platform::TypeBuilder<TestToggle>& t) {
+        t.field("onValueChanged", &TestToggle::onValueChanged);
+    }
+    std::vector<platform::MethodCall> onValueChanged;
+    void set(bool on) const {
+        for (const auto& call : onValueChanged) call.invoke(on);
+    }
+};
+
 inline void registerTestComponents() {
+    platform::TypeRegistry::add<TestToggle>();
     platform::TypeRegistry::add<TestUnit>();
     platform::TypeRegistry::add<TestPopup>();
     platform::TypeRegistry::add<TestButton>();
