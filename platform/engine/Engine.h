@@ -99,7 +99,7 @@ public:
     const std::vector<GameObject*>& roots() const { return roots_; }
     std::size_t objectCount() const { return objects_.size(); }
     // The first component that is a T on an active object (any object with includeInactive), in
-    // creation order, skipping objects that are about to be destroyed.
+    // creation order, skipping objects that are about to be destroyed. Transforms are not searched.
     template <class T>
     T* findObjectOfType(bool includeInactive = false) const;
     template <class T>

@@ -107,6 +107,7 @@ bool SceneManager::readScene(Pending& pending) {
                 pending.inlines.push_back(nullptr);
             } else if (entry.is_object()) {
                 std::string where = fmt::format("{} objects[{}]", fileName, i);
+                if (!entry.contains("name")) throw TemplateError(where + ": an inline object needs a \"name\"");
                 pending.entries.emplace_back();
                 pending.inlines.push_back(engine_.resources().compileTemplate(entry, where, where));
             } else {

@@ -5,6 +5,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateError.h"
+#include "tests/platform/engine/Recorder.h"
 #include "tests/platform/engine/TestComponents.h"
 
 using namespace platform;
@@ -133,6 +134,19 @@ TEST_F(TemplateTest, InstantiatingRunsWakeHooksOnceTheTreeIsComplete) {
     GameObject& placed = Instantiate(*popupTemplate, Vector3{5, 5, 0}, 0.0f);
     EXPECT_EQ(placed.transform().position(), (Vector3{5, 5, 0}));
     EXPECT_TRUE(local.GetComponent<TestPopup>()->sawFrameInAwake);
+}
+
+TEST_F(TemplateTest, InstantiateWakesActiveObjectsParentFirstAndStartsNextFrame) {
+    TypeRegistry::add<Recorder>();
+    GameObject& root = Instantiate(*load("Prefabs/Hooks"));
+    using Log = std::vector<std::string>;
+    EXPECT_EQ(takeLog(), (Log{"Root:Awake", "Root:OnEnable", "A:Awake", "A:OnEnable", "A1:Awake",
+                              "A1:OnEnable", "B:Awake"}));
+    engine.step();
+    Log frame = takeLog();
+    EXPECT_EQ(Log(frame.begin(), frame.begin() + 3), (Log{"Root:Start", "A:Start", "A1:Start"}));
+    root.transform().Find("Off")->gameObject().SetActive(true);
+    EXPECT_EQ(takeLog(), (Log{"Off:Awake", "Off:OnEnable"}));
 }
 
 TEST_F(TemplateTest, CopyingALiveObjectRemapsInnerReferences) {
