@@ -65,7 +65,7 @@ std::filesystem::path executableDir() {
 }
 
 std::filesystem::path dataDirectory(const AppOptions& o) {
-    return o.dataDir.empty() ? platform::PreferenceStore::DefaultDataDir() : std::filesystem::path(o.dataDir);
+    return o.dataDir.empty() ? platform::store::PreferenceStore::DefaultDataDir() : std::filesystem::path(o.dataDir);
 }
 
 // The component classes templates may name. Every module registers its own here.
