@@ -1,6 +1,5 @@
 #include "core/Bldg.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <string>
@@ -209,8 +208,7 @@ TEST_F(BldgTest, UpdateUserDataChargesGoldWoodAndJewelsButNoStones) {
 // The town's rows in the shipped data: names, building kinds and tabs as the town expects
 // them, and the town hall's first upgrade.
 TEST(BldgShippedData, TownRowsArePresentAndPriced) {
-    const char* assets = std::getenv("KORVANE_ASSETS");
-    const std::filesystem::path root = assets ? assets : KORVANE_SOURCE_DIR "/assets";
+    const std::filesystem::path root = shippedAssetsDir();
     if (!std::filesystem::exists(root / "gde_data.json")) GTEST_SKIP() << "no game data under " << root;
     platform::TableReader reader(root);
     DBLoader::Init();

@@ -1,35 +1,21 @@
 #pragma once
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "core/PlayerPrefEx.h"
-#include "platform/store/PlayerPrefs.h"
-#include "tests/game/core/TableFixture.h"
+#include "tests/game/core/SaveFixture.h"
 #include "town/TownHooks.h"
 
-// The process's preference store in a fresh temporary folder with the save layer started,
-// Bldg rows given by the test, and every town hook installed to record its call in calls_.
-class TownFixture : public testing::Test {
+// The save fixture's store and tables, with every town hook installed to record its call in
+// calls_.
+class TownFixture : public SaveFixture {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("korvane-town-" + std::to_string(::getpid()) + "-" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        platform::store::PlayerPrefs::Open(dir_);
-        PlayerPrefEx::init();
+        SaveFixture::SetUp();
         installRecordingHooks();
-    }
-    void TearDown() override {
-        platform::store::PlayerPrefs::Close();
-        std::filesystem::remove_all(dir_);
     }
 
     void installRecordingHooks() {
@@ -54,6 +40,5 @@ protected:
 
     void record(std::string call) { calls_.push_back(std::move(call)); }
 
-    std::filesystem::path dir_;
     std::vector<std::string> calls_;
 };

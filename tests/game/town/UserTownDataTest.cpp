@@ -7,6 +7,7 @@
 
 #include "core/DBLoader.h"
 #include "core/GlobalEnum.h"
+#include "core/PlayerPrefEx.h"
 #include "tests/game/town/TownFixture.h"
 
 using platform::Vector3;
@@ -16,10 +17,6 @@ using platform::store::PlayerPrefs;
 namespace {
 
 using Lines = NetDictionary<std::string, int32_t>;
-
-ePrefabs kind(int value) {
-    return static_cast<ePrefabs>(value);
-}
 
 // The attack lines with a per-level bonus that tells them apart.
 constexpr const char* kAttackRows = R"({
