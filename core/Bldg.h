@@ -7,8 +7,15 @@
 
 #include "core/SavedRecordField.h"
 
+class GDEBldgData;
+
 // One town building, in the map saved under "_myBldgData" (keyed by _bldgNo). The costs are
 // copied from the building's Bldg row; _endTime is -1 while no upgrade runs.
+//
+// It also prices the next step of a building or of an upgrade line (a throw-away record made
+// from the line's row): costs and times always grow from the base values and the level, and
+// every rule reads the row found by _bldgNo. A record without a row has nothing to price: every
+// cost and time is 0 (logged).
 class Bldg {
 public:
     int32_t _bldgNo = 0;
@@ -24,6 +31,23 @@ public:
     int32_t _upgradeCnt = 0;
 
     bool operator==(const Bldg&) const = default;
+
+    // Copies the row's name, number, base time and base costs; slot, timers and level stay.
+    void CopyData(const GDEBldgData& row);
+    // The first Bldg row whose Index is _bldgNo; null when none.
+    const GDEBldgData* GetBldgData() const;
+
+    // Cost and time of raising the record from _upgradeCnt to the next level.
+    // The guild's gold cost follows the owned heroes and is also kept in _needGold.
+    int GetNeedGold();
+    int GetNeedWood() const;
+    int GetNeedJewel() const;
+    int GetNeedTime() const;
+    // Enhance stones the player must own for the step; shown and compared, never charged.
+    int GetNeedStone() const;
+
+    // Charges the step's gold, wood and jewels through the currency write path.
+    void UpdateUserData();
 };
 
 template <>

@@ -11,13 +11,28 @@ double NetRound::RoundHalfEven(double value) {
     return rounded;
 }
 
-double NetRound::Round(double value, int digits) {
+namespace {
+
+// Rounds value scaled by 10^digits with roundWhole, then scales back; digits is clamped to
+// 0..15 and values of 1e16 or more are returned unchanged.
+template <class RoundWhole>
+double roundToDigits(double value, int digits, RoundWhole roundWhole) {
     static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     if (!(std::fabs(value) < 1e16)) return value;
     digits = digits < 0 ? 0 : (digits > 15 ? 15 : digits);
-    double power = kPowers[digits];
-    return RoundHalfEven(value * power) / power;
+    const double power = kPowers[digits];
+    return roundWhole(value * power) / power;
+}
+
+}  // namespace
+
+double NetRound::Round(double value, int digits) {
+    return roundToDigits(value, digits, RoundHalfEven);
+}
+
+double NetRound::RoundAwayFromZero(double value, int digits) {
+    return roundToDigits(value, digits, [](double v) { return std::round(v); });
 }
 
 int NetRound::RoundToInt(float value) {

@@ -12,6 +12,9 @@ public:
     // Math.Round(value, digits): scaled by 10^digits, rounded half to even, scaled back;
     // digits is clamped to 0..15 and values of 1e16 or more are returned unchanged.
     static double Round(double value, int digits);
+    // Math.Round(value, digits, MidpointRounding.AwayFromZero): the same scaling, halves
+    // away from zero.
+    static double RoundAwayFromZero(double value, int digits);
     // Mathf.RoundToInt(value).
     static int RoundToInt(float value);
     static int RoundToInt(double value);

@@ -1,17 +1,16 @@
-#include <cstdlib>
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
 #include "core/DBLoader.h"
 #include "platform/tables/TableReader.h"
+#include "tests/game/core/TableFixture.h"
 
 namespace {
 
 // The shipped resources must name every column the row classes read, exactly as spelled.
 TEST(DBLoaderShippedData, LoadsEveryColumnOfEveryTable) {
-    const char* assets = std::getenv("KORVANE_ASSETS");
-    const std::filesystem::path root = assets ? assets : KORVANE_SOURCE_DIR "/assets";
+    const std::filesystem::path root = shippedAssetsDir();
     if (!std::filesystem::exists(root / "gde_data.json")) GTEST_SKIP() << "no game data under " << root;
 
     platform::TableReader reader(root);

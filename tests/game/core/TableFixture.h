@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <type_traits>
@@ -11,6 +12,13 @@
 
 // The small resource pair under tests/game/core/data: a few rows of every table, with rows
 // of "gde_relic_data" repeating keys of "gde_data" so first-match rules show.
+// The shipped data resources: KORVANE_ASSETS, or assets/ of the source tree.
+inline std::filesystem::path shippedAssetsDir() {
+    const char* env = std::getenv("KORVANE_ASSETS");
+    return env != nullptr && *env != '\0' ? std::filesystem::path(env)
+                                          : std::filesystem::path(KORVANE_SOURCE_DIR) / "assets";
+}
+
 inline std::filesystem::path tableFixtureDir() {
     return std::filesystem::path(KORVANE_SOURCE_DIR) / "tests/game/core/data";
 }

@@ -46,6 +46,22 @@ TEST(NetRound, RoundToDigitsScalesFirst) {
     for (const Case& c : cases) EXPECT_EQ(NetRound::Round(c.value, c.digits), c.expected) << c.value;
 }
 
+TEST(NetRound, RoundToDigitsAwayFromZero) {
+    struct Case {
+        double value;
+        int digits;
+        double expected;
+    };
+    const Case cases[] = {
+        {1.25, 1, 1.3},       {-1.25, 1, -1.3}, {1.05, 1, 1.1},  // 10.5 after scaling
+        {759.375, 2, 759.38},                                    // exactly 75937.5 after scaling
+        {2.135, 2, 2.13},                                        // 213.49999999999997 after scaling
+        {14.280499, 1, 14.3}, {2.5, 0, 3},      {12345678901234567.0, 1, 12345678901234567.0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NetRound::RoundAwayFromZero(c.value, c.digits), c.expected) << c.value;
+}
+
 TEST(NetRound, RoundToIntSaturates) {
     struct Case {
         float value;
