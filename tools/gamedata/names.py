@@ -262,10 +262,10 @@ TALENTS = [
 RESOURCE_ITEMS = [
     ("골드", "Gold", "金币"),
     ("강화석", "Enhance Stone", "强化石"),
-    ("보석", "Jewel", "宝石"),
+    ("원석", "Jewel", "晶石"),
     ("광고 시청", "Watch an Ad", "观看广告"),
     ("열쇠", "Key", "钥匙"),
-    ("목재와 보석", "Wood and Jewels", "木材与宝石"),
+    ("목재와 원석", "Wood and Jewels", "木材与晶石"),
     ("스태미나", "Stamina", "体力"),
     ("목재", "Wood", "木材"),
     ("빈 상자", "Empty Box", "空箱子"),

@@ -57,8 +57,8 @@ FIXED = {
                             "Time to build towers! Tap the Tower tab below.", "是时候建造防御塔了！点击下方的防御塔标签。"),
     "UI_Tower_Tutorial_2": ("타워 트리에서 새로운 타워를 세울 수 있습니다.", "You can build new towers from the tower tree.",
                             "在防御塔树中可以建造新的防御塔。"),
-    "UI_Tower_Tutorial_3": ("목재와 광석, 보석을 모아 첫 타워를 세워 보세요.",
-                            "Gather wood, ore and gems, then build your first tower.", "收集木材、矿石和宝石，建造你的第一座防御塔。"),
+    "UI_Tower_Tutorial_3": ("목재와 원석, 보석을 모아 첫 타워를 세워 보세요.",
+                            "Gather wood, jewels and gems, then build your first tower.", "收集木材、晶石和宝石，建造你的第一座防御塔。"),
     "UI_Tower_Tutorial_4": ("완성된 타워는 성벽에 배치해야 싸웁니다.", "A finished tower fights once you place it on the wall.",
                             "建好的防御塔要放到城墙上才会战斗。"),
     "UI_Tower_Tutorial_5": ("빈 성벽 칸을 눌러 타워를 배치하세요.", "Tap an empty wall slot to place the tower.",
@@ -153,7 +153,7 @@ FIXED = {
     "lab_desc2": ("챔피언을 약하게 만들고 강화 비용을 줄입니다.", "Weaken champions and lower enhancement costs.",
                   "削弱冠军并降低强化费用。"),
     "manatree_desc2": ("전투 중 마나를 더 빨리, 더 많이 모읍니다.", "Gather more mana, faster, in battle.", "在战斗中更快地积累更多法力。"),
-    "storage_desc2": ("목재·보석 보관량", "Wood and jewel capacity", "木材与宝石容量"),
+    "storage_desc2": ("목재·원석 보관량", "Wood and jewel capacity", "木材与晶石容量"),
     "UI_Town_Tutorial_1": ("마을에 오신 것을 환영합니다! 건설 목록을 열어 보세요.", "Welcome to your town! Open the build list.",
                            "欢迎来到你的城镇！打开建造列表吧。"),
     "UI_Town_Tutorial_title_1": ("마을", "Town", "城镇"),
@@ -170,7 +170,7 @@ FIXED = {
                                  "工人每{0}秒带回一次资源。"),
     "UI_Town_Tutorial_Succ": ("마을 건설을 시작했습니다!", "Your town is under way!", "你的城镇开始建设了！"),
     # shop
-    "UI_Shop_Cell_Text01": ("목재와 보석 {0}개씩", "{0} wood and {0} jewels", "木材和宝石各{0}个"),
+    "UI_Shop_Cell_Text01": ("목재와 원석 {0}개씩", "{0} wood and {0} jewels", "木材和晶石各{0}个"),
     "UI_Shop_Cell_Text02": ("영구", "Permanent", "永久"),
 }
 
@@ -285,7 +285,7 @@ BUILDING_NAMES = {
     "bldg_lab": ("연구소", "Laboratory", "研究所"), "bldg_manatree": ("마나 나무", "Mana Tree", "法力之树"),
 }
 LINE_NAMES = {
-    "bldg_workerhut_01": ("보석 일꾼", "Jewel Worker", "宝石工人"),
+    "bldg_workerhut_01": ("원석 일꾼", "Jewel Worker", "晶石工人"),
     "bldg_workerhut_02": ("금광 일꾼", "Gold Worker", "金矿工人"),
     "bldg_workerhut_03": ("벌목 일꾼", "Wood Worker", "伐木工人"),
     "bldg_barrack_01": ("보병 훈련", "Train Footmen", "训练步兵"),
