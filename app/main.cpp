@@ -65,7 +65,7 @@ std::filesystem::path executableDir() {
 }
 
 std::filesystem::path dataDirectory(const AppOptions& o) {
-    return o.dataDir.empty() ? platform::PreferenceStore::DefaultDataDir() : std::filesystem::path(o.dataDir);
+    return o.dataDir.empty() ? platform::store::PreferenceStore::DefaultDataDir() : std::filesystem::path(o.dataDir);
 }
 
 // The component classes templates may name. Every module registers its own here.
@@ -111,6 +111,10 @@ int main(int argc, char** argv) {
     o.framesGiven = frames->count() > 0;
     o.secondsGiven = seconds->count() > 0;
     o.seedGiven = seed->count() > 0;
+    if (o.notifications) {
+        platform::LocalNotifications::printPending(dataDirectory(o), std::cout);
+        return 0;
+    }
 
     std::filesystem::path assets =
         o.assets.empty() ? executableDir() / "assets" : std::filesystem::path(o.assets);
@@ -118,10 +122,6 @@ int main(int argc, char** argv) {
     if (!std::filesystem::is_directory(assets, ec)) {
         std::cerr << "korvane: no assets folder at " << assets.string() << " (give one with --assets DIR)\n";
         return 1;
-    }
-    if (o.notifications) {
-        platform::LocalNotifications::printPending(dataDirectory(o), std::cout);
-        return 0;
     }
     std::string settingsError;
     std::optional<platform::Settings> settings = platform::Settings::load(

@@ -136,10 +136,12 @@ TEST(EngineSettings, ABrokenOrMissingSettingsFileLeavesFallbacks) {
     auto dir = std::filesystem::temp_directory_path() / ("korvane-settings-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     { std::ofstream(dir / "settings.json") << "{ not json"; }
-    Engine broken({.assetsRoot = dir});
+    EngineConfig config;
+    config.assetsRoot = dir;
+    Engine broken(config);
     EXPECT_EQ(broken.settings().text("engine.firstScene"), "");
     EXPECT_EQ(broken.settings().integer("engine.targetFrameRate", 60), 60);
     std::filesystem::remove_all(dir);
-    Engine none({.assetsRoot = dir});
+    Engine none(config);
     EXPECT_EQ(none.settings().text("engine.firstScene"), "");
 }
