@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -11,6 +12,7 @@
 #include "core/eGameStatus.h"
 #include "core/eNowGameMode.h"
 #include "core/ePrefabs.h"
+#include "platform/engine/Template.h"
 #include "platform/engine/Vector3.h"
 
 // The registry of the whole run: the dictionaries in which templates, sprites, skeleton data,
@@ -19,6 +21,10 @@
 class Global {
 public:
     Global() = delete;
+
+    // Object templates by kind, from Prefabs/UI/ (boot) and Prefabs/Game/ (title screen); filled
+    // through DBLoader::setPrefabDic and only grown afterwards.
+    static inline std::unordered_map<ePrefabs, std::shared_ptr<const platform::Template>> _prefabDic;
 
     // The CharacterBasic and CharacterGrowth row of each kind; rebuilt by the boot. The rows
     // belong to DBLoader's lists and stay valid until its next Init.
