@@ -17,6 +17,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/HeadlessDriver.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/runtime/PlatformRuntime.h"
 #include "platform/services/LocalNotifications.h"
 #include "platform/settings/Settings.h"
 #include "platform/store/PreferenceStore.h"
@@ -147,6 +148,7 @@ int main(int argc, char** argv) {
     if (!o.lang.empty()) config.language = o.lang;
     config.settings = std::move(*settings);
     platform::Engine engine(config);
+    platform::PlatformRuntime::Install(engine);
     registerComponentTypes();
     if (!engine.scenes().loadNow(firstScene)) {
         std::cerr << "korvane: the first scene \"" << firstScene << "\" cannot be loaded\n";

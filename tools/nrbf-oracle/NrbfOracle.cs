@@ -2,6 +2,7 @@
 // Korvane.exe (the library name the stored form carries) and run with Mono:
 //
 //   mono Korvane.exe golden <dir>              fixed histories -> <dir>/<name>.case
+//   mono Korvane.exe saved <dir>               the game's own stored objects -> <dir>/<name>.case
 //   mono Korvane.exe random <seed> <n> <dir>   random histories -> <dir>/random-<i>.case
 //   mono Korvane.exe check <file>              one Base64 per line: read each, write it
 //                                              again, print OK or DIFF per line
@@ -253,6 +254,82 @@ static class Oracle {
         return cases;
     }
 
+    // Objects as the game builds and stores them, for the game's own record classes: new hero
+    // and tower records (costs from the test tables: 1000 and 300), the 150 stages, decks with
+    // empty slots, items with options, town buildings, and maps after remove-and-add.
+    static HeroData NewHero(int kind, int cost) {
+        var h = new HeroData { _myKind = (ePrefabs)kind, _myLv = 1, _levelUpCost = cost, _enhanceNeedNum = 1 };
+        h._skillLv[0] = 1; h._skillLv[1] = 1;
+        return h;
+    }
+
+    // Tower kinds 1302 ... 1331 come in pairs per tier, tiers 1 to 3 per colour.
+    static TowerData NewTower(int kind, int cost) {
+        return new TowerData { _myKind = (ePrefabs)kind, _myLv = 1, _starGrade = (kind - 1302) / 2 % 3 + 1, _upgradeCost = cost, _enhanceNeedNum = 1 };
+    }
+
+    static Item GameItem(int no, int rating, int slot, params sItemOption[] options) {
+        var item = new Item { _iNo = no, _rating = rating, _slotIdx = slot, _newIcon = true };
+        foreach (var o in options) { item._optionList.Add(o); Script.Log(item._optionList).Add("add " + Script.V(o)); }
+        return item;
+    }
+
+    static sItemOption Option(int abil, int suffix, int etc, float value) {
+        return new sItemOption { _abilIdx = abil, _suffixIdx = suffix, _etcIdx = etc, _value = value };
+    }
+
+    static List<Case> Saved() {
+        var cases = new List<Case>();
+        RecordCase(cases, "gate", new GateData { lv = 1, enhanceNeedNum = 1 });
+        RecordCase(cases, "minion", new MinionData { lv = 4, enhanceLv = 2, enhanceNeedNum = 3 });
+        RecordCase(cases, "wave", new WaveData { idx = 1, groupMaxCount = 3, groupAccumNum = 3.4f, groupPtrnType = 2, monSpwanType = 5, monLevel = 12, _myBestWaveIdx = 17 });
+        RecordCase(cases, "autobalance", new AutoBalanceData { playCount = 12, winCount = 9, lossCount = 3, monAvgLevel = 1.75f, adsCount = 1 });
+        RecordCase(cases, "interstitial-new", new InterstitialData());
+        RecordCase(cases, "interstitial", new InterstitialData { _authTime = Str("2026-12-27 14:00:00"), _bOnOff = true, _welcomeLobbyCnt = 2, _waveStreamClearCnt = 1, _returnCnt = 3, _adsTimeCnt = 40 });
+
+        var heroes = DictCase<ePrefabs, HeroData>(cases, "heroes-new", "ePrefabs", "HeroData");
+        for (int k = 1500; k <= 1507; k++) heroes.Add((ePrefabs)k, NewHero(k, 1000));
+        heroes.Dict[(ePrefabs)1500]._bOwned = true;
+        var towers = DictCase<ePrefabs, TowerData>(cases, "towers-new", "ePrefabs", "TowerData");
+        for (int k = 1302; k <= 1331; k++) towers.Add((ePrefabs)k, NewTower(k, 300));
+
+        var heroDeck = ListCase<ePrefabs>(cases, "hero-deck", "ePrefabs");
+        heroDeck.Add((ePrefabs)1500); heroDeck.Add((ePrefabs)1504);
+        var towerDeck = ListCase<ePrefabs>(cases, "tower-deck", "ePrefabs");
+        foreach (int k in new[] { 1302, -1, -1, 1309, -1, -1 }) towerDeck.Add((ePrefabs)k);
+        var talents = ListCase<int>(cases, "ints", "int");
+        talents.Add(3); talents.Add(8); talents.Add(15);
+
+        var stages = ListCase<StageData>(cases, "stages-150", "StageData");
+        for (int i = 1; i <= 150; i++) stages.Add(new StageData { _idx = i, _clear = i <= 12, _rewarded = i <= 10 });
+
+        var items = ListCase<Item>(cases, "items", "Item");
+        var sword = GameItem(10005, 2, 0, Option(7, 0, 2, 12.5f), Option(15, 3, 0, 0.75f));
+        sword._upgradeCnt = 3;
+        items.Add(sword);
+        var gem = GameItem(50012, 4, 21);
+        gem._unknown = true;
+        items.Add(gem);
+        items.Add(GameItem(3, 1, 1));
+
+        var equipped = DictCase<int, Item>(cases, "item-equip", "int", "Item");
+        equipped.Add(0, GameItem(20003, 3, 0, Option(2, 1, 0, 4f)));
+        equipped.Add(1, GameItem(30002, 1, 1));
+        equipped.Remove(0);
+        equipped.Add(2, GameItem(10010, 4, 2, Option(9, 0, 1, 0.1f)));
+
+        var bldgs = DictCase<int, Bldg>(cases, "bldg", "int", "Bldg");
+        bldgs.Add(101, new Bldg { _bldgNo = 101, _bldgIndexName = Str("bldg_castle_01"), _slotNo = 0, _needTime = 120, _needGold = 500, _needWood = 20, _needJewel = 0, _startTime = 1798380000, _endTime = -1, _upgradeCnt = 2 });
+        bldgs.Add(205, new Bldg { _bldgNo = 205 });
+
+        var skins = DictCase<int, int>(cases, "int-int", "int", "int");
+        skins.Add(1, 1); skins.Add(2, 0); skins.Add(3, 1); skins.Remove(2); skins.Add(4, 1);
+
+        var levels = DictCase<string, int>(cases, "upgrade-levels", "string", "int");
+        levels.Add(Str("bldg_lab_01"), 10); levels.Add(Str("bldg_forge_01"), 3); levels.Add(Str("bldg_manatree_01"), 0);
+        return cases;
+    }
+
     // Random histories of every stored type.
     class Gen {
         readonly Random r;
@@ -396,6 +473,11 @@ static class Oracle {
             foreach (var c in Golden()) WriteCase(args[1], c);
             return 0;
         }
+        if (args.Length >= 2 && args[0] == "saved") {
+            Directory.CreateDirectory(args[1]);
+            foreach (var c in Saved()) WriteCase(args[1], c);
+            return 0;
+        }
         if (args.Length >= 4 && args[0] == "random") {
             Directory.CreateDirectory(args[3]);
             foreach (var c in Random(int.Parse(args[1]), int.Parse(args[2]))) WriteCase(args[3], c);
@@ -403,7 +485,7 @@ static class Oracle {
         }
         if (args.Length >= 2 && args[0] == "check") return Check(args[1]);
         if (args.Length >= 2 && args[0] == "bench") { Bench(int.Parse(args[1])); return 0; }
-        Console.Error.WriteLine("usage: golden <dir> | random <seed> <n> <dir> | check <file> | bench <iterations>");
+        Console.Error.WriteLine("usage: golden <dir> | saved <dir> | random <seed> <n> <dir> | check <file> | bench <iterations>");
         return 2;
     }
 }
