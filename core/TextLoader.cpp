@@ -5,6 +5,8 @@
 #include "core/DBLoader.h"
 #include "core/Global.h"
 #include "core/Util.h"
+#include "platform/engine/Engine.h"
+#include "platform/services/EngineServices.h"
 
 namespace {
 
@@ -53,10 +55,6 @@ eLangCode TextLoader::ChooseLanguage(std::string_view buildType, std::string_vie
     }
 }
 
-void TextLoader::SetSystemLanguageSource(std::function<platform::SystemLanguage()> source) {
-    _systemLanguage = std::move(source);
-}
-
 void TextLoader::generateTextDic() {
     Global::_textDic.clear();
 
@@ -65,7 +63,7 @@ void TextLoader::generateTextDic() {
     const std::string_view buildType = versions.empty() ? std::string_view() : versions.front().BuildType();
     const std::string_view langCode = extras.empty() ? std::string_view() : extras.front().LangCode();
     const platform::SystemLanguage device =
-        _systemLanguage ? _systemLanguage() : platform::SystemLanguage::Unknown;
+        engine().service<platform::EngineServices>().services().device().systemLanguage();
     _langCode = ChooseLanguage(buildType, langCode, device);
     // Durations follow the text language.
     Util::SetKoreanUnitsSource([] { return _langCode == eLangCode::KOR; });

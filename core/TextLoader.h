@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,17 +25,10 @@ public:
     static eLangCode ChooseLanguage(std::string_view buildType, std::string_view langCode,
                                     platform::SystemLanguage systemLanguage);
 
-    // The device's system language, read each time the language is chosen; Unknown until the
-    // game root connects the device service.
-    static void SetSystemLanguageSource(std::function<platform::SystemLanguage()> source);
-
     // The name or description of the row `idx` of the table `ltType` selects, in the current
     // language; the empty text for an unknown type or a missing row.
     static std::string GetLocalizedText(eLocalTextType ltType, int idx);
 
 protected:
     void Awake() override;
-
-private:
-    static inline std::function<platform::SystemLanguage()> _systemLanguage;
 };

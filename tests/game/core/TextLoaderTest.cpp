@@ -1,3 +1,4 @@
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -9,13 +10,26 @@
 #include "core/Global.h"
 #include "core/TextLoader.h"
 #include "core/Util.h"
-#include "platform/engine/HeadlessEngine.h"
-#include "platform/services/SystemLanguage.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "tests/game/core/TableFixture.h"
+#include "tests/platform/TestDir.h"
 
 namespace {
 
-using platform::SystemLanguage;
+// An engine on a device whose language is the locale, as --lang gives it.
+std::unique_ptr<platform::Engine> engineOnDevice(const std::string& locale = "en_US.UTF-8") {
+    platform::EngineConfig config;
+    config.dataDir = korvane_test::freshTestDir();
+    config.language = locale;
+    config.settings = platform::Settings();
+    return std::make_unique<platform::Engine>(config);
+}
+
+// What the main scene does when it is created.
+void createTextLoader() {
+    platform::GameObject::Create("MainScene").AddComponent<TextLoader>();
+}
 
 // Two texts, one row of every table GetLocalizedText reads, and the build's GameVersion and
 // ExtraValue rows (left out when not given).
@@ -65,7 +79,7 @@ TEST(TextLoader, LanguageFromTheTableInTestBuildsAndFromTheDeviceOtherwise) {
         {"LIVE", "KOR", "zh_CN.UTF-8", eLangCode::ENG, "Title"},  // simplified and traditional Chinese
         {"LIVE", "KOR", "zh_TW.UTF-8", eLangCode::ENG, "Title"},  // are not the generic Chinese
         {"LIVE", "KOR", "en_GB", eLangCode::ENG, "Title"},
-        {"LIVE", "KOR", "", eLangCode::ENG, "Title"},
+        {"LIVE", "KOR", "fr_FR", eLangCode::ENG, "Title"},
         {"test", "KOR", "zh", eLangCode::CHN, "标题"},  // only "TEST" is a test build
         {std::nullopt, "KOR", "ko", eLangCode::KOR, "제목"},
     };
@@ -73,10 +87,8 @@ TEST(TextLoader, LanguageFromTheTableInTestBuildsAndFromTheDeviceOtherwise) {
         SCOPED_TRACE(fmt::format("BuildType {}, LangCode {}, device \"{}\"", c.buildType.value_or("(no row)"),
                                  c.langCode.value_or("(absent)"), c.deviceLocale));
         loadTexts(c.buildType, c.langCode);
-        const std::string locale = c.deviceLocale;
-        TextLoader::SetSystemLanguageSource([locale] { return platform::languageFromCode(locale); });
-        platform::HeadlessEngine engine;
-        engine.spawn<TextLoader>("MainScene");  // chooses when created
+        auto engine = engineOnDevice(c.deviceLocale);
+        createTextLoader();  // chooses when created
 
         EXPECT_EQ(TextLoader::_langCode, c.expected);
         EXPECT_EQ(Util::GetSystemLanguage(), EnumName(c.expected));
@@ -91,9 +103,8 @@ TEST(TextLoader, UnknownIdIsEmptyInEveryLanguage) {
     for (const char* code : {"KOR", "ENG", "CHN"}) {
         SCOPED_TRACE(code);
         loadTexts("TEST", code);
-        TextLoader::SetSystemLanguageSource({});
-        platform::HeadlessEngine engine;
-        engine.spawn<TextLoader>();
+        auto engine = engineOnDevice();
+        createTextLoader();
         EXPECT_EQ(Global::getText("UI_Missing"), "");
         EXPECT_EQ(Global::getText(""), "");
         EXPECT_EQ(Global::_textDic.size(), 2u);
@@ -102,14 +113,14 @@ TEST(TextLoader, UnknownIdIsEmptyInEveryLanguage) {
 
 TEST(TextLoader, EveryCreationRebuildsFromTheCurrentRows) {
     loadTexts("TEST", "KOR");
-    platform::HeadlessEngine engine;
-    engine.spawn<TextLoader>();
+    auto engine = engineOnDevice();
+    createTextLoader();
     EXPECT_EQ(Global::getText("UI_Ok"), "확인");
 
     loadTablesFromText(R"({"VERSION": {"_gdeSchema": "GameVersion", "BuildType": "TEST"},
         "EXTRA": {"_gdeSchema": "ExtraValue", "LangCode": "ENG"},
         "Lang_9": {"_gdeSchema": "StringTable", "id": "UI_New", "Kor": "새", "Eng": "New", "Chn": "新"}})");
-    engine.spawn<TextLoader>();
+    createTextLoader();
     EXPECT_EQ(TextLoader::_langCode, eLangCode::ENG);
     EXPECT_EQ(Global::getText("UI_New"), "New");
     EXPECT_EQ(Global::getText("UI_Ok"), "");  // the old dictionary is gone
@@ -120,8 +131,8 @@ TEST(TextLoader, RepeatedIdKeepsTheFirstRow) {
         "EXTRA": {"_gdeSchema": "ExtraValue", "LangCode": "ENG"},
         "Lang_1": {"_gdeSchema": "StringTable", "id": "UI_Ok", "Eng": "OK"},
         "Lang_2": {"_gdeSchema": "StringTable", "id": "UI_Ok", "Eng": "Okay"}})");
-    platform::HeadlessEngine engine;
-    engine.spawn<TextLoader>();
+    auto engine = engineOnDevice();
+    createTextLoader();
     EXPECT_EQ(Global::getText("UI_Ok"), "OK");
 }
 
