@@ -31,8 +31,8 @@ void createTextLoader() {
     platform::GameObject::Create("MainScene").AddComponent<TextLoader>();
 }
 
-// Two texts, one row of every table GetLocalizedText reads, and the build's GameVersion and
-// ExtraValue rows (left out when not given).
+// Two texts, one row of every table GetLocalizedText reads, a GameVersion row when a build type
+// is given and an ExtraValue row, with LangCode when a code is given.
 void loadTexts(const std::optional<std::string>& buildType, const std::optional<std::string>& langCode) {
     nlohmann::ordered_json rows = nlohmann::ordered_json::parse(R"({
         "Lang_1": {"_gdeSchema": "StringTable", "index": 1, "id": "UI_Title", "Kor": "제목", "Eng": "Title", "Chn": "标题"},
