@@ -1,6 +1,8 @@
 #pragma once
 
 #include <iterator>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include <spdlog/spdlog.h>
@@ -9,9 +11,10 @@
 #include "core/ePrefabs.h"
 
 // Registration of a resource folder's assets into the registry's dictionaries. The key of an
-// asset is its name cut at the first blank (Util::GetFileName); the first asset of a key stays,
-// whether the later one comes from the same folder or from a folder registered afterwards.
-// Assets are taken by value, pointer or handle: anything whose name() or ->name() gives its name.
+// asset is its resource name (without folders) cut at the first blank (Util::GetFileName); the
+// first asset of a key stays, whether the later one comes from the same folder or from a folder
+// registered afterwards. Assets are taken by value, pointer or handle: anything whose name() or
+// ->name() gives its name; sprites are named by path ("UI/Heroes/Paladin").
 
 template <class Asset>
 std::string_view assetName(const Asset& asset) {
@@ -22,10 +25,17 @@ std::string_view assetName(const Asset& asset) {
     }
 }
 
+template <class Asset>
+std::string assetKey(const Asset& asset) {
+    const std::string_view name = assetName(asset);
+    const std::size_t slash = name.rfind('/');
+    return Util::GetFileName(slash == std::string_view::npos ? name : name.substr(slash + 1));
+}
+
 // Sprites and skeleton data, keyed by the cut name.
 template <class Dic, class Assets>
 void addAssetsByFileName(Dic& dic, const Assets& assets) {
-    for (const auto& asset : assets) dic.try_emplace(Util::GetFileName(assetName(asset)), asset);
+    for (const auto& asset : assets) dic.try_emplace(assetKey(asset), asset);
 }
 
 // Object templates, keyed by the ePrefabs member the cut name spells. A template named after no
@@ -34,7 +44,7 @@ template <class Dic, class Assets>
 void addTemplatesByKind(Dic& dic, const Assets& objects) {
     spdlog::warn("registering {} object templates", std::size(objects));
     for (const auto& object : objects) {
-        const std::string key = Util::GetFileName(assetName(object));
+        const std::string key = assetKey(object);
         if (const std::optional<ePrefabs> kind = EnumFromName<ePrefabs>(key)) {
             dic.try_emplace(*kind, object);
         } else {

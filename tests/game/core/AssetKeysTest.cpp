@@ -40,7 +40,8 @@ TEST(AssetKeys, NameCutAtTheFirstBlank) {
 TEST(AssetKeys, FirstRegisteredWinsWithinAndAcrossFolders) {
     std::map<std::string, FakeAsset> sprites;
     addAssetsByFileName(sprites, folder("UI/Heroes/", {"Paladin", "Icon_Coin (1)", "Icon_Coin"}));
-    addAssetsByFileName(sprites, folder("UI/ETC/", {"Paladin", "Icon_Coin", "Item Coin big", "Item"}));
+    addAssetsByFileName(sprites, folder("UI/ETC/", {"UI/ETC/Paladin", "Icon_Coin", "Item Coin big", "Item"}));
+    addAssetsByFileName(sprites, folder("UI/IconTown/", {"UI/IconTown/Icon_Town (2)"}));
 
     const struct {
         const char* key;
@@ -50,6 +51,7 @@ TEST(AssetKeys, FirstRegisteredWinsWithinAndAcrossFolders) {
         {"Paladin", "Paladin", "UI/Heroes/"},
         {"Icon_Coin", "Icon_Coin (1)", "UI/Heroes/"},
         {"Item", "Item Coin big", "UI/ETC/"},
+        {"Icon_Town", "UI/IconTown/Icon_Town (2)", "UI/IconTown/"},  // the folders are not part of the key
     };
     ASSERT_EQ(sprites.size(), std::size(expected));
     for (const auto& e : expected) {
