@@ -3,6 +3,9 @@
 #include <iterator>
 #include <string>
 
+#include "core/AssetKeys.h"
+#include "core/Global.h"
+#include "platform/engine/Template.h"
 #include "platform/tables/TableReader.h"
 
 namespace {
@@ -196,4 +199,10 @@ const GDEGemBoxData* DBLoader::GetGemBoxData(int position) {
 }
 int DBLoader::GetGemBoxMaxCount() {
     return static_cast<int>(_gemBoxDts.size());
+}
+
+// ---- asset dictionaries ---------------------------------------------------------------------------
+
+void DBLoader::setPrefabDic(const std::vector<std::shared_ptr<platform::Template>>& objects) {
+    addTemplatesByKind(Global::_prefabDic, objects);
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -45,7 +46,8 @@
 
 namespace platform {
 class TableReader;
-}
+class Template;
+}  // namespace platform
 
 // A table's rows in loading order. A deque, so that appending the second resource's rows
 // never moves the first's.
@@ -121,6 +123,11 @@ public:
     // beyond the second-to-last row's NeedWave, else the first row whose NeedWave is
     // greater than the wave. With a single row that row; with none, null.
     static const GDEInfinityRewardData* GetInfinityRewardData(int wave);
+
+    // Registers the object templates of one resource folder into Global::_prefabDic, keyed by
+    // the ePrefabs member their name spells up to its first blank; the first template of a key
+    // stays. A template named after no member is skipped with a warning.
+    static void setPrefabDic(const std::vector<std::shared_ptr<platform::Template>>& objects);
 
     // The row at a 0-based list position; null when the position is not below the count.
     static const GDEBossBoxData* GetBossBoxData(int position);

@@ -3,6 +3,7 @@
 #include <ctime>
 #include <random>
 
+#include "core/TextLoader.h"
 #include "platform/text/NetFormat.h"
 #include "platform/text/NetRound.h"
 
@@ -249,4 +250,14 @@ std::string Util::BuildSupportMailUrl(const SupportMail& mail) {
                        "\n\nTqUID : " + mail.userId + "\n\nAdsID : " + mail.advertisingId +
                        "\n\nNickname : " + mail.nickname + "\n\n________";
     return "mailto:" + mail.address + "?subject=" + EscapeURL(subject) + "&body=" + EscapeURL(body);
+}
+
+// ---- names and language -----------------------------------------------------------------------------
+
+std::string Util::GetFileName(std::string_view objectName) {
+    return std::string(objectName.substr(0, objectName.find(' ')));
+}
+
+std::string Util::GetSystemLanguage() {
+    return EnumName(TextLoader::_langCode);
 }

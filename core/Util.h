@@ -131,6 +131,15 @@ public:
     // The "mailto:" URL with the escaped subject and body.
     static std::string BuildSupportMailUrl(const SupportMail& mail);
 
+    // ---- names and language ----------------------------------------------------------------------
+
+    // An asset's dictionary key: its name up to, not including, the first blank ("UIRoot (1)"
+    // gives "UIRoot"); the whole name when it has none.
+    static std::string GetFileName(std::string_view objectName);
+    // The text language's member name, "KOR", "ENG" or "CHN", for screens that pick between a
+    // table's language columns themselves.
+    static std::string GetSystemLanguage();
+
 private:
     static ClockReading ReadGameClock();
     static int ShuffleDraw(int min, int max);
