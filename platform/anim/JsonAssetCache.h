@@ -43,6 +43,9 @@ public:
         }
     }
 
+    // "Skeletons/<name>.skel.json", for messages.
+    std::string describe(std::string_view name) const { return folder_ + "/" + std::string(name) + suffix_; }
+
     void add(std::string name, std::shared_ptr<const T> asset) {
         byName_[std::move(name)] = std::move(asset);
     }
@@ -74,5 +77,9 @@ private:
     std::string suffix_;
     std::map<std::string, std::shared_ptr<const T>, std::less<>> byName_;
 };
+
+// The cache of one asset type; each type defines its specialisation next to its library.
+template <class T>
+JsonAssetCache<T>& assetCache();
 
 }  // namespace platform

@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "platform/anim/AnimationState.h"
-#include "platform/anim/SkeletonAsset.h"
+#include "platform/anim/AssetField.h"
+#include "platform/anim/SkeletonLibrary.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
 
 namespace platform {
+
+using SkeletonAsset = AssetField<SkeletonData>;
 
 // What the battlefield and UI skeleton components share: a skeleton asset, its animation state (advanced
 // in this component's Update by the frame time, or the unscaled one), the skin and the slot tints.

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/anim/JsonAssetCache.h"
 #include "platform/anim/SkeletonData.h"
 
 namespace platform {
@@ -16,5 +17,8 @@ public:
     // Registers a skeleton made in code (tests, tools) under its name.
     static void add(SkeletonData data);
 };
+
+template <>
+JsonAssetCache<SkeletonData>& assetCache<SkeletonData>();
 
 }  // namespace platform

@@ -63,7 +63,7 @@ TEST(SkeletonComponent, TemplateFieldsGiveTheStartingAnimation) {
         field->parse("Dragon", ctx);
         ADD_FAILURE() << "a missing skeleton was accepted";
     } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "no skeleton \"Dragon\" (Skeletons/Dragon.skel.json)");
+        EXPECT_STREQ(e.what(), "no asset \"Dragon\" (Skeletons/Dragon.skel.json)");
     }
     EXPECT_THROW(field->parse("../Skeletons/Knight", ctx), std::runtime_error);
 }
