@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/FieldCodec.h"
+#include "platform/engine/GameObject.h"
 
 namespace platform {
 

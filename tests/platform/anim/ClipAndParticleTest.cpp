@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "platform/anim/AnimationTypes.h"
 #include "platform/anim/ClipAnimation.h"
 #include "platform/anim/ParticleSystem.h"
+#include "platform/audio/AudioTypes.h"
 #include "platform/engine/HeadlessEngine.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/TypeRegistry.h"
 
 using namespace platform;
 
@@ -67,4 +73,29 @@ TEST(ParticleSystem, PlayStopClearReachChildrenAndAOneShotEnds) {
     main.Simulate(0.5f);
     EXPECT_FALSE(main.isPlaying());
     EXPECT_GT(main.particleCount(), 0);
+}
+
+TEST(AnimationTypes, RegisteredWithTheirTemplateFields) {
+    registerAnimationTypes();
+    registerAudioTypes();
+    struct Case {
+        const char* type;
+        std::vector<std::string> fields;
+    };
+    const Case cases[] = {
+        {"SkeletonAnimation", {"skeleton", "animationName", "loop", "timeScale", "skin", "unscaledTime"}},
+        {"SkeletonGraphic", {"skeleton", "animationName", "loop", "timeScale", "skin", "unscaledTime"}},
+        {"Animator", {"controller", "unscaledTime"}},
+        {"ClipAnimation", {"clips", "clip", "playAutomatically"}},
+        {"ParticleSystem",
+         {"duration", "loop", "playOnAwake", "startLifetime", "emissionRate", "maxParticles"}},
+        {"AudioSource", {"clip", "loop", "volume", "playOnAwake"}},
+    };
+    for (const Case& c : cases) {
+        const TypeInfo* type = TypeRegistry::find(c.type);
+        ASSERT_NE(type, nullptr) << c.type;
+        std::vector<std::string> names;
+        for (const auto* f : type->allFields()) names.push_back(f->name);
+        EXPECT_EQ(names, c.fields) << c.type;
+    }
 }
