@@ -30,6 +30,8 @@ public:
     // By asset name; false (logged) when there is no such skeleton.
     bool setSkeleton(std::string_view assetName);
     const std::shared_ptr<const SkeletonData>& skeletonData() const { return asset_.data; }
+    // The asset name, "" without one (for drawing a placeholder).
+    std::string skeletonName() const { return asset_.data ? asset_.data->name() : std::string(); }
 
     // Starts again from the asset: the state emptied, the skin and tints in the set-up pose, then the
     // starting animation.

@@ -94,20 +94,22 @@ std::shared_ptr<Tween> Tweens::scale(Transform& target, float to, float duration
     return scale(target, Vector3(to, to, to), duration);
 }
 
-std::shared_ptr<Tween> Tweens::jump(Transform& target, const Vector3& to, float power, int count,
-                                    float duration) {
-    auto tween = std::make_shared<JumpTween>(positionGetter(target, false), positionSetter(target, false),
+std::shared_ptr<Tween> Tweens::jumpTween(Transform& target, bool local, const Vector3& to, float power,
+                                         int count, float duration) {
+    auto tween = std::make_shared<JumpTween>(positionGetter(target, local), positionSetter(target, local),
                                              aliveWhile(target), to, power, count, duration);
     start(tween);
     return tween;
 }
 
+std::shared_ptr<Tween> Tweens::jump(Transform& target, const Vector3& to, float power, int count,
+                                    float duration) {
+    return jumpTween(target, false, to, power, count, duration);
+}
+
 std::shared_ptr<Tween> Tweens::localJump(Transform& target, const Vector3& to, float power, int count,
                                          float duration) {
-    auto tween = std::make_shared<JumpTween>(positionGetter(target, true), positionSetter(target, true),
-                                             aliveWhile(target), to, power, count, duration);
-    start(tween);
-    return tween;
+    return jumpTween(target, true, to, power, count, duration);
 }
 
 std::shared_ptr<Tween> Tweens::value(std::function<float()> get, std::function<void(float)> set, float to,

@@ -61,6 +61,8 @@ private:
     static void start(std::shared_ptr<Tween> tween);
     static std::shared_ptr<Tween> positionTween(Transform& target, bool local, const Vector3& to,
                                                 float duration);
+    static std::shared_ptr<Tween> jumpTween(Transform& target, bool local, const Vector3& to, float power,
+                                            int count, float duration);
     static std::shared_ptr<Tween> axisTween(Transform& target, bool local, int axis, float to,
                                             float duration);
 };

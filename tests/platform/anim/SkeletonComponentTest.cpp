@@ -7,39 +7,14 @@
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/engine/HeadlessEngine.h"
-#include "platform/engine/InstanceContext.h"
-#include "platform/engine/ParseContext.h"
 #include "platform/engine/Time.h"
+#include "tests/platform/FieldTestContext.h"
 #include "tests/platform/anim/AnimData.h"
 
 using namespace platform;
 
-namespace {
-
-// Enough of a template loader to run the field codecs.
-class FieldContext : public ParseContext {
-public:
-    [[noreturn]] void fail(const std::string& problem) override { throw std::runtime_error(problem); }
-    void pushPath(std::string) override {}
-    void popPath() override {}
-    int resolveObject(std::string_view) override { throw std::runtime_error("no objects"); }
-    int resolveComponent(int, const TypeInfo&, std::string_view) override {
-        throw std::runtime_error("none");
-    }
-    int componentCount(int) override { return 0; }
-    const TypeInfo& componentType(int, int) override { throw std::runtime_error("none"); }
-    bool resourceExists(std::string_view) override { return false; }
-};
-
-void setField(Component& c, const char* field, const Json& value) {
-    FieldContext ctx;
-    const TypeInfo::Field* f = c.typeInfo()->findField(field);
-    ASSERT_NE(f, nullptr) << field;
-    InstanceContext inst;
-    f->parse(value, ctx)(c, inst);
-}
-
-}  // namespace
+using korvane_test::FieldTestContext;
+using korvane_test::setField;
 
 TEST(SkeletonComponent, TemplateFieldsGiveTheStartingAnimation) {
     HeadlessEngine engine{.assets = animTestAssets()};
@@ -50,14 +25,14 @@ TEST(SkeletonComponent, TemplateFieldsGiveTheStartingAnimation) {
     setField(*skeleton, "skin", "Gold");
     setField(*skeleton, "timeScale", 2);
     skeleton->initialize();
-    EXPECT_EQ(skeleton->skeletonData()->name(), "Knight");
+    EXPECT_EQ(skeleton->skeletonName(), "Knight");
     EXPECT_EQ(skeleton->currentAnimation(), "Idle");
     EXPECT_EQ(skeleton->skin(), "Gold");
     EXPECT_EQ(skeleton->timeScale(), 2.0f);
     engine.step(15);  // 0.25 s at double speed
     EXPECT_NEAR(skeleton->currentTime(), 0.5f, 1e-4);
 
-    FieldContext ctx;
+    FieldTestContext ctx;
     const TypeInfo::Field* field = skeleton->typeInfo()->findField("skeleton");
     try {
         field->parse("Dragon", ctx);

@@ -12,9 +12,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/engine/HeadlessEngine.h"
-#include "platform/engine/InstanceContext.h"
-#include "platform/engine/ParseContext.h"
 #include "platform/engine/Time.h"
+#include "tests/platform/FieldTestContext.h"
 #include "tests/platform/TestDir.h"
 
 using namespace platform;
@@ -38,20 +37,6 @@ struct Speaker {
         }
         return out;
     }
-};
-
-class ManifestContext : public ParseContext {
-public:
-    [[noreturn]] void fail(const std::string& problem) override { throw std::runtime_error(problem); }
-    void pushPath(std::string) override {}
-    void popPath() override {}
-    int resolveObject(std::string_view) override { throw std::runtime_error("no objects"); }
-    int resolveComponent(int, const TypeInfo&, std::string_view) override {
-        throw std::runtime_error("none");
-    }
-    int componentCount(int) override { return 0; }
-    const TypeInfo& componentType(int, int) override { throw std::runtime_error("none"); }
-    bool resourceExists(std::string_view) override { return false; }
 };
 
 }  // namespace
@@ -103,13 +88,10 @@ TEST(AudioSource, RecorderLogsPlayStopVolumeAndOneShots) {
 
 TEST(AudioSource, ClipFieldNamesAManifestClip) {
     Speaker s;
-    ManifestContext ctx;
-    const TypeInfo::Field* field = s.source->typeInfo()->findField("clip");
-    InstanceContext inst;
-    field->parse("effect_etc_summon", ctx)(*s.source, inst);
+    korvane_test::setField(*s.source, "clip", "effect_etc_summon");
     EXPECT_EQ(s.source->clip()->duration, 0.5f);
     try {
-        field->parse("BGM_Nowhere", ctx);
+        korvane_test::setField(*s.source, "clip", "BGM_Nowhere");
         ADD_FAILURE() << "an unknown clip was accepted";
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "no sound clip \"BGM_Nowhere\" in Sound/manifest.json");
