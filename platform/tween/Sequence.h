@@ -12,8 +12,8 @@ namespace platform {
 // run only by it: its delay and loops count inside the sequence (an endless nested tween plays once).
 // Callbacks fire when the sequence's time reaches their place (one at 0 on the first frame); within a
 // frame, items fire in the order of their places. A sequence loops by restarting: its tweens show their
-// start again and its callbacks fire again. When the target of any nested tween is destroyed, the whole
-// sequence dies without calling back.
+// start again and its callbacks fire again (Yoyo loops restart too). When the target of any nested tween is
+// destroyed, the whole sequence dies without calling back.
 class Sequence : public Tween {
 public:
     Sequence() : Tween(0, Ease::Linear) {}
@@ -33,6 +33,7 @@ protected:
     void renderAt(double time, int cycle) override;
     bool targetAlive() const override;
     void rewind() override;
+    bool playsBackwards() const override { return false; }
 
 private:
     struct Item {

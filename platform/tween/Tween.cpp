@@ -61,9 +61,12 @@ float Tween::progressAt(double time) const {
     return evaluateEase(ease_, static_cast<float>(time / duration_), overshoot_);
 }
 
+bool Tween::backwardsIn(int cycle) const {
+    return loopType_ == LoopType::Yoyo && cycle % 2 == 1 && playsBackwards();
+}
+
 void Tween::renderCycleEnd(int cycle) {
-    const bool backwards = loopType_ == LoopType::Yoyo && cycle % 2 == 1;
-    renderAt(backwards ? 0 : duration_, cycle);
+    renderAt(backwardsIn(cycle) ? 0 : duration_, cycle);
 }
 
 bool Tween::renderPosition() {
@@ -81,7 +84,7 @@ bool Tween::renderPosition() {
         return true;
     }
     double time = position_ - cycle * duration_;
-    if (loopType_ == LoopType::Yoyo && cycle % 2 == 1) time = duration_ - time;
+    if (backwardsIn(cycle)) time = duration_ - time;
     renderAt(time, cycle);
     return false;
 }

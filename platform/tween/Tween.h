@@ -56,6 +56,8 @@ protected:
     // Shows the tween `time` seconds into a cycle (0 to duration); `cycle` counts the cycles from 0.
     virtual void renderAt(double time, int cycle) = 0;
     virtual bool targetAlive() const { return true; }
+    // Whether Yoyo loops may show it backwards; sequences loop by restarting instead.
+    virtual bool playsBackwards() const { return true; }
     // Shows the start of a cycle again, for the next cycle of the sequence that runs it.
     virtual void rewind() { renderAt(0, 0); }
     // Eased progress of a time within the cycle.
@@ -74,6 +76,7 @@ private:
     // Back to before its start, for the next cycle of its sequence.
     void restart();
     double loopsDuration() const;
+    bool backwardsIn(int cycle) const;
     // Renders `position_`; at the end renders the last frame and reports true.
     bool renderPosition();
     void renderCycleEnd(int cycle);

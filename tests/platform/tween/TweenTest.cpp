@@ -295,6 +295,27 @@ TEST(Sequence, RestartLoopsReplayTweensAndCallbacks) {
     EXPECT_EQ(stage.target().localPosition().x, 3.0f);
 }
 
+TEST(Sequence, CompleteFiresWhatIsLeftAndACallbackMayKillItsSequence) {
+    Stage stage;
+    std::vector<std::string> log;
+    auto note = [&log](const char* what) { return [&log, what] { log.push_back(what); }; };
+    auto first = Tweens::sequence();
+    first->append(Tweens::localMoveX(stage.target(), 4, 1)).appendCallback(note("first end"));
+    first->onComplete(note("first done"));
+    auto second = Tweens::sequence();
+    second->insertCallback(0.1f, [&] {
+        log.push_back("second kills itself");
+        second->kill();
+    });
+    second->insertCallback(0.1f, note("second after kill"));
+    second->appendInterval(1).onComplete(note("second done"));
+    stage.engine.step(10);
+    first->complete();
+    EXPECT_EQ(stage.target().localPosition().x, 4.0f);
+    stage.engine.step(60);
+    EXPECT_EQ(log, (std::vector<std::string>{"second kills itself", "first end", "first done"}));
+}
+
 TEST(Tween, EndlessYoyoReturnsAndCompleteEndsTheCycle) {
     Stage stage;
     int done = 0;
