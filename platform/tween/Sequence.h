@@ -13,7 +13,8 @@ namespace platform {
 // Callbacks fire when the sequence's time reaches their place (one at 0 on the first frame); within a
 // frame, items fire in the order of their places. A sequence loops by restarting: its tweens show their
 // start again and its callbacks fire again (Yoyo loops restart too). When the target of any nested tween is
-// destroyed, the whole sequence dies without calling back.
+// destroyed, the whole sequence dies without calling back. Set a tween's delay and loops before putting
+// it in: its place on the timeline is fixed then.
 class Sequence : public Tween {
 public:
     Sequence() : Tween(0, Ease::Linear) {}
