@@ -75,7 +75,9 @@ void AnimationState::advance(float delta) {
     if (!current_.animation) return;
     // A handler may replace the data; the animation being walked stays alive until the advance ends.
     const std::shared_ptr<const SkeletonData> keep = data_;
-    double target = static_cast<double>(current_.time) + static_cast<double>(delta) * timeScale_;
+    // Animations only run forwards: a negative scale or frame time holds them.
+    const double step = std::max(0.0, static_cast<double>(delta) * timeScale_);
+    double target = static_cast<double>(current_.time) + step;
     for (;;) {
         const std::uint64_t generation = generation_;
         if (held_) {

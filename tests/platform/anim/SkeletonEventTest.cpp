@@ -87,6 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                   0.25f,
                   "Attack_Start",
                   {"Attack_Start", "Step|Blink", "done|Step|Blink"}},
+        EventCase{"a negative time scale holds it", "Attack", false, -1, 0.25f, "", {"Attack_Start", ""}},
         EventCase{
             "time scale 0 fires only events at 0", "Attack", false, 0, 0.25f, "", {"Attack_Start", "", ""}},
         EventCase{"time scale 3 fires start and shoot together",
