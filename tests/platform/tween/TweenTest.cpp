@@ -20,6 +20,7 @@ public:
     void setValue(float v) { value_ = v; }
     Color color() const { return color_; }
     void setColor(Color c) { color_ = c; }
+    float alpha = 1;
 
 private:
     float value_ = 0;
@@ -81,6 +82,10 @@ TEST_P(TweenKinds, ReachTheirEndOnTheLastFrameAndCompleteOnce) {
 }
 
 const KindCase kKinds[] = {
+    {"field",
+     [](Stage& s) { return Tweens::field(s.gauge, &Gauge::alpha, 0.0f, 0.5f); },
+     [](Stage& s) { return std::vector<float>{s.gauge->alpha}; },
+     {0}},
     {"move",
      [](Stage& s) {
          return Tweens::move(s.target(), {5, 6, 0}, 0.5f);
