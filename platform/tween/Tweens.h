@@ -42,7 +42,7 @@ public:
     static std::shared_ptr<Tween> property(Ref<C> target, G (C::*get)() const, void (C::*set)(S),
                                            std::remove_cvref_t<G> to, float duration) {
         using V = std::remove_cvref_t<G>;
-        return componentTween<C, V>(
+        return component<C, V>(
             target, [get](C& c) -> V { return (c.*get)(); }, [set](C& c, const V& v) { (c.*set)(v); },
             std::move(to), duration);
     }
@@ -50,9 +50,20 @@ public:
     // A public data member of a component (alpha of a canvas group, colour of a graphic): dies with it.
     template <class C, class V>
     static std::shared_ptr<Tween> field(Ref<C> target, V C::*member, V to, float duration) {
-        return componentTween<C, V>(
+        return component<C, V>(
             target, [member](C& c) -> V { return c.*member; }, [member](C& c, const V& v) { c.*member = v; },
             std::move(to), duration);
+    }
+
+    // Any value of a component reached through two functions; dies with the component.
+    template <class C, class V>
+    static std::shared_ptr<Tween> component(Ref<C> target, std::function<V(C&)> get,
+                                            std::function<void(C&, const V&)> set, V to, float duration) {
+        auto tween = std::make_shared<PropertyTween<V>>(
+            [target, get] { return get(*target); }, [target, set](const V& v) { set(*target, v); },
+            [target] { return static_cast<bool>(target); }, std::move(to), duration);
+        start(tween);
+        return tween;
     }
 
     static std::shared_ptr<Sequence> sequence();
@@ -64,16 +75,6 @@ public:
 
 private:
     static void start(std::shared_ptr<Tween> tween);
-    template <class C, class V>
-    static std::shared_ptr<Tween> componentTween(Ref<C> target, std::function<V(C&)> get,
-                                                 std::function<void(C&, const V&)> set, V to,
-                                                 float duration) {
-        auto tween = std::make_shared<PropertyTween<V>>(
-            [target, get] { return get(*target); }, [target, set](const V& v) { set(*target, v); },
-            [target] { return static_cast<bool>(target); }, std::move(to), duration);
-        start(tween);
-        return tween;
-    }
     static std::shared_ptr<Tween> positionTween(Transform& target, bool local, const Vector3& to,
                                                 float duration);
     static std::shared_ptr<Tween> jumpTween(Transform& target, bool local, const Vector3& to, float power,
