@@ -14,6 +14,8 @@
 #include <string>
 
 #include "platform/Version.h"
+#include "platform/anim/AnimationTypes.h"
+#include "platform/audio/AudioTypes.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/HeadlessDriver.h"
 #include "platform/engine/SceneManager.h"
@@ -70,7 +72,10 @@ std::filesystem::path dataDirectory(const AppOptions& o) {
 }
 
 // The component classes templates may name. Every module registers its own here.
-void registerComponentTypes() {}
+void registerComponentTypes() {
+    platform::registerAnimationTypes();
+    platform::registerAudioTypes();
+}
 
 // Headless: fixed steps as fast as the machine goes, until the limit or a quit.
 int runHeadless(platform::Engine& engine, const AppOptions& o) {
