@@ -1,0 +1,24 @@
+#include "platform/ui/Graphic.h"
+
+#include "platform/ui/RectTransform.h"
+
+namespace platform {
+
+void Graphic::describe(TypeBuilder<Graphic>& t) {
+    t.field("color", &Graphic::color).field("raycastTarget", &Graphic::raycastTarget);
+}
+
+RectTransform* Graphic::rectTransform() const {
+    return dynamic_cast<RectTransform*>(&transform());
+}
+
+Color Graphic::drawColor(const UiDrawContext& ctx) const {
+    return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a * ctx.alpha};
+}
+
+bool Graphic::Raycast(Vector2 screenPoint) const {
+    const RectTransform* rt = rectTransform();
+    return rt && rt->worldRect().Contains(screenPoint);
+}
+
+}  // namespace platform
