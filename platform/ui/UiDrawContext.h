@@ -6,13 +6,12 @@
 
 namespace platform {
 
-// What a graphic needs to describe itself for drawing: the inherited alpha of its canvas groups, the
-// clip of an enclosing scroll view (screen pixels, y down) and the canvas scale.
+// What a graphic needs to describe itself for drawing: the inherited alpha of its canvas groups and the
+// clip of the enclosing masks (screen pixels, y down).
 struct UiDrawContext {
     float alpha = 1;
     std::optional<Rect> clip;
     float screenHeight = 720;
-    float scale = 1;
 
     // A world rectangle of an overlay canvas (y up) in drawing space (y down).
     Rect toScreen(const Rect& world) const {

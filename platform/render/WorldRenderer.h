@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/TypeBuilder.h"
+#include "platform/render/WorldDrawList.h"
+
+namespace platform {
+
+// Anything drawn in the world through the main camera. Renderers draw in ascending sorting order, then
+// farther (larger z) first, then in creation order. Subclasses say what they look like: a sprite, or a
+// skeleton's placeholder until skeletons draw themselves.
+class WorldRenderer : public Component {
+public:
+    static void describe(TypeBuilder<WorldRenderer>& t);
+
+    int sortingOrder = 0;
+
+    virtual void describeForDrawing(WorldDrawList& out) const = 0;
+};
+
+}  // namespace platform
