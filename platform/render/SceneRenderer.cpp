@@ -70,9 +70,10 @@ Color SceneRenderer::background(Engine& engine) {
     return camera ? camera->backgroundColor : Color{0.12f, 0.12f, 0.14f, 1};
 }
 
-void SceneRenderer::render(Engine& engine, Painter& painter) {
+void SceneRenderer::render(Engine& engine, Painter& painter, const std::function<void(DrawList&)>& overlay) {
     DrawList list;
     buildDrawList(engine, list);
+    if (overlay) overlay(list);
     painter.clear(background(engine));
     painter.paint(list);
 }

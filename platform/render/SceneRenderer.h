@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/engine/Color.h"
 #include "platform/render/DrawList.h"
 
@@ -16,8 +18,8 @@ public:
     static void buildInterface(Engine& engine, DrawList& out);
     // The main camera's background, or a dark grey when there is none.
     static Color background(Engine& engine);
-    // Clears and paints one frame.
-    static void render(Engine& engine, Painter& painter);
+    // Clears and paints one frame; the overlay adds items over everything.
+    static void render(Engine& engine, Painter& painter, const std::function<void(DrawList&)>& overlay = {});
 };
 
 }  // namespace platform

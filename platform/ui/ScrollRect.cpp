@@ -92,7 +92,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     if (!c) return;
     LayoutRebuilder::ForceRebuildLayoutImmediate(*c);
     dragging_ = true;
-    dragStartPointer_ = eventData.position;
+    // From the press, so the content stays under the finger through the drag threshold.
+    dragStartPointer_ = eventData.pressPosition;
     dragStartContent_ = Vector2(c->position());
 }
 

@@ -88,26 +88,28 @@ UiResult UiDriver::route(Vector2 at, bool down, bool up) {
     return r;
 }
 
-std::string UiDriver::whyNotReachable(GameObject& object, Vector2 at) const {
+UiDriver::Obstacle UiDriver::obstacle(GameObject& object, Vector2 at) const {
     const PointerRouter& router = engine_.service<PointerRouter>();
     auto hits = router.raycastAll(at);
     CanvasGroup::Effect group = CanvasGroup::effectOn(object);
     if (hits.empty() || !isAncestorOrSelf(object, hits.front().object)) {
         if (!group.blocksRaycasts && group.blocker)
-            return fmt::format("presses pass through {}: the CanvasGroup on {} does not block raycasts",
-                               object.path(), group.blocker->gameObject().path());
-        if (hits.empty()) return fmt::format("{} has no raycast target at {}", object.path(), fmtPoint(at));
-        return fmt::format("{} is covered by {}", object.path(), hits.front().object->path());
+            return {true,
+                    fmt::format("presses pass through {}: the CanvasGroup on {} does not block raycasts",
+                                object.path(), group.blocker->gameObject().path())};
+        if (hits.empty())
+            return {true, fmt::format("{} has no raycast target at {}", object.path(), fmtPoint(at))};
+        return {true, fmt::format("{} is covered by {}", object.path(), hits.front().object->path())};
     }
     GameObject* top = hits.front().object;
     GameObject* handler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(top);
     if (!handler) handler = ExecuteEvents::GetEventHandler<IPointerDownHandler>(top);
-    if (!handler) return fmt::format("nothing handles presses on {}", object.path());
+    if (!handler) return {false, fmt::format("nothing handles presses on {}", object.path())};
     if (const auto* s = handler->GetComponent<Selectable>(); s && !s->IsInteractable()) {
-        if (!s->interactable()) return fmt::format("{} is not interactable", handler->path());
+        if (!s->interactable()) return {false, fmt::format("{} is not interactable", handler->path())};
         CanvasGroup::Effect e = CanvasGroup::effectOn(*handler);
-        return fmt::format("{} is not interactable: the CanvasGroup on {} says so", handler->path(),
-                           e.blocker ? e.blocker->gameObject().path() : std::string("a parent"));
+        return {false, fmt::format("{} is not interactable: the CanvasGroup on {} says so", handler->path(),
+                                   e.blocker ? e.blocker->gameObject().path() : std::string("a parent"))};
     }
     return {};
 }
@@ -139,15 +141,13 @@ UiResult UiDriver::press(GameObject& object) {
     if (at.x < 0 || at.y < 0 || at.x > static_cast<float>(display.width()) ||
         at.y > static_cast<float>(display.height()))
         return {false, fmt::format("{} is off screen at {}", object.path(), fmtPoint(at)), {}};
-    std::string why = whyNotReachable(object, at);
-    bool covered = why.find("covered by") != std::string::npos ||
-                   why.find("pass through") != std::string::npos ||
-                   why.find("no raycast target") != std::string::npos;
-    if (covered) return {false, why, {}};
+    // A press that cannot reach the object is not delivered to whatever is there instead.
+    Obstacle in = obstacle(object, at);
+    if (in.unreachable) return {false, in.why, {}};
     UiResult r = route(at, true, true);
-    if (!why.empty()) {
+    if (!in.why.empty()) {
         r.ok = false;
-        r.why = why;
+        r.why = in.why;
     }
     return r;
 }

@@ -52,7 +52,11 @@ public:
 
 private:
     UiResult route(Vector2 at, bool down, bool up);
-    std::string whyNotReachable(GameObject& object, Vector2 at) const;
+    struct Obstacle {
+        bool unreachable = false;  // the press would land on something else
+        std::string why;
+    };
+    Obstacle obstacle(GameObject& object, Vector2 at) const;
 
     Engine& engine_;
 };
