@@ -1,7 +1,164 @@
+// The korvane program: parses the options, starts the engine on the assets' first scene and runs the
+// frame loop with the driver the options ask for.
+#include <spdlog/spdlog.h>
 #include <CLI/CLI.hpp>
 
-int main(int argc, char** argv) {
-    CLI::App app{"Korvane"};
-    CLI11_PARSE(app, argc, argv);
+#include <unistd.h>
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "platform/Version.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/HeadlessDriver.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/runtime/PlatformRuntime.h"
+#include "platform/services/LocalNotifications.h"
+#include "platform/settings/Settings.h"
+#include "platform/store/PreferenceStore.h"
+
+namespace {
+
+struct AppOptions {
+    bool headless = false;
+    std::int64_t frames = 0;
+    double seconds = 0;
+    bool framesGiven = false;
+    bool secondsGiven = false;
+    std::uint64_t seed = 0;
+    bool seedGiven = false;
+    std::string assets;
+    std::string dataDir;
+    std::string config;
+    std::string lang;
+    bool notifications = false;
+};
+
+std::atomic<bool> interrupted{false};
+
+// Accepts positive numbers only, with a plain message.
+CLI::Validator positive(bool whole) {
+    return CLI::Validator(
+        [whole](std::string& text) -> std::string {
+            char* end = nullptr;
+            double v = std::strtod(text.c_str(), &end);
+            bool ok = end && *end == '\0' && !text.empty() && v > 0 &&
+                      (!whole || v == static_cast<double>(static_cast<std::int64_t>(v)));
+            return ok ? std::string()
+                      : "\"" + text + "\" is not a positive " + (whole ? "whole number" : "number");
+        },
+        whole ? "N>0" : "S>0");
+}
+
+void onSignal(int) {
+    interrupted = true;
+}
+
+std::filesystem::path executableDir() {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::current_path() : exe.parent_path();
+}
+
+std::filesystem::path dataDirectory(const AppOptions& o) {
+    return o.dataDir.empty() ? platform::store::PreferenceStore::DefaultDataDir() : std::filesystem::path(o.dataDir);
+}
+
+// The component classes templates may name. Every module registers its own here.
+void registerComponentTypes() {}
+
+// Headless: fixed steps as fast as the machine goes, until the limit or a quit.
+int runHeadless(platform::Engine& engine, const AppOptions& o) {
+    platform::HeadlessDriver::Limits limits;
+    if (o.framesGiven) limits.frames = o.frames;
+    if (o.secondsGiven) limits.seconds = o.seconds;
+    std::int64_t frames = platform::HeadlessDriver::run(engine, limits);
+    spdlog::info("ran {} frames ({:.3f} s)", frames, engine.time().unscaledTime());
     return 0;
+}
+
+// The window frontend plugs in here: it opens the window, registers its event pumping (FramePhase::Input)
+// and drawing (FramePhase::AfterLate) and runs platform::RealTimeDriver.
+int runWindow(platform::Engine&, const AppOptions&) {
+    std::cerr << "korvane: this build has no window frontend; run with --headless\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    AppOptions o;
+    CLI::App app{"Korvane: a side-on castle-defence game"};
+    app.set_version_flag("--version", platform::version());
+    app.add_flag("--headless", o.headless, "Run without a window, at a fixed step of 1 / target frame rate");
+    auto* frames = app.add_option("--frames", o.frames, "Stop after N frames")->check(positive(true));
+    auto* seconds = app.add_option("--seconds", o.seconds, "Stop after S seconds of frames at the fixed step")
+                        ->check(positive(false));
+    frames->excludes(seconds);
+    auto* seed = app.add_option("--seed", o.seed, "Seed of the random stream (default: a fresh one)");
+    app.add_option("--assets", o.assets, "The assets folder (default: assets next to the program)");
+    app.add_option("--data-dir", o.dataDir,
+                   "Where the player's data is kept (default: $XDG_DATA_HOME/korvane)");
+    app.add_option("--config", o.config, "A settings file laid over the assets' settings.json");
+    app.add_option("--lang", o.lang, "The device language (ko, en or zh; default: from the environment)")
+        ->check(CLI::IsMember({"ko", "en", "zh"}));
+    app.add_flag("--notifications", o.notifications, "List the pending local notifications and exit");
+    CLI11_PARSE(app, argc, argv);
+    o.framesGiven = frames->count() > 0;
+    o.secondsGiven = seconds->count() > 0;
+    o.seedGiven = seed->count() > 0;
+    if (o.notifications) {
+        platform::LocalNotifications::printPending(dataDirectory(o), std::cout);
+        return 0;
+    }
+
+    std::filesystem::path assets =
+        o.assets.empty() ? executableDir() / "assets" : std::filesystem::path(o.assets);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(assets, ec)) {
+        std::cerr << "korvane: no assets folder at " << assets.string() << " (give one with --assets DIR)\n";
+        return 1;
+    }
+    std::string settingsError;
+    std::optional<platform::Settings> settings = platform::Settings::load(
+        {assets / "settings.json",
+         o.config.empty() ? std::nullopt : std::optional<std::filesystem::path>(o.config)},
+        settingsError);
+    if (!settings) {
+        std::cerr << "korvane: " << settingsError << "\n";
+        return 1;
+    }
+    std::string firstScene = settings->text("engine.firstScene");
+    if (firstScene.empty()) {
+        std::cerr << "korvane: " << (assets / "settings.json").string()
+                  << " names no first scene (engine.firstScene)\n";
+        return 1;
+    }
+
+    platform::EngineConfig config;
+    config.seed = o.seedGiven ? o.seed : std::random_device{}();
+    config.targetFrameRate = static_cast<int>(settings->integer("engine.targetFrameRate", 60));
+    config.assetsRoot = assets;
+    config.dataDir = dataDirectory(o);
+    if (!o.lang.empty()) config.language = o.lang;
+    config.settings = std::move(*settings);
+    platform::Engine engine(config);
+    platform::PlatformRuntime::Install(engine);
+    registerComponentTypes();
+    if (!engine.scenes().loadNow(firstScene)) {
+        std::cerr << "korvane: the first scene \"" << firstScene << "\" cannot be loaded\n";
+        return 1;
+    }
+
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    platform::HookToken stopOnSignal = engine.hooks().add(platform::FramePhase::Input, [&engine] {
+        if (interrupted) engine.requestQuit();
+    });
+    return o.headless ? runHeadless(engine, o) : runWindow(engine, o);
 }

@@ -8,6 +8,8 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/SystemWallClock.h"
 #include "platform/engine/Transform.h"
 
@@ -19,6 +21,17 @@ std::vector<Engine*>& liveEngines() {
     return engines;
 }
 
+// The settings given, else the assets' settings.json read tolerantly: a broken file is logged and the
+// engine starts with fallbacks for every key.
+Settings startSettings(const EngineConfig& config) {
+    if (config.settings) return *config.settings;
+    if (config.assetsRoot.empty()) return Settings();
+    std::string error;
+    if (auto loaded = Settings::load({config.assetsRoot / "settings.json", std::nullopt}, error)) return *loaded;
+    spdlog::warn("engine: {}", error);
+    return Settings();
+}
+
 }  // namespace
 
 Engine::Engine(Config config)
@@ -26,7 +39,10 @@ Engine::Engine(Config config)
       ownClock_(config_.clock ? nullptr : std::make_unique<SystemWallClock>()),
       clock_(config_.clock ? config_.clock : ownClock_.get()),
       random_(config_.seed),
-      routines_(std::make_unique<RoutineRunner>(time_)) {
+      routines_(std::make_unique<RoutineRunner>(time_)),
+      settings_(std::make_unique<Settings>(startSettings(config_))),
+      resources_(std::make_unique<Resources>(config_.assetsRoot)),
+      scenes_(std::make_unique<SceneManager>(*this)) {
     time_.setTargetFrameRate(config_.targetFrameRate);
     liveEngines().push_back(this);
 }
@@ -65,14 +81,21 @@ void Engine::step(double unscaledDelta) {
     runUpdates(&Component::LateUpdate);
     hooks_.run(FramePhase::AfterLate);
     routines_->resumeEndOfFrame();
+    scenes_->endOfFrame();
+    resources_->endOfFrame();
     processDestroys();
     compactBehaviours();
     hooks_.run(FramePhase::FrameEnd);
 }
 
 GameObject& Engine::createObject(std::string name) {
+    return makeObject(std::move(name), false);
+}
+
+GameObject& Engine::makeObject(std::string name, bool building) {
     auto object = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
     GameObject& g = *object;
+    g.building_ = building;
     g.storageIndex_ = objects_.size();
     objects_.push_back(std::move(object));
     roots_.push_back(&g);
@@ -242,21 +265,23 @@ void Engine::compactBehaviours() {
     deadBehaviours_ = 0;
 }
 
-void Engine::sendFocus(bool hasFocus) {
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+void Engine::broadcast(const char* hookName, void (*deliver)(Component&, bool), bool value) {
+    // By index: a hook may add components, which then hear of the next event.
+    for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
         Component* c = behaviours_[i];
-        if (c && c->enableDelivered_)
-            callHook(*c, "OnApplicationFocus", [=] { c->OnApplicationFocus(hasFocus); });
+        if (c && c->enableDelivered_) callHook(*c, hookName, [=] { deliver(*c, value); });
     }
+}
+
+void Engine::sendFocus(bool hasFocus) {
+    broadcast(
+        "OnApplicationFocus", [](Component& c, bool v) { c.OnApplicationFocus(v); }, hasFocus);
     hooks_.sendFocus(hasFocus);
 }
 
 void Engine::sendPause(bool paused) {
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-        Component* c = behaviours_[i];
-        if (c && c->enableDelivered_)
-            callHook(*c, "OnApplicationPause", [=] { c->OnApplicationPause(paused); });
-    }
+    broadcast(
+        "OnApplicationPause", [](Component& c, bool v) { c.OnApplicationPause(v); }, paused);
     hooks_.sendPause(paused);
 }
 
@@ -264,10 +289,8 @@ void Engine::quit() {
     if (quitDelivered_) return;
     quitDelivered_ = true;
     quitRequested_ = true;
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-        Component* c = behaviours_[i];
-        if (c && c->enableDelivered_) callHook(*c, "OnApplicationQuit", [=] { c->OnApplicationQuit(); });
-    }
+    broadcast(
+        "OnApplicationQuit", [](Component& c, bool) { c.OnApplicationQuit(); }, false);
     hooks_.sendQuit();
 }
 

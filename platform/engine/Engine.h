@@ -4,6 +4,7 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <typeinfo>
@@ -15,11 +16,15 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/RoutineRunner.h"
 #include "platform/engine/WallClock.h"
+#include "platform/settings/Settings.h"
 
 namespace platform {
 
 class Component;
 class GameObject;
+class Resources;
+class SceneManager;
+class Template;
 class Transform;
 
 // How an engine starts.
@@ -32,6 +37,10 @@ struct EngineConfig {
     std::filesystem::path assetsRoot;
     // Where the preference store and other player files live.
     std::filesystem::path dataDir;
+    // The device's language as the user chose it (--lang), over the settings and the environment.
+    std::optional<std::string> language;
+    // The program's settings; when absent, <assetsRoot>/settings.json is read (nothing without assets).
+    std::optional<Settings> settings;
 };
 
 // The world and its frame loop: owns every scene object, the frame clock, the random stream, the
@@ -42,7 +51,8 @@ struct EngineConfig {
 //   4. FramePhase::Tweens
 //   5. routines (of components and of the second scheduler) in start order
 //   6. LateUpdate, in creation order, then FramePhase::AfterLate
-//   7. end of frame: EndOfFrame waits, scene loads, deferred destroys; then FramePhase::FrameEnd
+//   7. end of frame: EndOfFrame waits, scene loads, unloading of unused assets, deferred destroys;
+//      then FramePhase::FrameEnd
 // The most recently constructed live engine is the current one, which the static facades (Time,
 // Random, Scheduler, Destroy, ...) use.
 class Engine {
@@ -69,6 +79,10 @@ public:
     FrameHooks& hooks() { return hooks_; }
     RoutineRunner& routines() { return *routines_; }
     const Config& config() const { return config_; }
+    Resources& resources() { return *resources_; }
+    SceneManager& scenes() { return *scenes_; }
+    // The settings the engine was started with (see EngineConfig::settings).
+    const Settings& settings() const { return *settings_; }
     const std::filesystem::path& assetsRoot() const { return config_.assetsRoot; }
     const std::filesystem::path& dataDir() const { return config_.dataDir; }
 
@@ -90,7 +104,7 @@ public:
     const std::vector<GameObject*>& roots() const { return roots_; }
     std::size_t objectCount() const { return objects_.size(); }
     // The first component that is a T on an active object (any object with includeInactive), in
-    // creation order, skipping objects that are about to be destroyed.
+    // creation order, skipping objects that are about to be destroyed. Transforms are not searched.
     template <class T>
     T* findObjectOfType(bool includeInactive = false) const;
     template <class T>
@@ -110,6 +124,10 @@ public:
 private:
     friend class GameObject;
     friend class Component;
+    friend class ObjectBuilder;
+    friend class SceneManager;
+
+    GameObject& makeObject(std::string name, bool building);
 
     void registerBehaviour(Component& c);
     void queueStart(Component& c);
@@ -131,6 +149,8 @@ private:
         }
     }
     void reportHookFailure(Component& c, const char* hookName, const char* what);
+    // Delivers an application event to every enabled component on an active object, in creation order.
+    void broadcast(const char* hookName, void (*deliver)(Component&, bool), bool value);
 
     Config config_;
     std::unique_ptr<WallClock> ownClock_;
@@ -139,6 +159,9 @@ private:
     RandomStream random_;
     FrameHooks hooks_;
     std::unique_ptr<RoutineRunner> routines_;
+    std::unique_ptr<Settings> settings_;
+    std::unique_ptr<Resources> resources_;
+    std::unique_ptr<SceneManager> scenes_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;

@@ -75,6 +75,7 @@ public:
 private:
     friend class Engine;
     friend class Transform;
+    friend class ObjectBuilder;
 
     GameObject(Engine& engine, std::string name);
     Component& attach(std::unique_ptr<Component> component, const TypeInfo* type);

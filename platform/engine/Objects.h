@@ -34,3 +34,24 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
 }
 
 }  // namespace platform
+
+namespace platform {
+
+class Template;
+
+// Makes the objects of a template (see Template::instantiate) in the current engine.
+GameObject& Instantiate(const Template& original, Transform* parent = nullptr,
+                        bool worldPositionStays = false);
+// At a world position and rotation, optionally under a parent.
+GameObject& Instantiate(const Template& original, const Vector3& position, float rotation,
+                        Transform* parent = nullptr);
+// Copies a live object with its children, components and their registered fields; references into the
+// copied tree point at the copies. Without a parent the copy takes the original's world placement; with
+// one it takes the original's local values, unless worldPositionStays keeps its world placement.
+// Components of unregistered classes are left out (logged).
+GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr,
+                        bool worldPositionStays = false);
+GameObject& Instantiate(const GameObject& original, const Vector3& position, float rotation,
+                        Transform* parent = nullptr);
+
+}  // namespace platform

@@ -53,6 +53,8 @@ RoutineRunner::~RoutineRunner() {
 RoutineHandle RoutineRunner::start(Routine routine, Component* owner, std::string name, std::string tag) {
     Routine::Handle h = routine.release();
     if (!h) return {};
+    // Routines started and stopped between frames would pile up until the next routine phase.
+    if (ended_ > 64 && ended_ * 2 > tasks_.size()) compact();
     auto task = std::make_shared<RoutineTask>();
     task->stack.push_back(h);
     h.promise().task = task.get();
@@ -81,8 +83,11 @@ void RoutineRunner::step(RoutineTask& task) {
             } catch (...) {
                 spdlog::error("routine {} failed", describe(task));
             }
-            detachFromOwner(task);
-            task.stopped = true;
+            if (task.alive()) {
+                detachFromOwner(task);
+                task.stopped = true;
+                ++ended_;
+            }
         }
         if (task.stopped) {
             destroyStack(task);
@@ -156,6 +161,7 @@ void RoutineRunner::stop(RoutineTask& task) {
     detachFromOwner(task);
     task.stopped = true;
     dirty_ = true;
+    ++ended_;
     // A running routine is freed by step() once it suspends.
     if (!task.running) destroyStack(task);
 }
@@ -193,6 +199,7 @@ void RoutineRunner::finish(RoutineTask& task) {
     detachFromOwner(task);
     task.finished = true;
     dirty_ = true;
+    ++ended_;
 }
 
 void RoutineRunner::destroyStack(RoutineTask& task) {
@@ -213,7 +220,9 @@ void RoutineRunner::detachFromOwner(RoutineTask& task) {
 void RoutineRunner::compact() {
     if (iterating_ > 0 || !dirty_) return;
     std::erase_if(tasks_, [](const std::shared_ptr<RoutineTask>& t) { return !t->alive() && !t->running; });
-    dirty_ = false;
+    ended_ = static_cast<std::size_t>(
+        std::count_if(tasks_.begin(), tasks_.end(), [](auto& t) { return !t->alive(); }));
+    dirty_ = ended_ > 0;
 }
 
 }  // namespace platform

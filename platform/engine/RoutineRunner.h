@@ -54,6 +54,7 @@ private:
     std::vector<std::shared_ptr<RoutineTask>> tasks_;
     int iterating_ = 0;
     bool dirty_ = false;
+    std::size_t ended_ = 0;  // stopped or finished tasks still in tasks_
 };
 
 }  // namespace platform

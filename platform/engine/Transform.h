@@ -11,6 +11,8 @@ namespace platform {
 // parent. The hierarchy itself (parent, ordered children) lives on the GameObject; the Transform offers
 // it in transform terms. Sibling order is draw order and hit order. Other modules derive richer
 // transforms (rect transforms) from it; an object holds exactly one transform.
+// In world space the rotations add up and the scales multiply (a rotated, unevenly scaled parent does
+// not shear its children), which is all a side-on 2D game needs.
 class Transform : public Component {
 public:
     const Vector3& localPosition() const { return localPosition_; }

@@ -62,6 +62,21 @@ public:
     void Follow(Unit* other) { calls.push_back("follow " + other->name()); }
 };
 
+// A field behind a setter that reacts to the change.
+class Gauge : public Component {
+public:
+    static void describe(TypeBuilder<Gauge>& t) { t.property("_fill", &Gauge::fill, &Gauge::setFill); }
+    float fill() const { return fill_; }
+    void setFill(float f) {
+        fill_ = f;
+        ++redraws;
+    }
+    int redraws = 0;
+
+private:
+    float fill_ = 0;
+};
+
 class Boss : public Unit {
 public:
     static void describe(TypeBuilder<Boss>& t) { t.base<Unit>().field("_hp", &Boss::_bossHp); }
@@ -144,6 +159,14 @@ TEST(TypeRegistry, FieldsTakeTemplateValuesIncludingTypesOfOtherModules) {
     apply(*boss, "_hp", 99);
     EXPECT_EQ(boss->_bossHp, 99);
     EXPECT_EQ(boss->_hp, 0);
+}
+
+TEST(TypeRegistry, PropertiesGoThroughTheirSetter) {
+    HeadlessEngine engine;
+    auto gauge = engine.spawn<Gauge>();
+    apply(*gauge, "_fill", 0.25);
+    EXPECT_EQ(gauge->fill(), 0.25f);
+    EXPECT_EQ(gauge->redraws, 1);
 }
 
 TEST(TypeRegistry, BadFieldValuesAreRefusedWithTheirPath) {

@@ -9,7 +9,7 @@
 namespace {
 
 // The shipped resources must name every column the row classes read, exactly as spelled.
-TEST(GameDataContent, ShippedResourcesHaveEveryColumnOfEveryTable) {
+TEST(DBLoaderShippedData, LoadsEveryColumnOfEveryTable) {
     const char* assets = std::getenv("KORVANE_ASSETS");
     const std::filesystem::path root = assets ? assets : KORVANE_SOURCE_DIR "/assets";
     if (!std::filesystem::exists(root / "gde_data.json")) GTEST_SKIP() << "no game data under " << root;

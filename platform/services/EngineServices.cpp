@@ -1,0 +1,16 @@
+#include "platform/services/EngineServices.h"
+
+#include "platform/engine/Engine.h"
+
+namespace platform {
+
+EngineServices::EngineServices(Engine& engine)
+    : services_(engine.settings(), Services::Options{engine.dataDir(), engine.config().language}) {
+    poll_ = engine.hooks().add(FramePhase::Network, [this] { services_.pollHttp(); });
+    update_ = engine.hooks().add(FramePhase::Network,
+                                 [this, &engine] { services_.update(engine.time().unscaledDeltaTime()); });
+}
+
+Services& EngineServices::Get() { return Engine::current().service<EngineServices>().services(); }
+
+}  // namespace platform
