@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/EnumNames.h"
 #include "platform/engine/TypeBuilder.h"
 #include "platform/engine/Vector2.h"
 
@@ -24,3 +25,9 @@ public:
 };
 
 }  // namespace platform
+
+template <>
+struct platform::EnumNames<platform::CanvasScaler::ScaleMode> {
+    static constexpr std::pair<const char*, int> entries[] = {{"ConstantPixelSize", 0},
+                                                              {"ScaleWithScreenSize", 1}};
+};

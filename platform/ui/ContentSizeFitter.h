@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/EnumNames.h"
 #include "platform/engine/TypeBuilder.h"
 
 namespace platform {
@@ -21,3 +22,9 @@ public:
 };
 
 }  // namespace platform
+
+template <>
+struct platform::EnumNames<platform::ContentSizeFitter::FitMode> {
+    static constexpr std::pair<const char*, int> entries[] = {
+        {"Unconstrained", 0}, {"MinSize", 1}, {"PreferredSize", 2}};
+};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/EnumNames.h"
 #include "platform/ui/LayoutGroup.h"
 
 namespace platform {
@@ -31,3 +32,20 @@ private:
 };
 
 }  // namespace platform
+
+template <>
+struct platform::EnumNames<platform::GridLayoutGroup::Corner> {
+    static constexpr std::pair<const char*, int> entries[] = {
+        {"UpperLeft", 0}, {"UpperRight", 1}, {"LowerLeft", 2}, {"LowerRight", 3}};
+};
+
+template <>
+struct platform::EnumNames<platform::GridLayoutGroup::Axis> {
+    static constexpr std::pair<const char*, int> entries[] = {{"Horizontal", 0}, {"Vertical", 1}};
+};
+
+template <>
+struct platform::EnumNames<platform::GridLayoutGroup::Constraint> {
+    static constexpr std::pair<const char*, int> entries[] = {
+        {"Flexible", 0}, {"FixedColumnCount", 1}, {"FixedRowCount", 2}};
+};

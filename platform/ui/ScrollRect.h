@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/EnumNames.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiEvent.h"
@@ -56,3 +57,9 @@ private:
 };
 
 }  // namespace platform
+
+template <>
+struct platform::EnumNames<platform::ScrollRect::MovementType> {
+    static constexpr std::pair<const char*, int> entries[] = {
+        {"Unrestricted", 0}, {"Elastic", 1}, {"Clamped", 2}};
+};

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/engine/EnumNames.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/TextAnchor.h"
 
@@ -40,3 +41,13 @@ private:
 };
 
 }  // namespace platform
+
+template <>
+struct platform::EnumNames<platform::Text::HorizontalWrap> {
+    static constexpr std::pair<const char*, int> entries[] = {{"Wrap", 0}, {"Overflow", 1}};
+};
+
+template <>
+struct platform::EnumNames<platform::Text::VerticalWrap> {
+    static constexpr std::pair<const char*, int> entries[] = {{"Truncate", 0}, {"Overflow", 1}};
+};

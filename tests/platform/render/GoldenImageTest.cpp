@@ -6,54 +6,50 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/engine/HeadlessEngine.h"
+#include "platform/engine/Objects.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Template.h"
 #include "platform/render/Screenshot.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Outline.h"
-#include "platform/ui/Text.h"
-#include "tests/platform/ui/UiFixture.h"
+#include "platform/ui/Display.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiDriver.h"
+#include "platform/ui/UiTypes.h"
 
 using namespace platform;
-using namespace platform::testing;
 
 namespace {
 
 const std::filesystem::path kGolden =
     std::filesystem::path(KORVANE_SOURCE_DIR) / "tests/platform/render/data/golden_ui.png";
 
-Text& label(UiFixture& ui, const std::string& name, Vector2 centre, const std::string& content, int size,
-            GameObject* parent = nullptr) {
-    GameObject& g = ui.box(name, centre, {560, 60}, parent);
-    auto& t = g.AddComponent<Text>();
-    t.setText(content);
-    t.fontSize = size;
-    t.alignment = TextAnchor::MiddleCenter;
-    return t;
-}
+// The golden screen's root: its buttons report here by name.
+class ScreenProbe : public Component {
+public:
+    static void describe(TypeBuilder<ScreenProbe>& t) {
+        t.method("OnClickButton", &ScreenProbe::OnClickButton);
+    }
+    std::vector<std::string> pressed;
+    void OnClickButton(GameObject* button) { pressed.push_back(button->name()); }
+};
 
-// A small screen: a panel image, a button with a label, and texts in Korean, English and Chinese.
-void buildScene(UiFixture& ui) {
-    GameObject& panel = ui.imageBox("Panel", {0, 0}, {1200, 660});
-    panel.GetComponent<Image>()->sprite = Sprite("UI/panel_frame");
-    GameObject& icon = ui.imageBox("Icon", {-480, 220}, {160, 160}, &panel);
-    auto& fill = *icon.GetComponent<Image>();
-    fill.sprite = Sprite("UI/icon_hero");
-    fill.type = Image::Type::Filled;
-    fill.fillMethod = FillMethod::Radial360;
-    fill.fillAmount = 0.7f;
-    GameObject& button = ui.imageBox("YesButton", {0, -220}, {320, 110}, &panel);
-    button.GetComponent<Image>()->color = Color::fromBytes(250, 200, 60);
-    button.AddComponent<Button>();
-    Text& yes = label(ui, "Label", {0, 0}, "<color=#7A1F00>확인</color> OK", 40, &button);
-    yes.GetComponent<RectTransform>()->setSizeDelta({300, 100});
-    label(ui, "Korean", {80, 200}, "성문을 지켜라! 웨이브 12", 44, &panel);
-    label(ui, "English", {80, 100}, "Defend the gate! Wave 12", 44, &panel);
-    Text& chinese = label(ui, "Chinese", {80, 0}, "保卫城门！第12波", 44, &panel);
-    chinese.color = Color::fromBytes(255, 240, 200);
-    chinese.gameObject().AddComponent<Outline>().effectColor = Color{0, 0, 0, 1};
-    auto& grey = *ui.imageBox("Locked", {480, 220}, {160, 160}, &panel).GetComponent<Image>();
-    grey.sprite = Sprite("UI/icon_tower");
-    grey.grey = true;
-}
+// A small screen from a template: a panel image, a filled and a grey image, a button with a label, and
+// texts in Korean, English and Chinese, on a 640 x 360 screen.
+class GoldenScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UiTypes::registerAll();
+        TypeRegistry::add<ScreenProbe>();
+        engine.core().service<Display>().setSize(640, 360);
+        auto screen = Resources::Load<Template>("Prefabs/GoldenScreen");
+        ASSERT_TRUE(screen);
+        root = &Instantiate(*screen);
+        engine.step();
+    }
+
+    HeadlessEngine engine{.assets = KORVANE_SOURCE_DIR "/tests/platform/render/assets"};
+    GameObject* root = nullptr;
+};
 
 std::vector<std::uint8_t> pixels(SDL_Surface& s) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(&s, SDL_PIXELFORMAT_RGBA32, 0);
@@ -73,11 +69,20 @@ std::string fileBytes(const std::filesystem::path& p) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-TEST(GoldenImage, SmallScreenRendersTheCommittedPicture) {
-    UiFixture ui(640, 360);
-    buildScene(ui);
-    ui.engine.step();
-    auto frame = Screenshot::render(ui.engine.core());
+TEST_F(GoldenScreen, TemplateWidgetsAreLiveAndNamed) {
+    UiDriver driver(engine.core());
+    EXPECT_TRUE(driver.press("YesButton"));
+    EXPECT_EQ(root->GetComponent<ScreenProbe>()->pressed, (std::vector<std::string>{"YesButton"}));
+    EXPECT_EQ(driver.sprite("Panel/Icon"), "UI/icon_hero");
+    EXPECT_EQ(driver.color("YesButton"), Color::fromBytes(250, 200, 60));
+    EXPECT_EQ(driver.text("YesButton"), "확인 OK");
+    auto* rt = root->transform().Find("Panel/YesButton")->gameObject().GetComponent<RectTransform>();
+    ASSERT_NE(rt, nullptr);
+    EXPECT_EQ(rt->worldRect(), (Rect{320 - 80, 180 - 110 - 27.5f, 160, 55}));
+}
+
+TEST_F(GoldenScreen, RendersTheCommittedPicture) {
+    auto frame = Screenshot::render(engine.core());
     ASSERT_TRUE(frame);
     if (const char* update = std::getenv("KORVANE_UPDATE_GOLDEN"); update && std::string(update) == "1") {
         ASSERT_TRUE(Screenshot::savePng(*frame, kGolden));
@@ -91,14 +96,11 @@ TEST(GoldenImage, SmallScreenRendersTheCommittedPicture) {
     SDL_FreeSurface(golden);
 }
 
-TEST(GoldenImage, TwoRendersWriteByteIdenticalFiles) {
-    UiFixture ui(640, 360);
-    buildScene(ui);
-    ui.engine.step();
+TEST_F(GoldenScreen, TwoRendersWriteByteIdenticalFiles) {
     auto dir = std::filesystem::path(KORVANE_BINARY_DIR) / "golden-check";
     std::filesystem::create_directories(dir);
-    ASSERT_TRUE(Screenshot::save(ui.engine.core(), dir / "a.png"));
-    ASSERT_TRUE(Screenshot::save(ui.engine.core(), dir / "b.png"));
+    ASSERT_TRUE(Screenshot::save(engine.core(), dir / "a.png"));
+    ASSERT_TRUE(Screenshot::save(engine.core(), dir / "b.png"));
     std::string a = fileBytes(dir / "a.png"), b = fileBytes(dir / "b.png");
     EXPECT_FALSE(a.empty());
     EXPECT_TRUE(a == b);
