@@ -6,6 +6,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Painter.h"
 #include "platform/render/WorldRenderer.h"
+#include "platform/ui/ComponentCast.h"
+#include "platform/ui/ComponentList.h"
 #include "platform/ui/Display.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutRebuilder.h"
@@ -18,8 +20,8 @@ void SceneRenderer::buildWorld(Engine& engine, DrawList& out) {
     const Display& display = engine.service<Display>();
     const float screenHeight = static_cast<float>(display.height());
     std::vector<WorldRenderer*> renderers;
-    for (WorldRenderer* r : engine.findObjectsOfType<WorldRenderer>()) {
-        if (r->enabled()) renderers.push_back(r);
+    for (WorldRenderer* r : engine.service<ComponentList<WorldRenderer>>().items()) {
+        if (!r->gameObject().pendingDestroy()) renderers.push_back(r);
     }
     std::stable_sort(renderers.begin(), renderers.end(), [](const WorldRenderer* a, const WorldRenderer* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
@@ -54,8 +56,7 @@ void SceneRenderer::buildInterface(Engine& engine, DrawList& out) {
         ctx.alpha = node.group.alpha;
         ctx.clip = node.clip ? std::optional<Rect>(ctx.toScreen(*node.clip)) : std::nullopt;
         for (const auto& c : node.object->components()) {
-            if (const auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->enabled())
-                g->populate(out, ctx);
+            if (const auto* g = componentCast<Graphic>(c.get()); g && g->enabled()) g->populate(out, ctx);
         }
     });
 }

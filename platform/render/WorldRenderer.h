@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/TypeBuilder.h"
 #include "platform/render/WorldDrawList.h"
@@ -11,11 +13,20 @@ namespace platform {
 // skeleton's placeholder until skeletons draw themselves.
 class WorldRenderer : public Component {
 public:
+    WorldRenderer();
     static void describe(TypeBuilder<WorldRenderer>& t);
 
     int sortingOrder = 0;
 
     virtual void describeForDrawing(WorldDrawList& out) const = 0;
+
+protected:
+    // Subclasses that override these call them: they list the renderer for drawing.
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::uint64_t sequence_;
 };
 
 }  // namespace platform

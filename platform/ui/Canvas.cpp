@@ -2,6 +2,8 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/ComponentCast.h"
+#include "platform/ui/ComponentList.h"
 #include "platform/ui/Display.h"
 #include "platform/ui/RectTransform.h"
 
@@ -33,6 +35,25 @@ float Canvas::scaleFactor() const {
                   : 1.0f;
 }
 
+namespace {
+
+std::uint64_t nextSequence() {
+    static std::uint64_t counter = 0;
+    return ++counter;
+}
+
+}  // namespace
+
+Canvas::Canvas() : sequence_(nextSequence()) {}
+
+void Canvas::OnEnable() {
+    engine().service<ComponentList<Canvas>>().add(*this, sequence_);
+}
+
+void Canvas::OnDisable() {
+    engine().service<ComponentList<Canvas>>().remove(*this);
+}
+
 void Canvas::Awake() {
     if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
     fitToScreen();
@@ -40,11 +61,16 @@ void Canvas::Awake() {
 
 void Canvas::fitToScreen() {
     if (gameObject().parent()) return;
-    auto* rt = dynamic_cast<RectTransform*>(&transform());
+    auto* rt = componentCast<RectTransform>(&transform());
     if (!rt) return;
     const Display& display = engine().service<Display>();
     float w = static_cast<float>(display.width()), h = static_cast<float>(display.height());
     float scale = scaleFactor();
+    if (w == fittedWidth_ && h == fittedHeight_ && scale == fittedScale_ && rt->localScale().x == scale)
+        return;
+    fittedWidth_ = w;
+    fittedHeight_ = h;
+    fittedScale_ = scale;
     rt->setAnchorMin({0, 0});
     rt->setAnchorMax({0, 0});
     rt->setPivot({0.5f, 0.5f});

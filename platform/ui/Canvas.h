@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/TypeBuilder.h"
 
@@ -16,6 +18,7 @@ class Canvas : public Component {
 public:
     enum class RenderMode { ScreenSpaceOverlay = 0 };
 
+    Canvas();
     static void describe(TypeBuilder<Canvas>& t);
 
     int sortingOrder() const { return sortingOrder_; }
@@ -31,9 +34,14 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     int sortingOrder_ = 0;
+    std::uint64_t sequence_;
+    // The screen and scale of the last fit, to skip refitting an unchanged screen.
+    float fittedWidth_ = 0, fittedHeight_ = 0, fittedScale_ = 0;
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
 };
 

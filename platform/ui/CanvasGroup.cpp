@@ -1,6 +1,7 @@
 #include "platform/ui/CanvasGroup.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/ui/ComponentCast.h"
 
 namespace platform {
 
@@ -16,7 +17,7 @@ CanvasGroup::Effect CanvasGroup::effectOn(const GameObject& object) {
     for (const GameObject* g = &object; g; g = g->parent()) {
         bool stop = false;
         for (const auto& c : g->components()) {
-            auto* group = dynamic_cast<const CanvasGroup*>(c.get());
+            auto* group = componentCast<CanvasGroup>(c.get());
             if (!group || !group->enabled()) continue;
             group->applyTo(e);
             stop = stop || group->ignoreParentGroups;

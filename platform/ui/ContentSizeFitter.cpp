@@ -1,5 +1,6 @@
 #include "platform/ui/ContentSizeFitter.h"
 
+#include "platform/ui/ComponentCast.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 
@@ -11,7 +12,7 @@ void ContentSizeFitter::describe(TypeBuilder<ContentSizeFitter>& t) {
 }
 
 void ContentSizeFitter::fit() {
-    auto* rt = dynamic_cast<RectTransform*>(&transform());
+    auto* rt = componentCast<RectTransform>(&transform());
     const LayoutGroup* group = GetComponent<LayoutGroup>();
     if (!rt || !group || !group->enabled()) return;
     Vector2 preferred = group->preferredSize();

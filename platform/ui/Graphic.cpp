@@ -1,5 +1,6 @@
 #include "platform/ui/Graphic.h"
 
+#include "platform/ui/ComponentCast.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform {
@@ -9,7 +10,7 @@ void Graphic::describe(TypeBuilder<Graphic>& t) {
 }
 
 RectTransform* Graphic::rectTransform() const {
-    return dynamic_cast<RectTransform*>(&transform());
+    return componentCast<RectTransform>(&transform());
 }
 
 Color Graphic::drawColor(const UiDrawContext& ctx) const {

@@ -1,6 +1,7 @@
 #include "platform/ui/LayoutGroup.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/ui/ComponentCast.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform {
@@ -13,13 +14,13 @@ std::vector<RectTransform*> LayoutGroup::layoutChildren() const {
     std::vector<RectTransform*> out;
     for (GameObject* child : gameObject().children()) {
         if (!child->activeSelf()) continue;
-        if (auto* rt = dynamic_cast<RectTransform*>(&child->transform())) out.push_back(rt);
+        if (auto* rt = componentCast<RectTransform>(&child->transform())) out.push_back(rt);
     }
     return out;
 }
 
 RectTransform* LayoutGroup::ownRect() const {
-    return dynamic_cast<RectTransform*>(&transform());
+    return componentCast<RectTransform>(&transform());
 }
 
 float LayoutGroup::alignmentX() const {

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ComponentCast.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -13,15 +14,15 @@ namespace {
 void fitChildrenFirst(GameObject& object) {
     if (!object.activeInHierarchy()) return;
     for (GameObject* child : object.children()) fitChildrenFirst(*child);
-    for (ContentSizeFitter* f : object.GetComponents<ContentSizeFitter>()) {
-        if (f->enabled()) f->fit();
+    for (const auto& c : object.components()) {
+        if (auto* f = componentCast<ContentSizeFitter>(c.get()); f && f->enabled()) f->fit();
     }
 }
 
 void arrangeParentsFirst(GameObject& object) {
     if (!object.activeInHierarchy()) return;
-    for (LayoutGroup* g : object.GetComponents<LayoutGroup>()) {
-        if (g->enabled()) g->arrange();
+    for (const auto& c : object.components()) {
+        if (auto* g = componentCast<LayoutGroup>(c.get()); g && g->enabled()) g->arrange();
     }
     for (GameObject* child : object.children()) arrangeParentsFirst(*child);
 }

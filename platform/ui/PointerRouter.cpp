@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Engine.h"
+#include "platform/ui/ComponentCast.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/ExecuteEvents.h"
@@ -29,7 +30,7 @@ std::vector<RaycastHit> PointerRouter::raycastAll(Vector2 position) const {
         if (!node.group.blocksRaycasts) return;
         if (node.clip && !node.clip->Contains(position)) return;
         for (const auto& c : node.object->components()) {
-            auto* g = dynamic_cast<const Graphic*>(c.get());
+            auto* g = componentCast<Graphic>(c.get());
             if (g && g->enabled() && g->raycastTarget && g->Raycast(position)) {
                 hits.push_back({node.object, g});
                 break;

@@ -4,6 +4,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ComponentCast.h"
 
 namespace platform {
 namespace {
@@ -79,22 +80,22 @@ void RectTransform::setOffsetMax(Vector2 v) {
     setAnchoredPosition(anchoredPosition() + mul(offset, pivot_));
 }
 
-Vector2 RectTransform::parentSize() const {
+Vector2 RectTransform::parentSize(bool parentSynced) const {
     const GameObject* p = gameObject().parent();
     if (!p) return {};
-    const auto* rt = dynamic_cast<const RectTransform*>(&p->transform());
-    return rt ? rt->rect().size() : Vector2{};
+    const auto* rt = componentCast<RectTransform>(&p->transform());
+    if (!rt) return {};
+    return parentSynced ? rt->size_ : rt->rect().size();
 }
 
 Vector2 RectTransform::parentPivot() const {
     const GameObject* p = gameObject().parent();
     if (!p) return {};
-    const auto* rt = dynamic_cast<const RectTransform*>(&p->transform());
+    const auto* rt = componentCast<RectTransform>(&p->transform());
     return rt ? rt->pivot_ : Vector2{};
 }
 
-Vector2 RectTransform::anchorReference() const {
-    Vector2 size = parentSize();
+Vector2 RectTransform::anchorReference(Vector2 size) const {
     Vector2 parentMin = mul(parentPivot(), size) * -1.0f;
     return parentMin + mul(size, lerp(anchorMin_, anchorMax_, pivot_));
 }
@@ -113,16 +114,18 @@ void RectTransform::adoptOutsideMove() const {
     const Vector3& local = localPosition();
     if (local.x == written_.x && local.y == written_.y) return;
     // Written after a re-parenting keeping the world position: it is relative to the new parent.
-    Vector2 reference = parentId(*this) == writtenParent_ ? reference_ : anchorReference();
+    Vector2 reference = parentId(*this) == writtenParent_ ? reference_ : anchorReference(parentSize());
     anchored_ = Vector2{local.x, local.y} - reference;
     reference_ = reference;
     written_ = local;
     writtenParent_ = parentId(*this);
 }
 
-void RectTransform::syncSelf() const {
+void RectTransform::syncSelf(bool parentSynced) const {
     adoptOutsideMove();
-    reference_ = anchorReference();
+    Vector2 outer = parentSize(parentSynced);
+    size_ = mul(outer, anchorMax_ - anchorMin_) + sizeDelta_;
+    reference_ = anchorReference(outer);
     writtenParent_ = parentId(*this);
     Vector3 local{reference_.x + anchored_.x, reference_.y + anchored_.y, localPosition().z};
     if (!(local == localPosition())) const_cast<RectTransform*>(this)->setLocalPosition(local);
@@ -131,17 +134,21 @@ void RectTransform::syncSelf() const {
 
 void RectTransform::syncChain() const {
     const GameObject* p = gameObject().parent();
+    bool parentSynced = false;
     if (p) {
-        if (const auto* rt = dynamic_cast<const RectTransform*>(&p->transform())) rt->syncChain();
+        if (const auto* rt = componentCast<RectTransform>(&p->transform())) {
+            rt->syncChain();
+            parentSynced = true;
+        }
     } else if (Canvas* canvas = gameObject().GetComponent<Canvas>()) {
         canvas->fitToScreen();
     }
-    syncSelf();
+    syncSelf(parentSynced);
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
     syncChain();
-    Rect r = rect();
+    Rect r{-pivot_.x * size_.x, -pivot_.y * size_.y, size_.x, size_.y};
     return {TransformPoint({r.xMin(), r.yMin()}), TransformPoint({r.xMin(), r.yMax()}),
             TransformPoint({r.xMax(), r.yMax()}), TransformPoint({r.xMax(), r.yMin()})};
 }
@@ -169,7 +176,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
 
 void RectTransform::copyFrom(const Transform& other) {
     Transform::copyFrom(other);
-    if (const auto* rt = dynamic_cast<const RectTransform*>(&other)) {
+    if (const auto* rt = componentCast<RectTransform>(&other)) {
         anchorMin_ = rt->anchorMin_;
         anchorMax_ = rt->anchorMax_;
         pivot_ = rt->pivot_;

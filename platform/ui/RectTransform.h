@@ -55,12 +55,13 @@ public:
     // Brings the local position in line with the parent's rectangle, parents first. Called before the
     // rectangle is read; drawing calls it once per element, top down, through syncSelf.
     void syncChain() const;
-    void syncSelf() const;
+    // With parentSynced the parent's size from its own sync is trusted instead of measured again.
+    void syncSelf(bool parentSynced = false) const;
 
 private:
-    Vector2 parentSize() const;
+    Vector2 parentSize(bool parentSynced = false) const;
     Vector2 parentPivot() const;
-    Vector2 anchorReference() const;
+    Vector2 anchorReference(Vector2 parentSize) const;
     void adoptOutsideMove() const;
 
     Vector2 anchorMin_{0.5f, 0.5f};
@@ -72,6 +73,8 @@ private:
     mutable Vector3 written_;
     mutable Vector2 reference_;
     mutable HandleId writtenParent_;
+    // The rectangle's size as of the last sync.
+    mutable Vector2 size_;
 };
 
 }  // namespace platform

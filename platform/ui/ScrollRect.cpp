@@ -1,5 +1,6 @@
 #include "platform/ui/ScrollRect.h"
 
+#include "platform/ui/ComponentCast.h"
 #include "platform/ui/LayoutRebuilder.h"
 
 namespace platform {
@@ -16,7 +17,7 @@ void ScrollRect::describe(TypeBuilder<ScrollRect>& t) {
 
 Rect ScrollRect::viewRect() const {
     if (const RectTransform* v = viewport.get()) return v->worldRect();
-    if (const auto* own = dynamic_cast<const RectTransform*>(&transform())) return own->worldRect();
+    if (const auto* own = componentCast<RectTransform>(&transform())) return own->worldRect();
     return {};
 }
 

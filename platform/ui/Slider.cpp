@@ -1,4 +1,5 @@
 #include "platform/ui/Slider.h"
+#include "platform/ui/ComponentCast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -74,8 +75,8 @@ void Slider::updateVisuals() {
 void Slider::setFromPointer(Vector2 screenPoint) {
     // The area the fill moves in; the slider itself without a fill.
     const RectTransform* area = nullptr;
-    if (RectTransform* fill = fillRect.get()) area = dynamic_cast<const RectTransform*>(fill->parent());
-    if (!area) area = dynamic_cast<const RectTransform*>(&transform());
+    if (RectTransform* fill = fillRect.get()) area = componentCast<RectTransform>(fill->parent());
+    if (!area) area = componentCast<RectTransform>(&transform());
     if (!area) return;
     Rect r = area->worldRect();
     bool vertical = direction == Direction::BottomToTop || direction == Direction::TopToBottom;

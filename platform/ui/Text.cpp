@@ -1,6 +1,7 @@
 #include "platform/ui/Text.h"
 
 #include "platform/render/DrawList.h"
+#include "platform/ui/ComponentCast.h"
 #include "platform/ui/Outline.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
@@ -48,11 +49,14 @@ void Text::populate(DrawList& out, const UiDrawContext& ctx) const {
     d.truncate = verticalOverflow == VerticalWrap::Truncate;
     d.lineSpacing = lineSpacing;
     d.clip = ctx.clip;
-    if (const Outline* o = GetComponent<Outline>(); o && o->enabled()) {
+    for (const auto& c : gameObject().components()) {
+        const auto* o = componentCast<Outline>(c.get());
+        if (!o || !o->enabled()) continue;
         Color oc = o->effectColor;
         oc.a *= ctx.alpha;
         d.outline = oc;
         d.outlineDistance = o->effectDistance;
+        break;
     }
     out.add(std::move(d));
 }

@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ComponentCast.h"
 #include "platform/ui/Display.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/ExecuteEvents.h"
@@ -130,7 +131,7 @@ UiResult UiDriver::press(GameObject& object) {
                 fmt::format("{} is inactive: {} is switched off", object.path(), off ? off->path() : "?"),
                 {}};
     }
-    auto* rt = dynamic_cast<RectTransform*>(&object.transform());
+    auto* rt = componentCast<RectTransform>(&object.transform());
     if (!rt) return {false, fmt::format("{} is not an interface object", object.path()), {}};
     const Canvas* canvas = object.GetComponentInParent<Canvas>();
     if (!canvas || !canvas->enabled())
@@ -244,7 +245,7 @@ bool UiDriver::isShown(std::string_view pathOrName) const {
 std::optional<Vector2> UiDriver::screenCenter(std::string_view pathOrName) const {
     GameObject* object = find(pathOrName);
     if (!object) return std::nullopt;
-    auto* rt = dynamic_cast<RectTransform*>(&object->transform());
+    auto* rt = componentCast<RectTransform>(&object->transform());
     if (!rt) return std::nullopt;
     LayoutRebuilder::rebuildAll(engine_);
     return rt->worldRect().center();

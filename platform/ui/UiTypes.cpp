@@ -9,6 +9,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/ComponentCast.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GridLayoutGroup.h"
@@ -39,7 +40,7 @@ Template::ObjectApplier parseRect(const Json& value, ParseContext& ctx) {
         fields.push_back(field->parse(item, ctx));
     }
     return [fields = std::move(fields)](GameObject& object, InstanceContext& inst) {
-        auto* rt = dynamic_cast<RectTransform*>(&object.transform());
+        auto* rt = componentCast<RectTransform>(&object.transform());
         if (!rt) rt = &object.AddComponent<RectTransform>();
         for (const auto& apply : fields) apply(*rt, inst);
     };

@@ -10,6 +10,7 @@
 #include "platform/engine/Objects.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/TemplateError.h"
 #include "platform/render/Screenshot.h"
 #include "platform/ui/Display.h"
 #include "platform/ui/RectTransform.h"
@@ -79,6 +80,18 @@ TEST_F(GoldenScreen, TemplateWidgetsAreLiveAndNamed) {
     auto* rt = root->transform().Find("Panel/YesButton")->gameObject().GetComponent<RectTransform>();
     ASSERT_NE(rt, nullptr);
     EXPECT_EQ(rt->worldRect(), (Rect{320 - 80, 180 - 110 - 27.5f, 160, 55}));
+}
+
+TEST_F(GoldenScreen, AnUnknownRectMemberFailsTheLoadNamingFileAndObject) {
+    try {
+        Resources::Load<Template>("Prefabs/Broken/BadRect");
+        FAIL() << "the template loaded";
+    } catch (const TemplateError& e) {
+        std::string message = e.what();
+        EXPECT_NE(message.find("BadRect"), std::string::npos) << message;
+        EXPECT_NE(message.find("Frame"), std::string::npos) << message;
+        EXPECT_NE(message.find("anchorMid"), std::string::npos) << message;
+    }
 }
 
 TEST_F(GoldenScreen, RendersTheCommittedPicture) {
