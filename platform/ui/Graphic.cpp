@@ -2,6 +2,7 @@
 
 #include "platform/ui/ComponentCast.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RectTransformUtility.h"
 
 namespace platform {
 
@@ -19,7 +20,7 @@ Color Graphic::drawColor(const UiDrawContext& ctx) const {
 
 bool Graphic::Raycast(Vector2 screenPoint) const {
     const RectTransform* rt = rectTransform();
-    return rt && rt->worldRect().Contains(screenPoint);
+    return rt && RectTransformUtility::RectangleContainsScreenPoint(*rt, screenPoint);
 }
 
 }  // namespace platform

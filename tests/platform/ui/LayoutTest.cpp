@@ -3,6 +3,7 @@
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "tests/platform/ui/UiFixture.h"
 
@@ -84,6 +85,26 @@ TEST(RectTransformTest, LocalMovesAndReparentingKeepTheAnchoredPositionInStep) {
 
     rt.SetParent(&ui.canvas->transform(), false);
     EXPECT_EQ(rt.anchoredPosition(), (Vector2{-100, 120})) << "without world stays the anchored values stay";
+}
+
+TEST(RectTransformTest, ContainsScreenPointFollowsScaleAndRotation) {
+    UiFixture ui;
+    GameObject& frame = ui.box("Frame", {0, 0}, {400, 200});
+    auto& rt = UiFixture::rect(frame);
+    const Vector2 centre{640, 360};
+    struct Probe {
+        Vector2 offset;
+        bool inside;
+    };
+    rt.setLocalScale({0.5f, 0.5f, 1});  // mid scale-in: the panel covers 200 x 100 pixels
+    for (Probe p : {Probe{{90, 40}, true}, Probe{{110, 0}, false}, Probe{{0, 60}, false}}) {
+        EXPECT_EQ(RectTransformUtility::RectangleContainsScreenPoint(rt, centre + p.offset), p.inside)
+            << p.offset.x << ", " << p.offset.y;
+    }
+    rt.setLocalScale({1, 1, 1});
+    rt.setLocalRotation(90);
+    EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(rt, centre + Vector2{0, 190}));
+    EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(rt, centre + Vector2{190, 0}));
 }
 
 TEST(LayoutGroupTest, GridPlacesActiveChildrenInSiblingOrder) {
