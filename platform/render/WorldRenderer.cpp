@@ -4,16 +4,7 @@
 #include "platform/ui/ComponentList.h"
 
 namespace platform {
-namespace {
-
-std::uint64_t nextSequence() {
-    static std::uint64_t counter = 0;
-    return ++counter;
-}
-
-}  // namespace
-
-WorldRenderer::WorldRenderer() : sequence_(nextSequence()) {}
+WorldRenderer::WorldRenderer() : sequence_(nextCreationSequence()) {}
 
 void WorldRenderer::OnEnable() {
     engine().service<ComponentList<WorldRenderer>>().add(*this, sequence_);

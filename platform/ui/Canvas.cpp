@@ -35,16 +35,7 @@ float Canvas::scaleFactor() const {
                   : 1.0f;
 }
 
-namespace {
-
-std::uint64_t nextSequence() {
-    static std::uint64_t counter = 0;
-    return ++counter;
-}
-
-}  // namespace
-
-Canvas::Canvas() : sequence_(nextSequence()) {}
+Canvas::Canvas() : sequence_(nextCreationSequence()) {}
 
 void Canvas::OnEnable() {
     engine().service<ComponentList<Canvas>>().add(*this, sequence_);

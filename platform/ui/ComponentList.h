@@ -13,6 +13,12 @@ class Engine;
 // The enabled components of one kind in an engine (canvases, world renderers), kept by the components
 // themselves from OnEnable to OnDisable, so a frame finds them without a search through every component.
 // Entries are in the order the components were created.
+// A number that grows with every call: components take one when they are made, for creation order.
+inline std::uint64_t nextCreationSequence() {
+    static std::uint64_t counter = 0;
+    return ++counter;
+}
+
 template <class T>
 class ComponentList {
 public:
