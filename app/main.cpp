@@ -18,11 +18,16 @@
 #include "platform/audio/AudioTypes.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/HeadlessDriver.h"
+#include "platform/engine/RealTimeDriver.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/render/RenderTypes.h"
+#include "platform/render/Screenshot.h"
+#include "platform/render/Window.h"
 #include "platform/runtime/PlatformRuntime.h"
 #include "platform/services/LocalNotifications.h"
 #include "platform/settings/Settings.h"
 #include "platform/store/PreferenceStore.h"
+#include "platform/ui/UiTypes.h"
 
 namespace {
 
@@ -39,6 +44,7 @@ struct AppOptions {
     std::string config;
     std::string lang;
     bool notifications = false;
+    std::string screenshot;
 };
 
 std::atomic<bool> interrupted{false};
@@ -68,13 +74,16 @@ std::filesystem::path executableDir() {
 }
 
 std::filesystem::path dataDirectory(const AppOptions& o) {
-    return o.dataDir.empty() ? platform::store::PreferenceStore::DefaultDataDir() : std::filesystem::path(o.dataDir);
+    return o.dataDir.empty() ? platform::store::PreferenceStore::DefaultDataDir()
+                             : std::filesystem::path(o.dataDir);
 }
 
 // The component classes templates may name. Every module registers its own here.
 void registerComponentTypes() {
     platform::registerAnimationTypes();
     platform::registerAudioTypes();
+    platform::UiTypes::registerAll();
+    platform::RenderTypes::registerAll();
 }
 
 // Headless: fixed steps as fast as the machine goes, until the limit or a quit.
@@ -87,11 +96,30 @@ int runHeadless(platform::Engine& engine, const AppOptions& o) {
     return 0;
 }
 
-// The window frontend plugs in here: it opens the window, registers its event pumping (FramePhase::Input)
-// and drawing (FramePhase::AfterLate) and runs platform::RealTimeDriver.
-int runWindow(platform::Engine&, const AppOptions&) {
-    std::cerr << "korvane: this build has no window frontend; run with --headless\n";
-    return 2;
+// --screenshot: fixed steps like --headless (one frame unless --frames says more), then the last frame
+// drawn by the software renderer into a PNG, without a display.
+int runScreenshot(platform::Engine& engine, const AppOptions& o) {
+    platform::HeadlessDriver::Limits limits;
+    limits.frames = o.framesGiven ? o.frames : 1;
+    if (o.secondsGiven) limits = {std::nullopt, o.seconds};
+    platform::HeadlessDriver::run(engine, limits);
+    if (!platform::Screenshot::save(engine, o.screenshot)) return 1;
+    spdlog::info("frame {} written to {}", engine.time().frameCount(), o.screenshot);
+    return 0;
+}
+
+// The window: 1280 x 720, resizable, in real time until it is closed or a limit is reached.
+int runWindow(platform::Engine& engine, const AppOptions& o) {
+    platform::Window window(engine, {});
+    if (!window.ok()) {
+        std::cerr << "korvane: no window can be opened here; run with --headless or --screenshot FILE.png\n";
+        return 2;
+    }
+    platform::RealTimeDriver::Limits limits;
+    if (o.framesGiven) limits.frames = o.frames;
+    if (o.secondsGiven) limits.seconds = o.seconds;
+    platform::RealTimeDriver::run(engine, limits);
+    return 0;
 }
 
 }  // namespace
@@ -113,6 +141,9 @@ int main(int argc, char** argv) {
     app.add_option("--lang", o.lang, "The device language (ko, en or zh; default: from the environment)")
         ->check(CLI::IsMember({"ko", "en", "zh"}));
     app.add_flag("--notifications", o.notifications, "List the pending local notifications and exit");
+    app.add_option("--screenshot", o.screenshot,
+                   "Run headless, then write the last frame to FILE.png (no display needed)")
+        ->type_name("FILE.png");
     CLI11_PARSE(app, argc, argv);
     o.framesGiven = frames->count() > 0;
     o.secondsGiven = seconds->count() > 0;
@@ -165,5 +196,6 @@ int main(int argc, char** argv) {
     platform::HookToken stopOnSignal = engine.hooks().add(platform::FramePhase::Input, [&engine] {
         if (interrupted) engine.requestQuit();
     });
+    if (!o.screenshot.empty()) return runScreenshot(engine, o);
     return o.headless ? runHeadless(engine, o) : runWindow(engine, o);
 }

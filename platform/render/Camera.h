@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/engine/Color.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/TypeBuilder.h"
+#include "platform/engine/Vector3.h"
+
+namespace platform {
+
+class Engine;
+
+// An orthographic camera looking at the world from its object's position: orthographicSize is half the
+// height of the view in world units. The main camera is the first active, enabled one.
+class Camera : public Component {
+public:
+    static void describe(TypeBuilder<Camera>& t);
+
+    float orthographicSize = 5;
+    Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
+
+    static Camera* main();
+    static Camera* mainOf(const Engine& engine);
+
+    // Screen points are pixels, origin bottom-left; z carries through.
+    Vector3 WorldToScreenPoint(const Vector3& world) const;
+    Vector3 ScreenToWorldPoint(const Vector3& screen) const;
+    // Screen pixels per world unit.
+    float pixelsPerUnit() const;
+};
+
+}  // namespace platform
