@@ -13,7 +13,9 @@
 #include "core/eNowGameMode.h"
 #include "core/ePrefabs.h"
 #include "platform/engine/Template.h"
+#include "platform/anim/SkeletonData.h"
 #include "platform/engine/Vector3.h"
+#include "platform/render/Sprite.h"
 
 // The registry of the whole run: the dictionaries in which templates, sprites, skeleton data,
 // character rows and texts are found, the game mode and status flags, and a few shared helpers.
@@ -30,6 +32,11 @@ public:
     // belong to DBLoader's lists and stay valid until its next Init.
     static inline std::unordered_map<ePrefabs, const GDECharacterBasicData*> _charBasicDtDic;
     static inline std::unordered_map<ePrefabs, const GDECharacterGrowthData*> _charGrowthDtDic;
+
+    // Sprites of the hero, etc. and town icon folders, and skeleton data of the skeletal UI
+    // folder, by file name; the player state seeds its heroes and towers from their keys.
+    static inline std::map<std::string, platform::Sprite, std::less<>> _sprDic;
+    static inline std::map<std::string, std::shared_ptr<const platform::SkeletonData>, std::less<>> _SSdDic;
 
     // Text id to text in the current language; rebuilt whenever a TextLoader is created.
     static inline std::map<std::string, std::string, std::less<>> _textDic;
