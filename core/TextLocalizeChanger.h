@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/EnumText.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/TypeBuilder.h"
+#include "platform/ui/Text.h"
+
+// Fills a screen's texts with their localised versions: every time the object is shown, or once
+// when it is created. Entry i of _localizeId is the text id of entry i of _localizeText.
+class TextLocalizeChanger : public platform::Component {
+public:
+    enum class eTextLocal : int {
+        EveryShow = 0,
+        OnCreate = 1,
+    };
+
+    static void describe(platform::TypeBuilder<TextLocalizeChanger>& t) {
+        t.field("_localizeText", &TextLocalizeChanger::_localizeText)
+            .field("_localizeId", &TextLocalizeChanger::_localizeId)
+            .field("_type", &TextLocalizeChanger::_type);
+    }
+
+    // Sets each text to the current language's text of its id. Only the entries present in both
+    // arrays are filled; a length mismatch is logged.
+    void Localize();
+
+    std::vector<platform::Ref<platform::Text>> _localizeText;
+    std::vector<std::string> _localizeId;
+    eTextLocal _type = eTextLocal::EveryShow;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+};
+
+template <>
+struct platform::EnumNames<TextLocalizeChanger::eTextLocal> {
+    static constexpr std::pair<const char*, int> entries[] = {{"EveryShow", 0}, {"OnCreate", 1}};
+};
