@@ -7,6 +7,12 @@
 #include "core/Global.h"
 #include "platform/text/NetFormat.h"
 
+void TextLocalizeChanger::describe(platform::TypeBuilder<TextLocalizeChanger>& t) {
+    t.field("_localizeText", &TextLocalizeChanger::_localizeText)
+        .field("_localizeId", &TextLocalizeChanger::_localizeId)
+        .field("_type", &TextLocalizeChanger::_type);
+}
+
 void TextLocalizeChanger::Awake() {
     if (_type == eTextLocal::OnCreate) Localize();
 }
@@ -17,9 +23,10 @@ void TextLocalizeChanger::OnEnable() {
 
 void TextLocalizeChanger::Localize() {
     if (_localizeId.empty() || _localizeText.empty()) return;
-    if (_localizeId.size() != _localizeText.size()) {
-        spdlog::warn("TextLocalizeChanger on {}: {} text ids for {} texts; only the pairs are filled",
-                     gameObject().path(), _localizeId.size(), _localizeText.size());
+    if (_localizeId.size() > _localizeText.size()) {
+        spdlog::warn(
+            "TextLocalizeChanger on {}: {} text ids for {} texts; the ids without a text are left out",
+            gameObject().path(), _localizeId.size(), _localizeText.size());
     }
     const std::size_t pairs = std::min(_localizeId.size(), _localizeText.size());
     for (std::size_t i = 0; i < pairs; ++i) {

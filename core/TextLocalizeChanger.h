@@ -19,14 +19,10 @@ public:
         OnCreate = 1,
     };
 
-    static void describe(platform::TypeBuilder<TextLocalizeChanger>& t) {
-        t.field("_localizeText", &TextLocalizeChanger::_localizeText)
-            .field("_localizeId", &TextLocalizeChanger::_localizeId)
-            .field("_type", &TextLocalizeChanger::_type);
-    }
+    static void describe(platform::TypeBuilder<TextLocalizeChanger>& t);
 
-    // Sets each text to the current language's text of its id. Only the entries present in both
-    // arrays are filled; a length mismatch is logged.
+    // Sets text i to the current language's text of id i. Ids without a text are logged and left
+    // out instead of reading past the texts.
     void Localize();
 
     std::vector<platform::Ref<platform::Text>> _localizeText;
