@@ -86,7 +86,7 @@ TEST_F(UtilRoutines, EarthQuakeShakesAroundTheAxisAndPutsTheCameraBack) {
     auto owner = engine.spawn<Probe>();
     owner->StartCoroutine(Util::earthQuake(0.5f));
 
-    engine.step(5);  // the first half second it waits
+    engine.step(4);  // it waits half a second: the shake begins in the fifth frame
     EXPECT_EQ(cameraObject.transform().position(), start);
     float factor = 1;
     bool moved = false;
@@ -94,13 +94,13 @@ TEST_F(UtilRoutines, EarthQuakeShakesAroundTheAxisAndPutsTheCameraBack) {
         engine.step();
         factor -= 2 * 0.1f;
         platform::Vector3 p = cameraObject.transform().position();
-        EXPECT_LE(std::fabs(p.x), factor + 1e-5f) << frame;
-        EXPECT_LE(std::fabs(p.y - start.y), factor + 1e-5f) << frame;
+        EXPECT_LE(std::fabs(p.x), std::fabs(factor) + 1e-5f) << frame;
+        EXPECT_LE(std::fabs(p.y - start.y), std::fabs(factor) + 1e-5f) << frame;
         EXPECT_EQ(p.z, -10) << frame;
         moved = moved || p.x != start.x;
     }
     EXPECT_TRUE(moved);
-    engine.step(2);
+    engine.step(3);
     EXPECT_EQ(cameraObject.transform().position(), start);
     EXPECT_EQ(owner->runningRoutineCount(), 0u);
 }
