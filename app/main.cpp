@@ -13,6 +13,7 @@
 #include <random>
 #include <string>
 
+#include "core/CoreTypes.h"
 #include "platform/Version.h"
 #include "platform/anim/AnimationTypes.h"
 #include "platform/audio/AudioTypes.h"
@@ -84,6 +85,7 @@ void registerComponentTypes() {
     platform::registerAudioTypes();
     platform::UiTypes::registerAll();
     platform::RenderTypes::registerAll();
+    CoreTypes::registerAll();
 }
 
 // Headless: fixed steps as fast as the machine goes, until the limit or a quit.

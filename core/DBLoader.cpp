@@ -206,3 +206,16 @@ int DBLoader::GetGemBoxMaxCount() {
 void DBLoader::setPrefabDic(const std::vector<std::shared_ptr<platform::Template>>& objects) {
     addTemplatesByKind(Global::_prefabDic, objects);
 }
+
+void DBLoader::setSpriteDic(const std::vector<platform::Sprite>& sprites) {
+    addAssetsByFileName(Global::_sprDic, sprites);
+}
+
+void DBLoader::setSSDataAssetDic(const std::vector<std::shared_ptr<const platform::SkeletonData>>& dataSets) {
+    addAssetsByFileName(Global::_SSdDic, dataSets);
+}
+
+void DBLoader::setSpineBldgAssetDic(
+    const std::vector<std::shared_ptr<const platform::SkeletonData>>& dataSets) {
+    addAssetsByFileName(Global::_spineBldgDic, dataSets);
+}

@@ -45,6 +45,8 @@
 #include "core/eDifficulty.h"
 
 namespace platform {
+class SkeletonData;
+class Sprite;
 class TableReader;
 class Template;
 }  // namespace platform
@@ -128,6 +130,12 @@ public:
     // the ePrefabs member their name spells up to its first blank; the first template of a key
     // stays. A template named after no member is skipped with a warning.
     static void setPrefabDic(const std::vector<std::shared_ptr<platform::Template>>& objects);
+    // The same for sprites (Global::_sprDic), skeleton data (_SSdDic) and the town buildings'
+    // skeleton data (_spineBldgDic), keyed by the name itself, without its folders.
+    static void setSpriteDic(const std::vector<platform::Sprite>& sprites);
+    static void setSSDataAssetDic(const std::vector<std::shared_ptr<const platform::SkeletonData>>& dataSets);
+    static void setSpineBldgAssetDic(
+        const std::vector<std::shared_ptr<const platform::SkeletonData>>& dataSets);
 
     // The row at a 0-based list position; null when the position is not below the count.
     static const GDEBossBoxData* GetBossBoxData(int position);

@@ -12,10 +12,12 @@
 #include "core/eGameStatus.h"
 #include "core/eNowGameMode.h"
 #include "core/ePrefabs.h"
-#include "platform/engine/Template.h"
 #include "platform/anim/SkeletonData.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Template.h"
 #include "platform/engine/Vector3.h"
 #include "platform/render/Sprite.h"
+#include "platform/ui/Image.h"
 
 // The registry of the whole run: the dictionaries in which templates, sprites, skeleton data,
 // character rows and texts are found, the game mode and status flags, and a few shared helpers.
@@ -27,6 +29,13 @@ public:
     // Object templates by kind, from Prefabs/UI/ (boot) and Prefabs/Game/ (title screen); filled
     // through DBLoader::setPrefabDic and only grown afterwards.
     static inline std::unordered_map<ePrefabs, std::shared_ptr<const platform::Template>> _prefabDic;
+
+    // Sprites of UI/Heroes/, UI/ETC/ and UI/IconTown/, skeleton data of UI/SSDA/ and the town
+    // buildings' skeleton data of TownSpine/, by name; filled by the boot through DBLoader.
+    static inline std::unordered_map<std::string, platform::Sprite> _sprDic;
+    static inline std::unordered_map<std::string, std::shared_ptr<const platform::SkeletonData>> _SSdDic;
+    static inline std::unordered_map<std::string, std::shared_ptr<const platform::SkeletonData>>
+        _spineBldgDic;
 
     // The CharacterBasic and CharacterGrowth row of each kind; rebuilt by the boot. The rows
     // belong to DBLoader's lists and stay valid until its next Init.
@@ -47,6 +56,8 @@ public:
     static inline bool _bDuringChampMode = false;
     // The policy popup has been shown in this run.
     static inline bool _bFirstPolicyRev = false;
+    // The full-screen black image for fades, published by the UI root.
+    static inline platform::Ref<platform::Image> _blackPannel;
     // Where the WP gauge's icon is; the WP pickups fly to it.
     static inline platform::Vector3 _wpIconPos;
     // Battlefield id of the next spawned unit.

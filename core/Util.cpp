@@ -3,7 +3,21 @@
 #include <ctime>
 #include <random>
 
+#include <spdlog/spdlog.h>
+
+#include "core/DBLoader.h"
+#include "core/Global.h"
+#include "core/Item.h"
 #include "core/TextLoader.h"
+#include "platform/anim/AnimatorWait.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/RandomStream.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/sched/Scheduler.h"
+#include "platform/services/EngineServices.h"
 #include "platform/text/NetFormat.h"
 #include "platform/text/NetRound.h"
 
@@ -18,6 +32,7 @@ struct Sources {
     std::function<bool()> koreanUnits = [] { return false; };
     std::function<float()> rangeDraw;
     std::function<int(int, int)> shuffleDraw;
+    std::function<void(Util::SupportMail&)> mailPlayer;
 };
 
 Sources& sources() {
@@ -25,11 +40,23 @@ Sources& sources() {
     return s;
 }
 
-// Stand-in for the shared generator until the engine's is connected; seeded from the clock.
-std::mt19937& fallbackGenerator() {
-    static std::mt19937 generator(
-        static_cast<std::mt19937::result_type>(std::chrono::steady_clock::now().time_since_epoch().count()));
+// The shared generator `random` of the shuffles: one for the process, seeded from the clock when first
+// used. Also the float draw while no engine runs.
+platform::RandomStream& sharedGenerator() {
+    static platform::RandomStream generator(
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     return generator;
+}
+
+platform::Routine callAfter(float time, std::function<void()> onEnd) {
+    co_await platform::Seconds{time};
+    if (onEnd) onEnd();
+}
+
+platform::Routine callAfterChangedAnim(platform::Ref<platform::Animator> animator,
+                                       std::function<void()> onEnd) {
+    co_await platform::WaitForNextStatePlayedOnce(animator);
+    if (onEnd) onEnd();
 }
 
 }  // namespace
@@ -56,6 +83,14 @@ Util::ClockReading Util::ReadDeviceLocalClock() {
     return day + hours{local.tm_hour} + minutes{local.tm_min} + std::chrono::seconds{local.tm_sec} + fraction;
 }
 
+Util::ClockReading Util::ReadTimedRewardsClock(const platform::TimedRewards& timedRewards) {
+    using namespace std::chrono;
+    auto now = time_point_cast<microseconds>(timedRewards.now());
+    // localSeconds() is the same instant read in the local zone; its distance is the zone offset.
+    auto offset = seconds{timedRewards.localSeconds()} - floor<seconds>(now).time_since_epoch();
+    return ClockReading{now.time_since_epoch() + offset};
+}
+
 Util::ClockReading Util::ReadGameClock() {
     Sources& s = sources();
     if (s.timedRewardsClock) {
@@ -73,6 +108,63 @@ int Util::GetTimeHour() {
     using namespace std::chrono;
     ClockReading reading = ReadGameClock();
     return static_cast<int>(hh_mm_ss(reading - floor<days>(reading)).hours().count());
+}
+
+// ---- delayed calls and animation waits ---------------------------------------------------------------
+
+void Util::CallFuncAfterTime(float time, std::function<void()> onEnd, platform::Component* component) {
+    if (component != nullptr) {
+        component->StartCoroutine(callAfter(time, std::move(onEnd)));
+    } else {
+        platform::Scheduler::Run(callAfter(time, std::move(onEnd)));
+    }
+}
+
+void Util::CallStopAllCoroutine(platform::Component* component) {
+    if (component != nullptr) component->StopAllCoroutines();
+    platform::Scheduler::StopAll();
+}
+
+void Util::CallFuncAfterChangedAnimEnd(platform::Component& component,
+                                       platform::Ref<platform::Animator> animator,
+                                       std::function<void()> onEnd) {
+    if (!animator) {
+        if (onEnd) onEnd();
+        return;
+    }
+    component.StartCoroutine(callAfterChangedAnim(animator, std::move(onEnd)));
+}
+
+platform::Routine Util::earthQuake(float dur) {
+    co_await platform::Seconds{0.5};
+    platform::Camera* camera = platform::Camera::main();
+    if (camera == nullptr) co_return;
+    co_await earthQuakeShake(dur, platform::Ref<platform::Transform>(&camera->transform()));
+}
+
+platform::Routine Util::earthQuake(float dur, platform::Ref<platform::Transform> camera) {
+    co_await platform::Seconds{0.5};
+    co_await earthQuakeShake(dur, camera);
+}
+
+platform::Routine Util::earthQuakeShake(float dur, platform::Ref<platform::Transform> camera) {
+    if (!camera) co_return;
+    const platform::Vector3 start = camera->position();
+    const float y0 = start.y;
+    float remaining = dur;
+    float factor = 1;
+    while (remaining > 0) {
+        float dt = platform::Time::deltaTime();
+        remaining -= dt;
+        factor -= 2 * dt;
+        platform::Vector3 p = platform::Random::insideUnitSphere();
+        platform::Vector3 q = platform::Random::insideUnitSphere();
+        // Centred on x = 0 and the camera's usual depth, as the battle camera stands.
+        camera->setPosition({p.x * factor, y0 + q.y * factor, -10});
+        co_await platform::NextFrame{};
+        if (!camera) co_return;
+    }
+    camera->setPosition(start);
 }
 
 // ---- number and duration texts ------------------------------------------------------------------------
@@ -163,10 +255,10 @@ int Util::GetRandomRange(const std::vector<float>& randomRange) {
     float draw;
     if (sources().rangeDraw) {
         draw = sources().rangeDraw();
+    } else if (platform::Engine::tryCurrent() != nullptr) {
+        draw = platform::Random::value();
     } else {
-        // 2^24 + 1 equally likely steps from 0 to 1, both ends included.
-        std::uniform_int_distribution<int> steps(0, 1 << 24);
-        draw = static_cast<float>(steps(fallbackGenerator())) / static_cast<float>(1 << 24);
+        draw = sharedGenerator().value();
     }
     return GetRandomRange(randomRange, draw);
 }
@@ -187,18 +279,14 @@ int Util::GetRandomRange(const std::vector<float>& randomRange, float draw) {
 
 int Util::ShuffleDraw(int min, int max) {
     if (sources().shuffleDraw) return sources().shuffleDraw(min, max);
-    std::uniform_int_distribution<int> pick(min, max - 1);
-    return pick(fallbackGenerator());
+    return sharedGenerator().range(min, max);
 }
 
 // ---- items
 // -------------------------------------------------------------------------------------------------
 
 Util::RatingColor Util::GetRatingTextColor(int rating, bool color, int tier) {
-    auto rgb = [](int r, int g, int b) {
-        return RatingColor{static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f,
-                           static_cast<float>(b) / 255.0f, 1.0f};
-    };
+    auto rgb = [](int r, int g, int b) { return RatingColor::fromBytes(r, g, b); };
     const RatingColor white{1, 1, 1, 1};
     const RatingColor grey{0.5f, 0.5f, 0.5f, 1};
     const RatingColor green = rgb(21, 161, 25);
@@ -249,13 +337,41 @@ std::string Util::BuildSupportMailUrl(const SupportMail& mail) {
                        "\n\nDevice OS : " + mail.operatingSystem + "\n\nGame Version : " + mail.gameVersion +
                        "\n\nTqUID : " + mail.userId + "\n\nAdsID : " + mail.advertisingId +
                        "\n\nNickname : " + mail.nickname + "\n\n________";
-    return "mailto:" + mail.address + "?subject=" + EscapeURL(subject) + "&body=" + EscapeURL(body);
+    // The address is escaped too, around its '@', so a setting cannot add mail fields either.
+    std::string_view address = mail.address;
+    std::size_t at = address.rfind('@');
+    std::string escapedAddress = at == std::string_view::npos ? EscapeURL(address)
+                                                              : EscapeURL(address.substr(0, at)) + "@" +
+                                                                    EscapeURL(address.substr(at + 1));
+    return "mailto:" + escapedAddress + "?subject=" + EscapeURL(subject) + "&body=" + EscapeURL(body);
+}
+
+void Util::SetSupportMailPlayerSource(std::function<void(SupportMail&)> source) {
+    sources().mailPlayer = std::move(source);
+}
+
+bool Util::SendMailEvent(bool bReviewType) {
+    platform::Services& services = platform::EngineServices::Get();
+    SupportMail mail;
+    mail.address = platform::Engine::current().settings().text("links.supportMail");
+    mail.reviewType = bReviewType;
+    mail.subjectText = Global::getText("UI_Inquiry_Popup_Text01");
+    mail.introText = Global::getText("UI_Inquiry_Popup_Text02");
+    mail.deviceModel = services.device().model();
+    mail.operatingSystem = services.device().operatingSystem();
+    if (!DBLoader::gameVersionDts().empty()) mail.gameVersion = DBLoader::gameVersionDts()[0].GameVer();
+    if (sources().mailPlayer) sources().mailPlayer(mail);
+    return services.urls().open(BuildSupportMailUrl(mail));
 }
 
 // ---- names and language -----------------------------------------------------------------------------
 
 std::string Util::GetFileName(std::string_view objectName) {
     return std::string(objectName.substr(0, objectName.find(' ')));
+}
+
+const std::vector<float>* Util::GetItemEqStatRange(const Item& item) {
+    return GetItemEqStatRange(DBLoader::GetEquipmentData(item._iNo), item._rating);
 }
 
 std::string Util::GetSystemLanguage() {

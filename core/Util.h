@@ -8,6 +8,18 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/Color.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
+
+namespace platform {
+class Animator;
+class Component;
+class TimedRewards;
+class Transform;
+}  // namespace platform
+class Item;
+
 // Helpers shared by every subsystem: the game clock, number and duration texts, weighted
 // picks and shuffles, item-rating colours and the support mail. Main thread only.
 //
@@ -33,11 +45,31 @@ public:
     // The device's local clock; by default the system time shown in the local time zone.
     static void SetLocalClock(std::function<ClockReading()> clock);
     static ClockReading ReadDeviceLocalClock();
+    // What the timed-rewards facility's clock shows: its time in the local zone, counted as UTC.
+    static ClockReading ReadTimedRewardsClock(const platform::TimedRewards& timedRewards);
 
     // Seconds from 1970-01-01 00:00 to the game clock's reading, halves to even.
     static int GetUnixTime();
     // Hour of day (0 to 23) of the game clock.
     static int GetTimeHour();
+
+    // ---- delayed calls and animation waits ---------------------------------------------------------
+
+    // Calls onEnd after `time` seconds of scaled game time. With a component the wait is one of its
+    // routines (lost when it is stopped or the object goes); without one it runs on the second
+    // scheduler and outlives its caller. An empty onEnd calls nothing.
+    static void CallFuncAfterTime(float time, std::function<void()> onEnd, platform::Component* component);
+    // Stops the component's routines (when given) and every routine of the second scheduler.
+    static void CallStopAllCoroutine(platform::Component* component);
+    // On the component: waits until the animator's first layer has left its current state and the
+    // next one has played once, then calls onEnd; without an animator onEnd is called at once.
+    static void CallFuncAfterChangedAnimEnd(platform::Component& component,
+                                            platform::Ref<platform::Animator> animator,
+                                            std::function<void()> onEnd);
+    // The camera shake, for the caller to start on one of its components: on the main camera, or on
+    // the given transform.
+    static platform::Routine earthQuake(float dur);
+    static platform::Routine earthQuake(float dur, platform::Ref<platform::Transform> camera);
 
     // ---- number and duration texts -------------------------------------------------------------
 
@@ -84,31 +116,31 @@ public:
 
     // ---- items -----------------------------------------------------------------------------------
 
-    // Colour channels from 0 to 1.
-    struct RatingColor {
-        float r, g, b, a;
-        bool operator==(const RatingColor&) const = default;
-    };
+    using RatingColor = platform::Color;
     static RatingColor GetRatingTextColor(int rating, bool color, int tier);
 
     // The stat range list of an Equipment row for a rating (1 to 4), none for other ratings
     // or no row.
     template <class EquipmentRow>
-    static auto GetItemEqStatRange(const EquipmentRow* row, int rating) -> decltype(&row->StatRangeNormal) {
+    static auto GetItemEqStatRange(const EquipmentRow* row, int rating) -> decltype(&row->StatRangeNormal()) {
         if (row == nullptr) return nullptr;
         switch (rating) {
             case 1:
-                return &row->StatRangeNormal;
+                return &row->StatRangeNormal();
             case 2:
-                return &row->StatRangeMagic;
+                return &row->StatRangeMagic();
             case 3:
-                return &row->StatRangeRare;
+                return &row->StatRangeRare();
             case 4:
-                return &row->StatRangeUnique;
+                return &row->StatRangeUnique();
             default:
                 return nullptr;
         }
     }
+
+    // The stat range list of the item's Equipment row for its rating; none without a row or for
+    // another rating.
+    static const std::vector<float>* GetItemEqStatRange(const Item& item);
 
     // ---- support mail ----------------------------------------------------------------------------
 
@@ -128,8 +160,14 @@ public:
         std::string advertisingId;
         std::string nickname;
     };
-    // The "mailto:" URL with the escaped subject and body.
+    // The "mailto:" URL with the escaped address, subject and body.
     static std::string BuildSupportMailUrl(const SupportMail& mail);
+    // Opens the prepared support mail through the platform's URL opener. The address is the setting
+    // "links.supportMail"; the player's id, advertising id and nickname come from the player-facts
+    // source. False when the mail could not be handed on.
+    static bool SendMailEvent(bool bReviewType);
+    // Fills userId, advertisingId and nickname; nothing until the player state connects it.
+    static void SetSupportMailPlayerSource(std::function<void(SupportMail&)> source);
 
     // ---- names and language ----------------------------------------------------------------------
 
@@ -142,6 +180,7 @@ public:
 
 private:
     static ClockReading ReadGameClock();
+    static platform::Routine earthQuakeShake(float dur, platform::Ref<platform::Transform> camera);
     static int ShuffleDraw(int min, int max);
     static std::string ClockText(int second, std::string_view partFormat);
 };

@@ -21,7 +21,7 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open() {
     std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend());
     want.userdata = backend.get();
     // No format changes allowed: SDL converts to the device, so the mix is always float stereo.
-    backend->device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &backend->spec_, 0);
+    backend->device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &backend->deviceFormat_, 0);
     if (backend->device_ == 0) {
         spdlog::warn("no audio device: {}", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -43,16 +43,16 @@ SdlAudioBackend::Samples SdlAudioBackend::samplesOf(const AudioClip& clip) {
     const std::string key = clip.file.string();
     if (auto it = loaded_.find(key); it != loaded_.end()) return it->second;
     Samples& slot = loaded_[key];
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(key.c_str(), &spec, &buffer, &length)) {
+    if (!SDL_LoadWAV(key.c_str(), &wavFormat, &buffer, &length)) {
         spdlog::warn("sound {} not loaded: {}", key, SDL_GetError());
         return nullptr;
     }
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, spec_.channels,
-                          spec_.freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS, deviceFormat_.channels,
+                          deviceFormat_.freq) < 0) {
         spdlog::warn("sound {} not converted: {}", key, SDL_GetError());
         SDL_FreeWAV(buffer);
         return nullptr;

@@ -42,7 +42,7 @@ private:
     Samples samplesOf(const AudioClip& clip);
 
     SDL_AudioDeviceID device_ = 0;
-    SDL_AudioSpec spec_{};
+    SDL_AudioSpec deviceFormat_{};
     std::map<std::string, Samples> loaded_;
     std::vector<Voice> voices_;
 };

@@ -23,8 +23,8 @@ GameObject& Template::instantiate(Engine& engine, Transform* parent, bool worldP
         inst.objects.push_back(&g);
     }
     for (std::size_t i = 0; i < nodes_.size(); ++i) {
-        for (const ComponentSpec& spec : nodes_[i].components) {
-            inst.components[i].push_back(builder.add(*inst.objects[i], *spec.type, spec.enabled));
+        for (const ComponentEntry& entry : nodes_[i].components) {
+            inst.components[i].push_back(builder.add(*inst.objects[i], *entry.type, entry.enabled));
         }
     }
     for (std::size_t i = 0; i < nodes_.size(); ++i) {

@@ -21,7 +21,7 @@ class Template {
 public:
     using ObjectApplier = std::function<void(GameObject&, InstanceContext&)>;
 
-    struct ComponentSpec {
+    struct ComponentEntry {
         const TypeInfo* type = nullptr;
         bool enabled = true;
         std::vector<TypeInfo::FieldApplier> fields;
@@ -34,7 +34,7 @@ public:
         float rotation = 0;
         Vector3 scale = Vector3::one();
         const TypeInfo* transformType = nullptr;  // set by an object key such as "rect"
-        std::vector<ComponentSpec> components;
+        std::vector<ComponentEntry> components;
         std::vector<ObjectApplier> extras;  // object keys of other modules, applied after the components
     };
 

@@ -180,27 +180,27 @@ private:
         return std::to_string(n - 1);
     }
 
-    Template::ComponentSpec componentHead(const Json& json) {
+    Template::ComponentEntry componentHead(const Json& json) {
         expect(json.is_object() && json.contains("type") && json["type"].is_string(),
                "a component {\"type\": name, \"fields\": {...}}");
-        Template::ComponentSpec spec;
+        Template::ComponentEntry entry;
         std::string typeName = json["type"].get<std::string>();
-        spec.type = TypeRegistry::find(typeName);
-        if (!spec.type) fail(fmt::format("unknown component type \"{}\"", typeName));
-        if (spec.type->isTransform())
+        entry.type = TypeRegistry::find(typeName);
+        if (!entry.type) fail(fmt::format("unknown component type \"{}\"", typeName));
+        if (entry.type->isTransform())
             fail(fmt::format("\"{}\" is a transform; use the object's key for it", typeName));
-        if (!spec.type->canCreate()) fail(fmt::format("component type \"{}\" cannot be created", typeName));
+        if (!entry.type->canCreate()) fail(fmt::format("component type \"{}\" cannot be created", typeName));
         for (const auto& [key, value] : json.items()) {
             if (key == "type" || key == "fields") continue;
             if (key == "enabled") {
                 expect(value.is_boolean(), "\"enabled\": true or false");
-                spec.enabled = value.get<bool>();
+                entry.enabled = value.get<bool>();
                 continue;
             }
             fail(fmt::format("unknown key \"{}\" in component {}", key, typeName));
         }
         if (json.contains("fields")) expect(json["fields"].is_object(), "\"fields\": an object");
-        return spec;
+        return entry;
     }
 
     // Pass 2: placements, object keys and field values, now that every path can be resolved.

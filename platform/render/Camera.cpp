@@ -6,7 +6,9 @@
 namespace platform {
 
 void Camera::describe(TypeBuilder<Camera>& t) {
-    t.field("orthographicSize", &Camera::orthographicSize).field("backgroundColor", &Camera::backgroundColor);
+    t.field("orthographicSize", &Camera::orthographicSize)
+        .field("backgroundColor", &Camera::backgroundColor)
+        .field("transparencySortMode", &Camera::transparencySortMode);
 }
 
 Camera* Camera::main() {

@@ -4,6 +4,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/TypeBuilder.h"
 #include "platform/engine/Vector3.h"
+#include "platform/render/TransparencySortMode.h"
 
 namespace platform {
 
@@ -17,6 +18,7 @@ public:
 
     float orthographicSize = 5;
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
+    TransparencySortMode transparencySortMode = TransparencySortMode::Default;
 
     static Camera* main();
     static Camera* mainOf(const Engine& engine);

@@ -1,7 +1,10 @@
 #include "platform/render/SceneRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/SkeletonGraphic.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Painter.h"
@@ -11,27 +14,63 @@
 #include "platform/ui/Display.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiWalker.h"
 
 namespace platform {
+namespace {
+
+// Skeletons have no art yet: a battlefield skeleton draws as a placeholder one unit wide and 1.4 high
+// (scaled with its object), named after its skeleton, or its object when it has none.
+constexpr float kSkeletonWidth = 1.0f, kSkeletonHeight = 1.4f;
+
+std::string skeletonLabel(const SkeletonComponent& s) {
+    std::string name = s.skeletonName();
+    return name.empty() ? s.gameObject().name() : name;
+}
+
+// One thing drawn in the world, for sorting: a world renderer or a skeleton.
+struct WorldItem {
+    int sortingOrder;
+    float z;
+    const WorldRenderer* renderer;
+    const SkeletonAnimation* skeleton;
+};
+
+}  // namespace
+
 void SceneRenderer::buildWorld(Engine& engine, DrawList& out) {
     const Camera* camera = Camera::mainOf(engine);
     if (!camera) return;
     const Display& display = engine.service<Display>();
     const float screenHeight = static_cast<float>(display.height());
-    std::vector<WorldRenderer*> renderers;
+    std::vector<WorldItem> items;
     for (WorldRenderer* r : engine.service<ComponentList<WorldRenderer>>().items()) {
-        if (!r->gameObject().pendingDestroy()) renderers.push_back(r);
+        if (!r->gameObject().pendingDestroy())
+            items.push_back({r->sortingOrder, r->transform().position().z, r, nullptr});
     }
-    std::stable_sort(renderers.begin(), renderers.end(), [](const WorldRenderer* a, const WorldRenderer* b) {
-        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-        return a->transform().position().z > b->transform().position().z;
+    for (SkeletonAnimation* s : engine.findObjectsOfType<SkeletonAnimation>()) {
+        if (s->enabled()) items.push_back({0, s->transform().position().z, nullptr, s});
+    }
+    std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        return a.z > b.z;
     });
     const float k = camera->pixelsPerUnit();
     WorldDrawList quads;
-    for (const WorldRenderer* r : renderers) {
+    for (const WorldItem& item : items) {
         quads.clear();
-        r->describeForDrawing(quads);
+        if (item.renderer) {
+            item.renderer->describeForDrawing(quads);
+        } else {
+            Vector3 at = item.skeleton->transform().position();
+            Vector3 scale = item.skeleton->transform().lossyScale();
+            quads.add({{at.x, at.y},
+                       {kSkeletonWidth * std::fabs(scale.x), kSkeletonHeight * std::fabs(scale.y)},
+                       Sprite(skeletonLabel(*item.skeleton)),
+                       item.skeleton->color(),
+                       scale.x < 0});
+        }
         for (const WorldQuad& w : quads.quads()) {
             Vector3 c = camera->WorldToScreenPoint(w.center.toVector3());
             QuadDraw q;
@@ -57,6 +96,18 @@ void SceneRenderer::buildInterface(Engine& engine, DrawList& out) {
         ctx.clip = node.clip ? std::optional<Rect>(ctx.toScreen(*node.clip)) : std::nullopt;
         for (const auto& c : node.object->components()) {
             if (const auto* g = componentCast<Graphic>(c.get()); g && g->enabled()) g->populate(out, ctx);
+            // A UI skeleton fills its rectangle with its placeholder.
+            if (const auto* s = componentCast<SkeletonGraphic>(c.get()); s && s->enabled()) {
+                if (const auto* rt = componentCast<RectTransform>(&node.object->transform())) {
+                    QuadDraw q;
+                    q.rect = ctx.toScreen(rt->worldRect());
+                    q.sprite = Sprite(skeletonLabel(*s));
+                    q.color = s->color();
+                    q.color.a *= ctx.alpha;
+                    q.clip = ctx.clip;
+                    out.add(std::move(q));
+                }
+            }
         }
     });
 }

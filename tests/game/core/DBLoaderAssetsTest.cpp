@@ -1,13 +1,16 @@
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "core/DBLoader.h"
 #include "core/Global.h"
+#include "platform/anim/SkeletonData.h"
 #include "platform/engine/HeadlessEngine.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Template.h"
+#include "platform/render/Sprite.h"
 #include "tests/platform/TestDir.h"
 
 namespace {
@@ -49,6 +52,41 @@ TEST(DBLoaderAssets, TemplatesByKindFirstFolderFirstAndStrayNamesSkipped) {
         ASSERT_TRUE(Global::_prefabDic.contains(e.kind)) << EnumName(e.kind);
         EXPECT_EQ(Global::_prefabDic.at(e.kind)->path(), e.path) << EnumName(e.kind);
     }
+}
+
+}  // namespace
+
+namespace {
+
+std::shared_ptr<const platform::SkeletonData> skeleton(const std::string& name) {
+    return std::make_shared<const platform::SkeletonData>(platform::SkeletonData::fromJson(
+        platform::Json::parse(R"({"animations": {"Idle": {"duration": 1}}})"), name));
+}
+
+TEST(DBLoaderAssets, SpritesAndSkeletonsByNameFirstRegisteredWins) {
+    using platform::Sprite;
+    DBLoader::setSpriteDic({Sprite("UI/Heroes/Paladin"), Sprite("UI/Heroes/Icon_Coin (1)")});
+    DBLoader::setSpriteDic(
+        {Sprite("UI/ETC/Paladin"), Sprite("UI/ETC/Icon_Coin"), Sprite("UI/ETC/Item_Coin")});
+    const struct {
+        const char* key;
+        const char* sprite;
+    } sprites[] = {
+        {"Paladin", "UI/Heroes/Paladin"},
+        {"Icon_Coin", "UI/Heroes/Icon_Coin (1)"},
+        {"Item_Coin", "UI/ETC/Item_Coin"},
+    };
+    ASSERT_EQ(Global::_sprDic.size(), std::size(sprites));
+    for (const auto& s : sprites) EXPECT_EQ(Global::_sprDic.at(s.key).name(), s.sprite) << s.key;
+
+    const auto first = skeleton("bldg_townhall (1)");
+    DBLoader::setSpineBldgAssetDic({first, skeleton("Construction")});
+    DBLoader::setSpineBldgAssetDic({skeleton("bldg_townhall")});
+    ASSERT_EQ(Global::_spineBldgDic.size(), 2u);
+    EXPECT_EQ(Global::_spineBldgDic.at("bldg_townhall"), first);
+    EXPECT_TRUE(Global::_SSdDic.empty());  // each folder has its own dictionary
+    DBLoader::setSSDataAssetDic({skeleton("Paladin")});
+    EXPECT_TRUE(Global::_SSdDic.contains("Paladin"));
 }
 
 }  // namespace

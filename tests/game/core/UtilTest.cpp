@@ -223,13 +223,16 @@ TEST(Util, RatingTextColours) {
 
 TEST(Util, StatRangeByRating) {
     struct EquipmentRow {
-        std::vector<float> StatRangeNormal{1, 2}, StatRangeMagic{3, 4}, StatRangeRare{5, 6},
-            StatRangeUnique{7, 8};
+        std::vector<float> normal{1, 2}, magic{3, 4}, rare{5, 6}, unique{7, 8};
+        const std::vector<float>& StatRangeNormal() const { return normal; }
+        const std::vector<float>& StatRangeMagic() const { return magic; }
+        const std::vector<float>& StatRangeRare() const { return rare; }
+        const std::vector<float>& StatRangeUnique() const { return unique; }
     } row;
-    EXPECT_EQ(Util::GetItemEqStatRange(&row, 1), &row.StatRangeNormal);
-    EXPECT_EQ(Util::GetItemEqStatRange(&row, 2), &row.StatRangeMagic);
-    EXPECT_EQ(Util::GetItemEqStatRange(&row, 3), &row.StatRangeRare);
-    EXPECT_EQ(Util::GetItemEqStatRange(&row, 4), &row.StatRangeUnique);
+    EXPECT_EQ(Util::GetItemEqStatRange(&row, 1), &row.normal);
+    EXPECT_EQ(Util::GetItemEqStatRange(&row, 2), &row.magic);
+    EXPECT_EQ(Util::GetItemEqStatRange(&row, 3), &row.rare);
+    EXPECT_EQ(Util::GetItemEqStatRange(&row, 4), &row.unique);
     EXPECT_EQ(Util::GetItemEqStatRange(&row, 5), nullptr);
     EXPECT_EQ(Util::GetItemEqStatRange(&row, 0), nullptr);
     EXPECT_EQ(Util::GetItemEqStatRange(static_cast<const EquipmentRow*>(nullptr), 1), nullptr);
@@ -273,6 +276,10 @@ TEST(Util, SupportMailEscapesEveryPart) {
     std::string review = Util::BuildSupportMailUrl(mail);
     EXPECT_EQ(review.substr(0, review.find("&body=")),
               "mailto:support@example.com?subject=Review%20by%20RATE%20US");
+    mail.address = "help?cc=spy@example.com";  // the address is escaped around its '@' too
+    review = Util::BuildSupportMailUrl(mail);
+    EXPECT_EQ(review.substr(0, review.find("&body=")),
+              "mailto:help%3Fcc%3Dspy@example.com?subject=Review%20by%20RATE%20US");
 }
 
 Util::ClockReading at(int y, unsigned mo, unsigned d, int h, int mi, int s, int micro = 0) {

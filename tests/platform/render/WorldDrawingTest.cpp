@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/engine/HeadlessEngine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SceneRenderer.h"
@@ -38,21 +39,26 @@ TEST(WorldDrawing, RenderersDrawBySortingOrderThenFartherFirstThroughTheMainCame
     sprite("Far", 0, 2, {-2, 1, 1});
     GameObject& skeleton = engine.object("Slime");
     skeleton.AddComponent<SkeletonStandIn>().sortingOrder = 1;
+    // A battlefield skeleton without its asset draws its object's name, among sorting order 0 by depth.
+    GameObject& archer = engine.object("Archer");
+    archer.transform().setPosition({0, 0, 1.5f});
+    archer.AddComponent<SkeletonAnimation>();
     sprite("Hidden", 9, 0)->gameObject().SetActive(false);
 
     DrawList list;
     SceneRenderer::buildWorld(engine.core(), list);
     std::vector<std::string> order;
     for (const auto& item : list.items()) order.push_back(std::get<QuadDraw>(item).sprite.name());
-    EXPECT_EQ(order, (std::vector<std::string>{"Far", "Near", "SlimeGreen", "Front"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"Far", "Archer", "Near", "SlimeGreen", "Front"}));
 
     // 100 x 100 art pixels are one unit: 100 screen pixels, centred one unit left of the screen centre.
-    const QuadDraw& near = std::get<QuadDraw>(list.items()[1]);
+    const QuadDraw& near = std::get<QuadDraw>(list.items()[2]);
     EXPECT_EQ(near.rect, (Rect{640 - 100 - 50, 360 - 50, 100, 100}));
     const QuadDraw& far = std::get<QuadDraw>(list.items()[0]);
     EXPECT_EQ(far.rect.width, 200);
     EXPECT_TRUE(far.flipX) << "a negative scale mirrors";
-    EXPECT_EQ(std::get<QuadDraw>(list.items()[2]).rect, (Rect{540 - 100, 360 - 150, 200, 300}));
+    EXPECT_EQ(std::get<QuadDraw>(list.items()[3]).rect, (Rect{540 - 100, 360 - 150, 200, 300}));
+    EXPECT_EQ(std::get<QuadDraw>(list.items()[1]).rect, (Rect{540 - 50, 360 - 70, 100, 140}));
 }
 
 }  // namespace
