@@ -42,10 +42,6 @@ public:
     static inline std::unordered_map<ePrefabs, const GDECharacterBasicData*> _charBasicDtDic;
     static inline std::unordered_map<ePrefabs, const GDECharacterGrowthData*> _charGrowthDtDic;
 
-    // Sprites of the hero, etc. and town icon folders, and skeleton data of the skeletal UI
-    // folder, by file name; the player state seeds its heroes and towers from their keys.
-    static inline std::map<std::string, platform::Sprite, std::less<>> _sprDic;
-    static inline std::map<std::string, std::shared_ptr<const platform::SkeletonData>, std::less<>> _SSdDic;
 
     // Text id to text in the current language; rebuilt whenever a TextLoader is created.
     static inline std::map<std::string, std::string, std::less<>> _textDic;
