@@ -42,7 +42,6 @@ public:
     static inline std::unordered_map<ePrefabs, const GDECharacterBasicData*> _charBasicDtDic;
     static inline std::unordered_map<ePrefabs, const GDECharacterGrowthData*> _charGrowthDtDic;
 
-
     // Text id to text in the current language; rebuilt whenever a TextLoader is created.
     static inline std::map<std::string, std::string, std::less<>> _textDic;
 

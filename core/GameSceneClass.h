@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/engine/Ref.h"
+#include "platform/engine/Vector2.h"
+
+namespace platform {
+class Camera;
+class TimedRewards;
+class Transform;
+}  // namespace platform
+
+class MGGame;
+class MGPool;
+class MGUCCollider2D;
+class MGNetwork;
+class UIShowCurrency;
+class UIRoot;
+class UIRootLobby;
+class UIRootTopBar;
+class UIRootGame;
+
+// The live scene objects by role. Each object writes itself into its slot when it is created;
+// readers take the slot's current content and never create anything through it. Component slots
+// are Refs, so a slot whose object has been destroyed reads as empty.
+//
+// Screens, popups and managers of later parts of the game add their slots here as they arrive.
+class GameSceneClass {
+public:
+    GameSceneClass() = delete;
+
+    static inline platform::Ref<MGGame> _gMGGame;
+    static inline platform::Ref<MGPool> _gMGPool;
+    static inline platform::Ref<UIShowCurrency> _gUiCurrency;
+    static inline platform::Ref<UIRoot> _gUiRoot;
+    static inline platform::Ref<UIRootLobby> _gLobbyUiRoot;
+    static inline platform::Ref<UIRootGame> _gGameUiRoot;
+    static inline platform::Ref<UIRootTopBar> _gTopBarUiRoot;
+    static inline platform::Ref<MGNetwork> _gNetworkManager;
+
+    static inline platform::Ref<platform::Transform> _gMainCamTs;
+    static inline platform::Ref<platform::Camera> _mainCam;
+
+    // Owned by the game root (a plain object, not a scene object); empty while no game root lives.
+    static inline MGUCCollider2D* _gColManager = nullptr;
+
+    // The timed-rewards clock of the daily-rewards facility, when it is running.
+    static inline platform::TimedRewards* _gTimeRewards = nullptr;
+
+    // Screen width in pixels and width x 9 / 16, set by the boot.
+    static inline platform::Vector2 _screenSize{0.0f, 0.0f};
+};
