@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "platform/engine/Objects.h"
+#include "platform/engine/PersistentInstance.h"
 #include "platform/text/NetParse.h"
 
 namespace {
@@ -31,24 +32,10 @@ void MGRes::describe(platform::TypeBuilder<MGRes>& t) {
         .field("_stageSelectBall", &MGRes::_stageSelectBall);
 }
 
-MGRes& MGRes::instance() {
-    if (_instance) return *_instance;
-    if (MGRes* found = platform::FindObjectOfType<MGRes>()) {
-        _instance = found;
-        return *found;
-    }
-    platform::GameObject& object = platform::GameObject::Create("MGRes");
-    object.setHidden(true);
-    return object.AddComponent<MGRes>();
-}
+MGRes& MGRes::instance() { return platform::PersistentInstance<MGRes>::get("MGRes"); }
 
 void MGRes::Awake() {
-    if (_instance && _instance.get() != this) {
-        platform::Destroy(gameObject());
-        return;
-    }
-    _instance = this;
-    platform::DontDestroyOnLoad(gameObject());
+    if (!platform::PersistentInstance<MGRes>::claim(*this)) return;
     _itemDic.clear();
     for (const platform::Sprite& sprite : _itemList) {
         auto number = platform::NetParse::Int(ownName(sprite));
@@ -62,9 +49,7 @@ void MGRes::Awake() {
     }
 }
 
-void MGRes::OnDestroy() {
-    if (_instance.get() == this) _instance = nullptr;
-}
+void MGRes::OnDestroy() { platform::PersistentInstance<MGRes>::release(*this); }
 
 int MGRes::IconNumber(int iNo) {
     switch (iNo) {

@@ -42,7 +42,4 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
-
-private:
-    static inline platform::Ref<MGRes> _instance;
 };

@@ -8,6 +8,7 @@
 #include "core/PlayerPrefEx.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/engine/Objects.h"
+#include "platform/engine/PersistentInstance.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
@@ -43,32 +44,22 @@ void MGSound::describe(platform::TypeBuilder<MGSound>& t) {
 }
 
 MGSound& MGSound::instance() {
-    if (_instance) return *_instance;
-    if (MGSound* found = platform::FindObjectOfType<MGSound>()) {
-        _instance = found;
-        return *found;
-    }
-    if (auto original = platform::Resources::Load<platform::Template>(kTemplate)) {
-        platform::GameObject& made = platform::Instantiate(*original);
-        if (MGSound* sound = made.GetComponent<MGSound>(); sound != nullptr && _instance.get() == sound) {
-            return *sound;
+    return platform::PersistentInstance<MGSound>::get("MGSound", []() -> MGSound& {
+        if (auto original = platform::Resources::Load<platform::Template>(kTemplate)) {
+            platform::GameObject& made = platform::Instantiate(*original);
+            MGSound* sound = made.GetComponent<MGSound>();
+            if (sound != nullptr && platform::PersistentInstance<MGSound>::current() == sound) return *sound;
+            spdlog::error("{} has no sound manager on its root", kTemplate);
+            platform::Destroy(made);
+        } else {
+            spdlog::error("the sound manager's template {} is missing; sounds stay silent", kTemplate);
         }
-        spdlog::error("{} has no sound manager on its root", kTemplate);
-        platform::Destroy(made);
-    } else {
-        spdlog::error("the sound manager's template {} is missing; sounds stay silent", kTemplate);
-    }
-    platform::GameObject& bare = platform::GameObject::Create("MGSound");
-    return bare.AddComponent<MGSound>();
+        return platform::GameObject::Create("MGSound").AddComponent<MGSound>();
+    });
 }
 
 void MGSound::Awake() {
-    if (_instance && _instance.get() != this) {
-        platform::Destroy(gameObject());
-        return;
-    }
-    _instance = this;
-    platform::DontDestroyOnLoad(gameObject());
+    if (!platform::PersistentInstance<MGSound>::claim(*this)) return;
 
     _bgmSource.clear();
     for (const auto& object : _bgmObj) _bgmSource.push_back(sourceOf(object));
@@ -81,9 +72,7 @@ void MGSound::Awake() {
     for (const auto& clip : platform::SoundLibrary::all()) _audioClipDic.emplace(clip->name, clip);
 }
 
-void MGSound::OnDestroy() {
-    if (_instance.get() == this) _instance = nullptr;
-}
+void MGSound::OnDestroy() { platform::PersistentInstance<MGSound>::release(*this); }
 
 void MGSound::init() {
     readSwitch("BgmOn", Environments::_bgmOn);

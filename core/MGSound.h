@@ -53,8 +53,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    static inline platform::Ref<MGSound> _instance;
-
     platform::Routine crossBgm();
     platform::AudioClipPtr clip(std::string_view name) const;
     bool hasBgmSource(int index) const;
