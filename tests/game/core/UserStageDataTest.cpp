@@ -94,8 +94,12 @@ TEST_F(UserStageDataTest, StarRewardRepairRunsOnce) {
         int bugCheck;
         std::vector<int32_t> expected;
     };
-    const std::vector<Case> cases = {
-        {{108, 5, 108}, 0, {5, 108}}, {{109, 108, 109, 3}, 0, {108, 3}}, {{108, 5}, 1, {108, 5}}};
+    // The first 108 and the first 109 go; later copies stay. Once done, nothing is removed again.
+    const std::vector<Case> cases = {{{108, 5, 108}, 0, {5, 108}},
+                                     {{109, 108, 109, 3}, 0, {109, 3}},
+                                     {{5, 109}, 0, {5}},
+                                     {{}, 0, {}},
+                                     {{108, 5}, 1, {108, 5}}};
     for (const Case& c : cases) {
         platform::serial::NetList<int32_t> list;
         for (int32_t v : c.stored) list.Add(v);
