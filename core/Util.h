@@ -156,8 +156,8 @@ public:
     static int GetStorageCap(const Bldg* storage);
     // Bit 1: wood at or above the cap; bit 0: jewels at or above it (3: both).
     static int GetStorageMaxCheck();
-    // EtcValues' RimitList entry of the map progress: 0 before stage 50 is cleared, 1 before
-    // stage 100 is cleared, else 2. 0 when the entry is missing.
+    // The stage limit of the map progress, EtcValues' RimitList[i]: i = 0 until stage 50 is
+    // cleared, 1 until stage 100 is, then 2. 0 when the data has no such entry.
     static int GetNextStageRimitIdx();
     static constexpr int kItemSlotCount = 145;
     static constexpr int kNoFreeSlot = -1;
