@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/Item.h"
+#include "core/sItemBaseData.h"
 #include "platform/serial/NetDictionary.h"
 #include "platform/serial/NetList.h"
 
@@ -28,6 +29,9 @@ public:
     static inline int32_t _gemStorageCnt = 0;
     static inline int32_t _boxStorageUpCnt = 0;
     static inline int32_t _keyMaxUpgradeCnt = 0;
+    // Not stored: every stat-sheet build clears and refills it, so it holds the game-wide
+    // bonuses gathered for the last sheet built.
+    static inline sItemBaseData _itemBaseData;
     static inline int32_t _tutorialStep = 0;
     static inline int32_t _boxStorageCnt = 0;
     static constexpr int32_t GEM_MAX_TIER = 13;
