@@ -27,7 +27,6 @@ void UIRootTopBar::Awake() {
     if (_pausePopupObj) {
         _pauseTrm = _pausePopupObj->GetComponent<platform::RectTransform>();
         placePausePanel(false);
-        _pausePopupObj->SetActive(false);
     }
 }
 

@@ -55,7 +55,6 @@ TEST(UIRootTopBar, ThePauseToggleStopsTimeAndRestoresTheSpeed) {
     object.SetActive(true);
     EXPECT_EQ(GameSceneClass::_gTopBarUiRoot.get(), &bar);
     EXPECT_EQ(rect.offsetMin(), Environments::_screenHalf);
-    EXPECT_FALSE(panel.activeSelf());
 
     PlaySpeedChanger::Set(3);
     for (const Case& c : cases) {
