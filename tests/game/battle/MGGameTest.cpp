@@ -128,6 +128,10 @@ TEST_F(MGGameTest, TheRealRootMakesTheCameraSpawnLinesAndFreshGauges) {
     EXPECT_FLOAT_EQ(Environments::_genPos2, cameraX + 14.07f);
     EXPECT_EQ(GamePlayData::_wpDic, (std::map<eTeam, float>{{eTeam::Team1, 0.0f}, {eTeam::Team2, 0.0f}}));
     EXPECT_EQ(MGGameStatistics::instance().checkKillMonster(), 0);
+    // The pool of the lobby holds the touch actor, ready and inactive.
+    const auto& touches = GameSceneClass::_gMGPool->_poolListDic.at(ePrefabs::MyTouchCol);
+    ASSERT_EQ(touches.size(), 1u);
+    EXPECT_FALSE(touches[0]->isActive());
     EXPECT_TRUE(game._gTeamManager && game._gStageManager && game._gWaveManager && game._gHeroManager &&
                 game._gChampManager && game._gBossWaveManager);
 
