@@ -1,7 +1,5 @@
 #include "battle/UCCollider2D.h"
 
-#include <spdlog/spdlog.h>
-
 #include "battle/CONEntity.h"
 #include "battle/MGUCCollider2D.h"
 #include "core/Environments.h"
