@@ -1,6 +1,24 @@
 #include "battle/BattleTypes.h"
 
+#include "battle/CONEntity.h"
+#include "battle/CONMyTouch.h"
+#include "battle/MGGame.h"
+#include "battle/MGGameStatistics.h"
+#include "battle/MGPool.h"
 #include "battle/MGTouch.h"
+#include "battle/UCCollider2D.h"
+#include "battle_ui/UIRootTopBar.h"
+#include "battle_ui/UIStamina.h"
 #include "platform/engine/TypeRegistry.h"
 
-void BattleTypes::registerAll() { platform::TypeRegistry::add<MGTouch>(); }
+void BattleTypes::registerAll() {
+    platform::TypeRegistry::add<MGTouch>();
+    platform::TypeRegistry::add<MGGame>();
+    platform::TypeRegistry::add<MGPool>();
+    platform::TypeRegistry::add<MGGameStatistics>();
+    platform::TypeRegistry::add<CONEntity>();
+    platform::TypeRegistry::add<CONMyTouch>();
+    platform::TypeRegistry::add<UCCollider2D>();
+    platform::TypeRegistry::add<UIRootTopBar>();
+    platform::TypeRegistry::add<UIStamina>();
+}

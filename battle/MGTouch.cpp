@@ -1,11 +1,72 @@
 #include "battle/MGTouch.h"
 
+#include "battle/CONEntity.h"
+#include "battle/MGGame.h"
+#include "battle/MGPool.h"
+#include "core/GameSceneClass.h"
 #include "platform/engine/PersistentInstance.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Input.h"
+
+using platform::Input;
+using platform::Vector3;
 
 void MGTouch::describe(platform::TypeBuilder<MGTouch>&) {}
 
-MGTouch& MGTouch::instance() { return platform::PersistentInstance<MGTouch>::get("MGTouch"); }
+MGTouch& MGTouch::instance() {
+    return platform::PersistentInstance<MGTouch>::get("MGTouch");
+}
 
-void MGTouch::Awake() { platform::PersistentInstance<MGTouch>::claim(*this); }
+void MGTouch::Awake() {
+    platform::PersistentInstance<MGTouch>::claim(*this);
+}
 
-void MGTouch::OnDestroy() { platform::PersistentInstance<MGTouch>::release(*this); }
+void MGTouch::OnDestroy() {
+    platform::PersistentInstance<MGTouch>::release(*this);
+}
+
+void MGTouch::Update() {
+    if (GameSceneClass::_gMGGame) GetTouchState();
+}
+
+int MGTouch::GetTouchState() {
+    platform::Camera* camera = GameSceneClass::_mainCam.get();
+    if (!camera) return 0;
+    const platform::Vector2 screen = Input::mousePosition();
+    const Vector3 point = camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f});
+    // The mouse is the first finger here, so the finger's phases arrive through these calls too.
+    if (Input::GetMouseButtonDown(0)) {
+        press(point);
+        return 1;
+    }
+    if (Input::GetMouseButton(0)) {
+        move(point);
+        return 2;
+    }
+    if (Input::GetMouseButtonUp(0)) {
+        release();
+        return 3;
+    }
+    return 0;
+}
+
+void MGTouch::press(const Vector3& point) {
+    _tPos = point;
+    if (_myTouch) {
+        _myTouch->setPosition(point);
+    } else if (MGPool* pool = GameSceneClass::_gMGPool.get()) {
+        _myTouch = pool->createObj(ePrefabs::MyTouchCol, point);
+    }
+}
+
+void MGTouch::move(const Vector3& point) {
+    if (!_myTouch) return;
+    _tPos = point;
+    _myTouch->setPosition(point);
+}
+
+void MGTouch::release() {
+    if (!_myTouch) return;
+    _myTouch->setActive(false);
+    _myTouch = nullptr;
+}

@@ -1,13 +1,35 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/TypeBuilder.h"
 
-// The stamina ticker of the top bar: while `_update` is set it counts stamina and keys up on
-// their Unix-second timers and redraws them.
+namespace platform {
+class Text;
+}
+
+// The stamina ticker of the top bar, the one ticker of the stamina and key timers: while `_update`
+// is set it counts stamina and keys up on their Unix-second timers and redraws the stamina texts.
+// Template fields: "_txtCnt", "_txtTime".
 class UIStamina : public platform::Component {
 public:
-    // Recomputes stamina and then keys from their timers (catching up after an absence).
+    static void describe(platform::TypeBuilder<UIStamina>& t);
+
+    // Recomputes stamina and then keys from their timers (catching up after an absence) and lets
+    // the ticker run again.
     void Init();
 
+    platform::Ref<platform::Text> _txtCnt;
+    platform::Ref<platform::Text> _txtTime;
     bool _update = true;
+
+protected:
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    void StaminaInit();
+    void KeyInit();
+    void StaminaUpdate();
+    void KeyUpdate();
 };

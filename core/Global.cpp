@@ -5,7 +5,11 @@
 #include <cstdint>
 #include <limits>
 
+#include <spdlog/spdlog.h>
+
+#include "battle/MGPool.h"
 #include "core/DBLoader.h"
+#include "core/GameSceneClass.h"
 
 namespace {
 
@@ -21,6 +25,15 @@ std::string Global::getText(std::string_view textId) {
 
 float Global::getYvel(float targetX, float myX, float xVelocity) {
     return std::abs(targetX - myX) * kGravity / std::abs(xVelocity) * -0.5f;
+}
+
+CONEntity* Global::playParticle(ePrefabs kind, const platform::Vector3& position) {
+    MGPool* pool = GameSceneClass::_gMGPool.get();
+    if (!pool) {
+        spdlog::debug("playParticle: no object pool");
+        return nullptr;
+    }
+    return pool->createObj(kind, {position.x, position.y, 1.0f});
 }
 
 double Global::GetReturnStoneNum(int waveIdx) {

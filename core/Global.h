@@ -19,6 +19,8 @@
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 
+class CONEntity;
+
 // The registry of the whole run: the dictionaries in which templates, sprites, skeleton data,
 // character rows and texts are found, the game mode and status flags, and a few shared helpers.
 // Nothing here is saved. Main thread only.
@@ -65,6 +67,10 @@ public:
     // Upward launch speed with which a shot fired from myX at horizontal speed xVelocity comes
     // back to its starting height at targetX, under the battlefield's gravity.
     static float getYvel(float targetX, float myX, float xVelocity);
+
+    // An effect (or any pooled kind) from the object pool at the position's x and y, at depth 1;
+    // nullptr when there is no pool or the kind has no template.
+    static CONEntity* playParticle(ePrefabs kind, const platform::Vector3& position);
 
     // Enhance stones paid by a Return from the saved wave index:
     // w * ReturnBasic * (w / ReturnDivide + 1) in integers, division truncating. Saturates at the

@@ -1,0 +1,138 @@
+#include "battle/CONEntity.h"
+
+#include <spdlog/spdlog.h>
+
+#include "battle/MGGame.h"
+#include "battle/MGPool.h"
+#include "battle/MGTeam.h"
+#include "battle/UCCollider2D.h"
+#include "core/Environments.h"
+#include "core/GameSceneClass.h"
+#include "core/Global.h"
+#include "platform/engine/Objects.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+
+using platform::Ref;
+using platform::Transform;
+using platform::Vector3;
+
+void CONEntity::describe(platform::TypeBuilder<CONEntity>& t) {
+    t.field("_myKind", &CONEntity::_myKind);
+}
+
+void CONEntity::Awake() {
+    _myTransform = transform();
+    findArea(Environments::attackColliderName, _attackColliderObj, _attackCol);
+    findArea(Environments::healColliderName, _healColliderObj, _healCol);
+    findArea(Environments::beHitColliderName, _beHitColliderObj, _beHitCol);
+    _shootTsAtk = transform().Find(Environments::shootTsAtkName);
+    _shootTsAdd = transform().Find(Environments::shootTsAddName);
+    _shootTsSkill = transform().Find(Environments::shootTsSkillName);
+
+    _touchCol = nullptr;
+    if (_myKind != ePrefabs::MyTouchCol) attachTouchArea();
+    if (_beHitCol && _touchCol) {
+        _touchCol->_colPos = _beHitCol->_colPos;
+        _touchCol->_colSize = _beHitCol->_colSize;
+    }
+}
+
+void CONEntity::findArea(std::string_view childName, Ref<platform::GameObject>& object,
+                         Ref<UCCollider2D>& area) {
+    Transform* child = transform().Find(childName);
+    if (!child) return;
+    object = child->gameObject();
+    area = child->gameObject().GetComponent<UCCollider2D>();
+}
+
+void CONEntity::attachTouchArea() {
+    auto found = Global::_prefabDic.find(ePrefabs::EntityTouchCol);
+    if (found == Global::_prefabDic.end() || !found->second) {
+        spdlog::error("no EntityTouchCol template: {} gets no touch area", gameObject().path());
+        return;
+    }
+    platform::GameObject& copy = found->second->instantiate(engine(), &transform(), false);
+    copy.setName(std::string(Environments::entityColliderName));
+    _touchColliderObj = copy;
+    _touchCol = copy.GetComponent<UCCollider2D>();
+}
+
+void CONEntity::OnEnable() {
+    _bFirstUpdate = false;
+    _myTargetLv = eTargetLevel::All;
+}
+
+void CONEntity::setTeam(eTeam team) {
+    _myTeam = team;
+    _myOppoTeam = oppositeTeam(team);
+    for (UCCollider2D* area : {_attackCol.get(), _beHitCol.get(), _touchCol.get(), _healCol.get()}) {
+        if (area) area->initCol(*this);
+    }
+}
+
+void CONEntity::setActive(bool on) {
+    cleanUpOnDisable();
+    gameObject().SetActive(on);
+    if (on) return;
+    transform().setPosition(Environments::_deathInitPos);
+    if (MGPool* pool = GameSceneClass::_gMGPool.get(); pool && pool->_myTs) {
+        transform().SetParent(pool->_myTs.get(), true);
+    }
+    if (MGGame* game = GameSceneClass::_gMGGame.get(); game && game->_gTeamManager) {
+        game->_gTeamManager->removeTeam(*this, _myTeam);
+    }
+}
+
+void CONEntity::setPosition(float x, float y, float z) {
+    transform().setPosition({x, y, z});
+    _myGeneratedYPos = y;
+}
+
+void CONEntity::setLocalPosition(float x, float y, float z) {
+    transform().setLocalPosition({x, y, z});
+}
+
+bool CONEntity::isActive() const {
+    return gameObject().activeInHierarchy();
+}
+
+Vector3 CONEntity::getCenter() const {
+    const Vector3 position = transform().position();
+    if (!_beHitCol) return position;
+    const float offsetX = _beHitCol->_colPos.x;
+    const float x = transform().localScale().x > -1.0f ? position.x + offsetX : position.x - offsetX;
+    return {x, position.y + _beHitCol->_colPos.y, position.z};
+}
+
+void CONEntity::firstUpdate() {
+    _bFirstUpdate = true;
+}
+
+void CONEntity::cleanUpOnDisable() {}
+
+void CONEntity::attackSuccess() {
+    ++_myHitCurCount;
+}
+
+void CONEntity::OnCustomCollision(UCCollider2D&) {}
+
+void CONEntity::OnCustomCollisionOut(UCCollider2D&) {}
+
+void CONEntity::Update() {
+    if (!_bFirstUpdate) firstUpdate();
+}
+
+void CONEntity::LateUpdate() {
+    const float dt = platform::Time::deltaTime();
+    Vector3 position = transform().position();
+    float y = position.y + _myVelocity.y * dt;
+    // Bases, monsters and champions land on their ground height; the player's units and shots do not.
+    if (static_cast<int>(_myKind) < static_cast<int>(ePrefabs::MinionHumanSword) && _myVelocity.y < 0 &&
+        y < _myGeneratedYPos) {
+        y = _myGeneratedYPos;
+    }
+    const float x = position.x + _myVelocity.x * dt;
+    transform().setPosition({x, y, position.z});
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "battle/eTargetLevel.h"
+#include "battle/eTeam.h"
+#include "core/ePrefabs.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/TypeBuilder.h"
+#include "platform/engine/Vector3.h"
+
+class UCCollider2D;
+
+// The base of everything on the battlefield: a kind (also its template and pool key), a team, a
+// velocity applied after every frame, the overlap areas found among its children by name, three
+// shoot points, a hit counter, a ground height and an id. Entities come from the pool and are
+// never destroyed: setActive(false) gives one back. Components on pooled actors reset their state
+// when enabled or disabled, never when created.
+// Template field: "_myKind".
+class CONEntity : public platform::Component {
+public:
+    static void describe(platform::TypeBuilder<CONEntity>& t);
+
+    // Joins a side: every area it has is bound again under the new team (registered once more).
+    virtual void setTeam(eTeam team);
+    // The only way to show or free an entity. Freeing parks it under the pool at the death
+    // position and takes it out of its team.
+    void setActive(bool on);
+    // World position; the y becomes the ground height.
+    void setPosition(float x, float y, float z);
+    void setPosition(const platform::Vector3& position) { setPosition(position.x, position.y, position.z); }
+    // Position relative to the parent; the ground height stays.
+    void setLocalPosition(float x, float y, float z);
+    // Active in the hierarchy; the pool reuses only inactive entities.
+    bool isActive() const;
+    // The point that searches, range tests and aims use: the BeHit box's centre, mirrored in x when
+    // the entity faces left; the position when there is no BeHit area.
+    virtual platform::Vector3 getCenter() const;
+
+    // Runs once per activation, on its first frame.
+    virtual void firstUpdate();
+    // Runs before every switch on and off, so a reused actor starts clean.
+    virtual void cleanUpOnDisable();
+    // The attacker's side of one landed hit.
+    virtual void attackSuccess();
+    // One of the entity's areas began, or stopped, overlapping `other`.
+    virtual void OnCustomCollision(UCCollider2D& other);
+    virtual void OnCustomCollisionOut(UCCollider2D& other);
+
+    platform::Vector3 _myVelocity;
+    ePrefabs _myKind = ePrefabs::None;
+    eTeam _myTeam = eTeam::None;
+    eTeam _myOppoTeam = eTeam::None;
+    eTargetLevel _myTargetLv = eTargetLevel::All;
+    platform::Ref<platform::Transform> _myTransform;
+    int _myHitCurCount = 0;
+    platform::Ref<platform::GameObject> _attackColliderObj;
+    platform::Ref<platform::GameObject> _beHitColliderObj;
+    platform::Ref<platform::GameObject> _touchColliderObj;
+    platform::Ref<platform::GameObject> _healColliderObj;
+    platform::Ref<UCCollider2D> _attackCol;
+    platform::Ref<UCCollider2D> _beHitCol;
+    platform::Ref<UCCollider2D> _touchCol;
+    platform::Ref<UCCollider2D> _healCol;
+    platform::Ref<platform::Transform> _shootTsAtk;
+    platform::Ref<platform::Transform> _shootTsAdd;
+    platform::Ref<platform::Transform> _shootTsSkill;
+    bool _bFirstUpdate = false;
+    float _myGeneratedYPos = 0;
+    int _myId = 0;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+    // Movement: the velocity applied after every frame, in scaled time.
+    void LateUpdate() override;
+
+private:
+    void findArea(std::string_view childName, platform::Ref<platform::GameObject>& object,
+                  platform::Ref<UCCollider2D>& area);
+    void attachTouchArea();
+};

@@ -1,0 +1,7 @@
+#include "battle/GamePlayData.h"
+
+void GamePlayData::init() {
+    _wpDic.clear();
+    _wpDic.emplace(eTeam::Team1, 0.0f);
+    _wpDic.emplace(eTeam::Team2, 0.0f);
+}

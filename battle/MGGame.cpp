@@ -1,0 +1,137 @@
+#include "battle/MGGame.h"
+
+#include <spdlog/spdlog.h>
+
+#include "battle/GamePlayData.h"
+#include "battle/MGGameStatistics.h"
+#include "battle/MGStage.h"
+#include "battle/MGTeam.h"
+#include "battle/MGUCCollider2D.h"
+#include "battle/MGWave.h"
+#include "battle_ui/UIRootTopBar.h"
+#include "battle_ui/UIStamina.h"
+#include "combatants/MGBossWave.h"
+#include "combatants/MGChamp.h"
+#include "combatants/MGHero.h"
+#include "core/GameSceneClass.h"
+#include "core/Global.h"
+#include "core/UserData.h"
+#include "core/UserItemData.h"
+#include "core/Util.h"
+#include "platform/engine/Engine.h"
+#include "town/UserTownData.h"
+
+void MGGame::describe(platform::TypeBuilder<MGGame>&) {}
+
+MGGame::MGGame() = default;
+
+MGGame::~MGGame() {
+    releaseColManager();
+}
+
+void MGGame::Awake() {
+    GameSceneClass::_gMGGame = this;
+    // The stage driver builds the castle side at once and reaches the teams and the heroes while
+    // doing so, so they come first; each manager is stored as soon as it is made.
+    colManager_ = makeColManager();
+    GameSceneClass::_gColManager = colManager_.get();
+    _gTeamManager = makeTeam();
+    _gHeroManager = makeHero();
+    _gStageManager = makeStage();
+    _gWaveManager = makeWave();
+    _gChampManager = makeChamp();
+    _gBossWaveManager = makeBossWave();
+    flushHook_ = engine().hooks().add(platform::FramePhase::AfterLate, [this] { flushColManager(); });
+}
+
+void MGGame::OnEnable() {
+    GamePlayData::init();
+    MGGameStatistics::instance().initData();
+}
+
+void MGGame::Update() {
+    if (_gStageManager) _gStageManager->checkWinTeam();
+    if (_gWaveManager) _gWaveManager->update();
+    if (_gHeroManager) _gHeroManager->update();
+    if (_gChampManager) _gChampManager->update();
+    if (_gBossWaveManager) _gBossWaveManager->processWaveData();
+}
+
+void MGGame::flushColManager() {
+    if (colManager_ && isActiveAndEnabled()) colManager_->flushDelList();
+}
+
+void MGGame::OnDestroy() {
+    flushHook_.reset();
+    releaseColManager();
+}
+
+void MGGame::releaseColManager() {
+    if (colManager_ && GameSceneClass::_gColManager == colManager_.get())
+        GameSceneClass::_gColManager = nullptr;
+}
+
+void MGGame::OnApplicationFocus(bool hasFocus) {
+    if (!hasFocus) UserData::SaveAllData();
+}
+
+void MGGame::OnApplicationPause(bool paused) {
+    if (paused) {
+        onPause();
+    } else {
+        onResume();
+    }
+}
+
+void MGGame::onPause() {
+    UserTownData::SetOutTime(Util::GetUnixTime());
+    UserData::SetBldgCompleteCnt(0);
+    UserData::SaveAllData();
+    UserItemData::SaveData();
+    UIRootTopBar* topBar = GameSceneClass::_gTopBarUiRoot.get();
+    if (topBar && topBar->_uiStamina) topBar->_uiStamina->_update = false;
+    const bool autoInst = _gStageManager && _gStageManager->_bAutoInstOn;
+    if (topBar && (Global::_nowGameMode == eNowGameMode::BattleGround || autoInst)) topBar->setGameStatus();
+}
+
+void MGGame::onResume() {
+    UIRootTopBar* topBar = GameSceneClass::_gTopBarUiRoot.get();
+    if (topBar && topBar->_uiStamina) topBar->_uiStamina->Init();
+    // Requests go out only over a verified server connection, which does not exist yet.
+    spdlog::debug("check_retention not sent: no verified server connection");
+    if (_gStageManager && _gStageManager->_bAutoInstOn) {
+        if (topBar) topBar->setGameStatus();
+        _gStageManager->startWave();
+        _gStageManager->_bAutoInstOn = false;
+    }
+    if (topBar) topBar->TownRewardCheck();
+}
+
+void MGGame::OnApplicationQuit() {
+    UserData::SaveAllData();
+    UserItemData::SaveData();
+    UserTownData::SetOutTime(Util::GetUnixTime());
+    UserData::SetBldgCompleteCnt(0);
+}
+
+std::unique_ptr<MGUCCollider2D> MGGame::makeColManager() {
+    return std::make_unique<MGUCCollider2D>();
+}
+std::unique_ptr<MGTeam> MGGame::makeTeam() {
+    return std::make_unique<MGTeam>();
+}
+std::unique_ptr<MGHero> MGGame::makeHero() {
+    return std::make_unique<MGHero>();
+}
+std::unique_ptr<MGStage> MGGame::makeStage() {
+    return std::make_unique<MGStage>();
+}
+std::unique_ptr<MGWave> MGGame::makeWave() {
+    return std::make_unique<MGWave>();
+}
+std::unique_ptr<MGChamp> MGGame::makeChamp() {
+    return std::make_unique<MGChamp>();
+}
+std::unique_ptr<MGBossWave> MGGame::makeBossWave() {
+    return std::make_unique<MGBossWave>();
+}

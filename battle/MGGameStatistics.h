@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/TypeBuilder.h"
+
+// The kill statistics of the battles, one for the whole run. The death messages, drops and WP
+// pickups arrive with the characters; so far it keeps the counters the game root resets.
+class MGGameStatistics : public platform::Component {
+public:
+    static void describe(platform::TypeBuilder<MGGameStatistics>& t);
+    // The live one; else one in the loaded scenes; else a new hidden one kept across scene loads.
+    static MGGameStatistics& instance();
+
+    // Kill and pickup counters back to 0, at every battle root and automatic restart.
+    void initData();
+    // Enemy kills in the current wave.
+    int checkKillMonster() const { return _userTeamKillCount; }
+
+    int _userTeamKillCount = 0;
+    int _killSameTimeCount = 0;
+    int _nowWpCount = 0;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+};

@@ -1,0 +1,48 @@
+#include "battle/MGStage.h"
+
+#include <spdlog/spdlog.h>
+
+#include "core/Environments.h"
+#include "core/GameSceneClass.h"
+#include "core/Global.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/Camera.h"
+
+MGStage::MGStage() {
+    loadStageData();
+    initSubStage();
+}
+
+void MGStage::loadStageData() {
+    if (!GameSceneClass::_gMainCamTs) {
+        auto found = Global::_prefabDic.find(ePrefabs::MainCamera);
+        if (found != Global::_prefabDic.end() && found->second) {
+            platform::GameObject& camera = found->second->instantiate(platform::Engine::current());
+            camera.setName("MainCamera");
+            GameSceneClass::_gMainCamTs = camera.transform();
+            GameSceneClass::_mainCam = camera.GetComponent<platform::Camera>();
+        } else {
+            spdlog::error("no MainCamera template: the battlefield has no camera");
+        }
+    }
+    const float cameraX = GameSceneClass::_gMainCamTs ? GameSceneClass::_gMainCamTs->position().x : 0.0f;
+    Environments::_genPos1 = cameraX - DEF_GEN_POS_X;
+    Environments::_genPos2 = cameraX + DEF_GEN_POS_X;
+}
+
+void MGStage::initSubStage() {
+    Global::_entityIdNumber = 0;
+    // The castle side (bases, bowmen, towers, heroes, minions) is built here once the units exist.
+    _bDefeatCheckDone = false;
+    _bWinTeamDone = false;
+    Global::_bDuringStage = false;
+    Global::_bDuringChampMode = false;
+}
+
+void MGStage::checkWinTeam() {}
+
+void MGStage::startWave() {
+    spdlog::warn("startWave: battles cannot be started yet");
+}

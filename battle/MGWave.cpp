@@ -1,0 +1,3 @@
+#include "battle/MGWave.h"
+
+void MGWave::update() {}

@@ -1,0 +1,127 @@
+#include "battle/UCCollider2D.h"
+
+#include "battle/CONEntity.h"
+#include "battle/MGUCCollider2D.h"
+#include "core/Environments.h"
+#include "core/GameSceneClass.h"
+#include "platform/engine/Waits.h"
+
+namespace {
+
+bool isPollingTag(eCollisionTag tag) {
+    switch (tag) {
+        case eCollisionTag::AttackTeam1:
+        case eCollisionTag::AttackTeam2:
+        case eCollisionTag::TouchMy:
+        case eCollisionTag::HealTeam1:
+        case eCollisionTag::HealTeam2:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+void UCCollider2D::describe(platform::TypeBuilder<UCCollider2D>& t) {
+    t.field("_colName", &UCCollider2D::_colName)
+        .field("_colPos", &UCCollider2D::_colPos)
+        .field("_colSize", &UCCollider2D::_colSize);
+}
+
+void UCCollider2D::initCol(CONEntity& owner) {
+    addEntityCol(owner);
+    if (isPollingTag(_myColTag)) _bCheckStart = true;
+    // Characters widen their attack box to their attack range here once they exist.
+    if (_bOnOff && _bCheckStart) StartCoroutine(checkCollision(), "checkCollision");
+}
+
+void UCCollider2D::addEntityCol(CONEntity& owner) {
+    _myEn = owner;
+    _positionStdTs = owner.transform();
+    setTags();
+    if (MGUCCollider2D* registry = GameSceneClass::_gColManager) registry->addColList(_myColTag, *this);
+}
+
+void UCCollider2D::setTags() {
+    const bool team1 = _myEn && _myEn->_myTeam == eTeam::Team1;
+    _myTargetTag = eCollisionTag::None;
+    if (_colName == Environments::attackColliderName) {
+        _myColTag = team1 ? eCollisionTag::AttackTeam1 : eCollisionTag::AttackTeam2;
+        _myTargetTag = team1 ? eCollisionTag::BeHitTeam2 : eCollisionTag::BeHitTeam1;
+    } else if (_colName == Environments::beHitColliderName) {
+        _myColTag = team1 ? eCollisionTag::BeHitTeam1 : eCollisionTag::BeHitTeam2;
+    } else if (_colName == Environments::entityColliderName) {
+        _myColTag = eCollisionTag::TouchEn;
+    } else if (_colName == Environments::myColliderName) {
+        _myColTag = eCollisionTag::TouchMy;
+        _myTargetTag = eCollisionTag::TouchEn;
+    } else if (_colName == Environments::healColliderName) {
+        _myColTag = team1 ? eCollisionTag::HealTeam1 : eCollisionTag::HealTeam2;
+        _myTargetTag = team1 ? eCollisionTag::BeHitTeam1 : eCollisionTag::BeHitTeam2;
+    } else {
+        _myColTag = eCollisionTag::None;
+    }
+}
+
+bool UCCollider2D::bColWithMe(const UCCollider2D& other) const {
+    return _colTargetDic.contains(platform::Ref<UCCollider2D>(const_cast<UCCollider2D&>(other)));
+}
+
+void UCCollider2D::addColList(UCCollider2D& other) {
+    _colTargetDic.emplace(other, true);
+}
+
+void UCCollider2D::removeColList(UCCollider2D& other) {
+    _colTargetDic.erase(other);
+}
+
+void UCCollider2D::RemoveData() {
+    _colTargetDic.clear();
+    _bOnOff = false;
+    if (MGUCCollider2D* registry = GameSceneClass::_gColManager) registry->removeColList(_myColTag, *this);
+}
+
+platform::Vector2 UCCollider2D::boxCenter() const {
+    platform::Vector3 origin = _positionStdTs ? _positionStdTs->position() : transform().position();
+    return {origin.x + _colPos.x, origin.y + _colPos.y};
+}
+
+void UCCollider2D::OnEnable() {
+    _bOnOff = true;
+}
+
+void UCCollider2D::OnDisable() {
+    RemoveData();
+}
+
+platform::Routine UCCollider2D::checkCollision() {
+    while (_bCheckStart) {
+        pollOnce();
+        co_await platform::NextFrame{};
+    }
+}
+
+void UCCollider2D::pollOnce() {
+    MGUCCollider2D* registry = GameSceneClass::_gColManager;
+    if (!registry || _myTargetTag == eCollisionTag::None) return;
+    // By index with the length read anew: areas registered by a report are visited in this pass.
+    for (std::size_t i = 0; i < registry->colList(_myTargetTag).size(); ++i) {
+        platform::Ref<UCCollider2D> target = registry->colList(_myTargetTag)[i];
+        if (!target) continue;
+        _targetCol = target;
+        _bCollide = MGUCCollider2D::isCollided(*this, *target);
+        const bool remembered = bColWithMe(*target);
+        if (_bCollide && !remembered) {
+            if (_myEn) _myEn->OnCustomCollision(*target);
+            addColList(*target);
+            if (target && target->_myEn) target->_myEn->OnCustomCollision(*this);
+            if (target) target->addColList(*this);
+        } else if (!_bCollide && remembered) {
+            if (_myEn) _myEn->OnCustomCollisionOut(*target);
+            removeColList(*target);
+            if (target && target->_myEn) target->_myEn->OnCustomCollisionOut(*this);
+            if (target) target->removeColList(*this);
+        }
+    }
+}

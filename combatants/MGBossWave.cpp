@@ -1,0 +1,3 @@
+#include "combatants/MGBossWave.h"
+
+void MGBossWave::processWaveData() {}

@@ -1,0 +1,12 @@
+#pragma once
+
+// The champion-mode spawner, owned by the game root: the champion, then escort groups on a timer.
+// They arrive with champion mode; the game root already ticks it.
+class MGBossWave {
+public:
+    MGBossWave() = default;
+    virtual ~MGBossWave() = default;
+
+    // The per-frame spawning of a champion fight.
+    virtual void processWaveData();
+};

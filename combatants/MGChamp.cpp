@@ -1,0 +1,3 @@
+#include "combatants/MGChamp.h"
+
+void MGChamp::update() {}

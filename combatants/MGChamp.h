@@ -1,0 +1,12 @@
+#pragma once
+
+// The champion manager, owned by the game root: the live champions, the enemy's WP and the casts
+// the champion AI orders. They arrive with champion mode; the game root already ticks it.
+class MGChamp {
+public:
+    MGChamp() = default;
+    virtual ~MGChamp() = default;
+
+    // The enemy's WP refill while a champion fight runs.
+    virtual void update();
+};

@@ -1,0 +1,3 @@
+#include "combatants/MGHero.h"
+
+void MGHero::update() {}

@@ -1,0 +1,12 @@
+#pragma once
+
+// The hero manager, owned by the game root: WP regeneration, summon cool-downs, the hero registry
+// and skill casting. They arrive with the heroes; the game root already ticks it in its place.
+class MGHero {
+public:
+    MGHero() = default;
+    virtual ~MGHero() = default;
+
+    // WP regeneration and summon cool-downs while a stage or champion fight runs.
+    virtual void update();
+};

@@ -1,0 +1,124 @@
+#include "battle/CONEntity.h"
+
+#include <gtest/gtest.h>
+
+#include "battle/MGTeam.h"
+#include "battle/UCCollider2D.h"
+#include "core/Environments.h"
+#include "tests/game/battle/BattleFixture.h"
+
+namespace {
+
+constexpr const char* kBeHitChild = R"([{"name": "BeHitCollider", "components": [{"type": "UCCollider2D",
+    "fields": {"_colName": "BeHitCollider", "_colPos": [1, 0.5], "_colSize": [0.8, 1.2]}}]}])";
+
+class CONEntityTest : public BattleFixture {
+protected:
+    void SetUp() override {
+        BattleFixture::SetUp();
+        addTemplate(ePrefabs::SlimeGreen, entityJson("SlimeGreen", kBeHitChild));
+        addTemplate(ePrefabs::WpObj, entityJson("WpObj"));
+        addTemplate(ePrefabs::Paladin, entityJson("Paladin"));
+    }
+
+    static int touchAreas(const CONEntity& entity) {
+        int count = 0;
+        for (platform::GameObject* child : entity.gameObject().children()) {
+            if (child->name() == "EntityTouchCol" && child->GetComponent<UCCollider2D>()) ++count;
+        }
+        return count;
+    }
+};
+
+TEST_F(CONEntityTest, EveryKindButTheTouchActorCarriesOneTouchArea) {
+    MGGame& game = enterLobby();
+    (void)game;
+    MGPool& pool = *GameSceneClass::_gMGPool;
+    CONEntity* slime = pool.createObj(ePrefabs::SlimeGreen, {0, 0, 0});
+    CONEntity* pickup = pool.createObj(ePrefabs::WpObj, {0, 0, 0});
+    CONEntity* touch = pool.createObj(ePrefabs::MyTouchCol, {0, 0, 0});
+
+    EXPECT_EQ(touchAreas(*touch), 0);
+    EXPECT_FALSE(touch->_touchCol);
+    EXPECT_EQ(touchAreas(*pickup), 1);
+    EXPECT_EQ(touchAreas(*slime), 1);
+    // The touch area takes the BeHit box; without one it keeps the template's own.
+    EXPECT_EQ(slime->_touchCol->_colPos, (platform::Vector2{1, 0.5f}));
+    EXPECT_EQ(slime->_touchCol->_colSize, (platform::Vector2{0.8f, 1.2f}));
+    EXPECT_EQ(pickup->_touchCol->_colPos, (platform::Vector2{0, 0.5f}));
+    EXPECT_EQ(pickup->_touchCol->_colSize, (platform::Vector2{1, 1}));
+
+    // Reuse does not add another.
+    slime->setActive(false);
+    EXPECT_EQ(pool.createObj(ePrefabs::SlimeGreen, {0, 0, 0}), slime);
+    EXPECT_EQ(touchAreas(*slime), 1);
+}
+
+TEST_F(CONEntityTest, CentreFollowsTheBeHitBoxMirroredWhenFacingLeft) {
+    enterLobby();
+    CONEntity* slime = GameSceneClass::_gMGPool->createObj(ePrefabs::SlimeGreen, {2, 3, 4});
+    EXPECT_EQ(slime->getCenter(), platform::Vector3(3, 3.5f, 4));
+    GameSceneClass::_gMGGame->_gTeamManager->addTeam(*slime, eTeam::Team2);
+    EXPECT_EQ(slime->transform().localScale(), platform::Vector3(-1, 1, 1));
+    EXPECT_EQ(slime->getCenter(), platform::Vector3(1, 3.5f, 4));
+    // The box itself is not mirrored.
+    EXPECT_EQ(slime->_beHitCol->boxCenter(), (platform::Vector2{3, 3.5f}));
+
+    CONEntity* pickup = GameSceneClass::_gMGPool->createObj(ePrefabs::WpObj, {2, 3, 4});
+    EXPECT_EQ(pickup->getCenter(), platform::Vector3(2, 3, 4));
+}
+
+TEST_F(CONEntityTest, VelocityMovesAfterTheFrameAndOnlyLowKindsLand) {
+    struct Case {
+        ePrefabs kind;
+        platform::Vector3 velocity;
+        platform::Vector3 after;
+    };
+    const Case cases[] = {
+        {ePrefabs::WpObj, {3, 0, 5}, {0.06f, 1, 0}},
+        {ePrefabs::SlimeGreen, {0, -100, 0}, {0, 1, 0}},  // held at its ground height
+        {ePrefabs::Paladin, {0, -100, 0}, {0, -1, 0}},    // heroes are not
+    };
+    enterLobby();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        CONEntity* entity = GameSceneClass::_gMGPool->createObj(c.kind, {0, 1, 0});
+        entity->_myVelocity = c.velocity;
+        engine.step();
+        EXPECT_NEAR(entity->transform().position().x, c.after.x, 1e-5);
+        EXPECT_NEAR(entity->transform().position().y, c.after.y, 1e-5);
+        EXPECT_FLOAT_EQ(entity->transform().position().z, 0);
+        entity->setActive(false);
+    }
+}
+
+TEST_F(CONEntityTest, TeamsBindTheAreasAndFreeingLeavesTheTeam) {
+    MGGame& game = enterLobby();
+    CONEntity* slime = GameSceneClass::_gMGPool->createObj(ePrefabs::SlimeGreen, {0, 0, 0});
+    game._gTeamManager->addTeam(*slime, eTeam::Team2);
+    EXPECT_EQ(slime->_myOppoTeam, eTeam::Team1);
+    EXPECT_EQ(slime->_beHitCol->_myColTag, eCollisionTag::BeHitTeam2);
+    EXPECT_EQ(slime->_touchCol->_myColTag, eCollisionTag::TouchEn);
+    EXPECT_EQ(GameSceneClass::_gColManager->colList(eCollisionTag::BeHitTeam2).size(), 1u);
+    // Joining again registers again.
+    slime->setTeam(eTeam::Team2);
+    EXPECT_EQ(GameSceneClass::_gColManager->colList(eCollisionTag::BeHitTeam2).size(), 2u);
+
+    slime->setActive(false);
+    EXPECT_TRUE(game._gTeamManager->_charListTeamArray[1].empty());
+    EXPECT_EQ(slime->_myTeam, eTeam::None);
+    EXPECT_EQ(slime->_myOppoTeam, eTeam::None);
+    slime->setTeam(eTeam::None);
+    EXPECT_EQ(slime->_myOppoTeam, eTeam::Team1);
+}
+
+TEST_F(CONEntityTest, FreeingWithoutAGameRootParksAndLeavesTheListsAlone) {
+    Global::_prefabDic.at(ePrefabs::PoolManager)->instantiate(engine.core());
+    CONEntity* slime = GameSceneClass::_gMGPool->createObj(ePrefabs::SlimeGreen, {4, 4, 4});
+    slime->_myTeam = eTeam::Team2;
+    slime->setActive(false);
+    EXPECT_EQ(slime->transform().position(), Environments::_deathInitPos);
+    EXPECT_EQ(slime->_myTeam, eTeam::Team2);
+}
+
+}  // namespace

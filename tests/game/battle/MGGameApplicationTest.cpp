@@ -1,0 +1,140 @@
+#include <chrono>
+
+#include <gtest/gtest.h>
+
+#include "battle/MGGame.h"
+#include "battle/MGStage.h"
+#include "battle/PlaySpeedChanger.h"
+#include "battle_ui/UIRootTopBar.h"
+#include "battle_ui/UIStamina.h"
+#include "core/UserData.h"
+#include "core/Util.h"
+#include "platform/engine/Time.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/ui/RectTransform.h"
+#include "tests/game/battle/BattleFixture.h"
+#include "town/UserTownData.h"
+
+namespace {
+
+using platform::store::PlayerPrefs;
+
+constexpr int kNow = 1767225600;  // 2026-01-01 00:00
+
+class MGGameApplicationTest : public BattleFixture {
+protected:
+    void SetUp() override {
+        BattleFixture::SetUp();
+        Util::SetLocalClock([] { return Util::ClockReading{std::chrono::seconds{kNow}}; });
+        game = &enterLobby();
+    }
+
+    // A top bar with its stamina ticker and pause panel, wired as its template wires them.
+    UIRootTopBar& makeTopBar() {
+        platform::GameObject& bar = engine.object("UISubTopBars");
+        bar.SetActive(false);
+        platform::GameObject& stamina = engine.object("Stamina", &bar.transform());
+        platform::GameObject& panel = engine.object("PausePopup", &bar.transform());
+        panel.AddComponent<platform::RectTransform>();
+        UIRootTopBar& root = bar.AddComponent<UIRootTopBar>();
+        root._uiStamina = stamina.AddComponent<UIStamina>();
+        root._pausePopupObj = panel;
+        bar.SetActive(true);
+        return root;
+    }
+
+    // What the store holds on disk, read back from its file.
+    static bool storedOnDisk(const std::filesystem::path& dir, const std::string& key, int value) {
+        PlayerPrefs::Open(dir);
+        return PlayerPrefs::HasKey(key) && PlayerPrefs::GetInt(key) == value;
+    }
+
+    MGGame* game = nullptr;
+};
+
+TEST_F(MGGameApplicationTest, OnlyAFocusLossSavesEverything) {
+    UserData::_myGold = 4321;
+    engine.core().sendFocus(true);
+    EXPECT_FALSE(storedOnDisk(dir_, "_myGold", 4321));
+
+    UserData::_myGold = 4321;
+    engine.core().sendFocus(false);
+    EXPECT_TRUE(storedOnDisk(dir_, "_myGold", 4321));
+}
+
+TEST_F(MGGameApplicationTest, PauseSavesStopsTheTickerAndPausesABattle) {
+    struct Case {
+        eNowGameMode mode;
+        bool autoInst;
+        eGameStatus before;
+        eGameStatus after;
+    };
+    const Case cases[] = {
+        {eNowGameMode::BattleGround, false, eGameStatus::Playing, eGameStatus::Paused},
+        {eNowGameMode::GateLobby, false, eGameStatus::Playing, eGameStatus::Playing},
+        {eNowGameMode::GateLobby, true, eGameStatus::Playing, eGameStatus::Paused},
+        // A game the player had paused is resumed by the same toggle.
+        {eNowGameMode::BattleGround, false, eGameStatus::Paused, eGameStatus::Playing},
+    };
+    UIRootTopBar& bar = makeTopBar();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode) * 10 + static_cast<int>(c.before) + (c.autoInst ? 100 : 0));
+        PlayerPrefs::Open(dir_);
+        Global::_nowGameMode = c.mode;
+        Global::_gameStat = c.before;
+        game->_gStageManager->_bAutoInstOn = c.autoInst;
+        bar._uiStamina->_update = true;
+        UserData::_myGold = 77;
+        UserTownData::_outUnixTime = 0;
+
+        engine.core().sendPause(true);
+        EXPECT_EQ(Global::_gameStat, c.after);
+        EXPECT_FALSE(bar._uiStamina->_update);
+        EXPECT_EQ(UserTownData::_outUnixTime, kNow);
+        EXPECT_EQ(PlayerPrefs::GetInt("_BldgCnt"), 0);
+        EXPECT_TRUE(PlayerPrefs::HasKey("_BldgCnt"));
+        EXPECT_TRUE(storedOnDisk(dir_, "_myGold", 77));
+    }
+}
+
+TEST_F(MGGameApplicationTest, ResumeCatchesStaminaUpAndStartsAHeldBackWaveOnce) {
+    UIRootTopBar& bar = makeTopBar();
+    PlaySpeedChanger::Set(2);
+    Global::_nowGameMode = eNowGameMode::GateLobby;
+    Global::_gameStat = eGameStatus::Playing;
+    game->_gStageManager->_bAutoInstOn = true;
+
+    engine.core().sendPause(true);
+    EXPECT_EQ(Global::_gameStat, eGameStatus::Paused);
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 0.0f);
+
+    engine.core().sendPause(false);
+    EXPECT_TRUE(bar._uiStamina->_update);
+    EXPECT_EQ(Global::_gameStat, eGameStatus::Playing);
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 2.0f);
+    EXPECT_FALSE(game->_gStageManager->_bAutoInstOn);
+
+    engine.core().sendPause(false);
+    EXPECT_EQ(Global::_gameStat, eGameStatus::Playing);
+}
+
+TEST_F(MGGameApplicationTest, PausingABattleLeavesItPausedAfterResume) {
+    makeTopBar();
+    PlaySpeedChanger::Set(1);
+    Global::_nowGameMode = eNowGameMode::BattleGround;
+    Global::_gameStat = eGameStatus::Playing;
+    engine.core().sendPause(true);
+    engine.core().sendPause(false);
+    EXPECT_EQ(Global::_gameStat, eGameStatus::Paused);
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 0.0f);
+}
+
+TEST_F(MGGameApplicationTest, QuitSavesAndStoresTheLeavingTime) {
+    UserData::_myGold = 55;
+    engine.core().quit();
+    EXPECT_EQ(UserTownData::_outUnixTime, kNow);
+    EXPECT_EQ(PlayerPrefs::GetInt("_outUnixTime"), kNow);
+    EXPECT_TRUE(storedOnDisk(dir_, "_myGold", 55));
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+#include "battle/MGPool.h"
+
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "battle/CONEntity.h"
+#include "battle/CONMyTouch.h"
+#include "core/Environments.h"
+#include "core/Global.h"
+#include "platform/engine/TemplateRef.h"
+#include "tests/game/battle/BattleFixture.h"
+
+namespace {
+
+using platform::TemplateRef;
+
+class MGPoolTest : public BattleFixture {
+protected:
+    // A pool whose misc list holds these templates and counts.
+    MGPool& makePool(std::vector<TemplateRef> templates, std::vector<int> counts) {
+        platform::GameObject& object = engine.object("PoolManager");
+        object.SetActive(false);
+        MGPool& pool = object.AddComponent<MGPool>();
+        pool._poolEtcList = std::move(templates);
+        pool._poolEtcCntList = std::move(counts);
+        object.SetActive(true);
+        return pool;
+    }
+
+    static TemplateRef touchTemplate() { return TemplateRef("Prefabs/Game/MyTouchCol"); }
+};
+
+TEST_F(MGPoolTest, PreCreatesInactiveInstancesUnderThePool) {
+    MGPool& pool = makePool({touchTemplate()}, {3});
+    EXPECT_EQ(GameSceneClass::_gMGPool.get(), &pool);
+    const auto& list = pool._poolListDic.at(ePrefabs::MyTouchCol);
+    ASSERT_EQ(list.size(), 3u);
+    for (const auto& entity : list) {
+        EXPECT_FALSE(entity->isActive());
+        EXPECT_EQ(entity->transform().parent(), &pool.transform());
+        EXPECT_EQ(entity->transform().position(), platform::Vector3(0, 0, 0));
+    }
+}
+
+TEST_F(MGPoolTest, ReusesTheFirstFreeInstanceAndGrowsWithAnActiveOne) {
+    MGPool& pool = makePool({touchTemplate()}, {3});
+    std::vector<CONEntity*> taken;
+    for (int i = 0; i < 3; ++i) taken.push_back(pool.createObj(ePrefabs::MyTouchCol, {1.0f * i, 2, 0}));
+    const auto& list = pool._poolListDic.at(ePrefabs::MyTouchCol);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(taken[i], list[i].get());
+
+    CONEntity* grown = pool.createObj(ePrefabs::MyTouchCol, {5, 6, 7});
+    ASSERT_EQ(list.size(), 4u);
+    EXPECT_EQ(grown, list[3].get());
+    EXPECT_TRUE(grown->isActive());
+    EXPECT_EQ(grown->transform().parent(), nullptr);
+    EXPECT_EQ(grown->transform().position(), platform::Vector3(5, 6, 7));
+    EXPECT_FLOAT_EQ(grown->_myGeneratedYPos, 6);
+
+    for (CONEntity* entity : taken) entity->setActive(false);
+    grown->setActive(false);
+    EXPECT_EQ(grown->transform().position(), Environments::_deathInitPos);
+    EXPECT_EQ(grown->transform().parent(), &pool.transform());
+    // Free means inactive: the instance freed in this frame is the first one handed out again.
+    EXPECT_EQ(pool.createObj(ePrefabs::MyTouchCol, {0, 0, 0}), taken[0]);
+    EXPECT_EQ(list.size(), 4u);
+}
+
+TEST_F(MGPoolTest, ListsFollowTheTemplatesOfTheSixGroups) {
+    struct Case {
+        const char* name;
+        std::vector<TemplateRef> templates;
+        std::vector<int> counts;
+        std::size_t touchInstances;
+    };
+    const Case cases[] = {
+        // The second template of a kind replaces the first one's list.
+        {"same kind twice", {touchTemplate(), touchTemplate()}, {2, 1}, 1},
+        // A template without an entity is skipped; the others still get their lists.
+        {"no entity", {TemplateRef("Prefabs/Game/EntityTouchCol"), touchTemplate()}, {4, 2}, 2},
+        // A count of 0 is enough for a list.
+        {"count 0", {touchTemplate()}, {0}, 0},
+        // A template listed without its count gets a list and nothing in it.
+        {"count missing", {touchTemplate()}, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MGPool& pool = makePool(c.templates, c.counts);
+        ASSERT_TRUE(pool._poolListDic.contains(ePrefabs::MyTouchCol));
+        EXPECT_EQ(pool._poolListDic.at(ePrefabs::MyTouchCol).size(), c.touchInstances);
+        EXPECT_EQ(pool._poolListDic.size(), 1u);
+        EXPECT_EQ(pool._poolObj.size(), c.templates.size());
+        EXPECT_EQ(pool._poolEtcCnt, static_cast<int>(c.templates.size()));
+    }
+}
+
+TEST_F(MGPoolTest, AKindWithoutAListGetsOneAndAnUnknownKindGivesNothing) {
+    addTemplate(ePrefabs::WpObj, entityJson("WpObj"));
+    MGPool& pool = makePool({touchTemplate()}, {1});
+    CONEntity* pickup = pool.createObj(ePrefabs::WpObj, {1, 1, 0});
+    ASSERT_NE(pickup, nullptr);
+    EXPECT_TRUE(pickup->isActive());
+    EXPECT_EQ(pool._poolListDic.at(ePrefabs::WpObj).size(), 1u);
+    CONEntity* second = pool.createObj(ePrefabs::WpObj, {1, 1, 0});
+    EXPECT_EQ(second, pool._poolListDic.at(ePrefabs::WpObj)[1].get());
+
+    EXPECT_EQ(pool.createObj(ePrefabs::Fx_Hit, {0, 0, 0}), nullptr);
+    EXPECT_EQ(pool.createObjAsChild(ePrefabs::Fx_Hit, {0, 0, 0}, pool.transform()), nullptr);
+}
+
+TEST_F(MGPoolTest, AnInactiveTemplateStillHandsOutAnActiveGrownInstance) {
+    addTemplate(ePrefabs::HPGauge,
+                R"({"name": "HPGauge", "active": false,
+                    "components": [{"type": "CONEntity", "fields": {"_myKind": "HPGauge"}}]})");
+    MGPool& pool = makePool({}, {});
+    platform::GameObject& owner = engine.object("Owner");
+    owner.transform().setPosition({10, 0, 0});
+    CONEntity* gauge = pool.createObjAsChild(ePrefabs::HPGauge, {0, 2, 0}, owner.transform());
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_TRUE(gauge->isActive());
+    EXPECT_EQ(gauge->transform().parent(), &owner.transform());
+    EXPECT_EQ(gauge->transform().position(), platform::Vector3(10, 2, 0));
+    EXPECT_FLOAT_EQ(gauge->_myGeneratedYPos, 0);
+}
+
+TEST_F(MGPoolTest, AParticleComesFromThePoolAtDepthOne) {
+    EXPECT_EQ(Global::playParticle(ePrefabs::MyTouchCol, {1, 2, 3}), nullptr);
+    makePool({touchTemplate()}, {1});
+    CONEntity* effect = Global::playParticle(ePrefabs::MyTouchCol, {1, 2, 3});
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->transform().position(), platform::Vector3(1, 2, 1));
+}
+
+}  // namespace

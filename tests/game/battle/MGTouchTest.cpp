@@ -1,0 +1,127 @@
+#include "battle/MGTouch.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "battle/CONEntity.h"
+#include "battle/CONMyTouch.h"
+#include "battle/MGTeam.h"
+#include "battle/UCCollider2D.h"
+#include "platform/render/Camera.h"
+#include "tests/game/battle/BattleFixture.h"
+
+namespace {
+
+using platform::InputState;
+using platform::Vector3;
+
+// A battlefield actor that counts the touches reaching its touch area.
+class Touchable : public CONEntity {
+public:
+    static void describe(platform::TypeBuilder<Touchable>& t) { t.base<CONEntity>(); }
+    void OnCustomCollision(UCCollider2D& other) override {
+        if (other._myColTag == eCollisionTag::TouchMy) ++touches;
+    }
+    int touches = 0;
+};
+
+class MGTouchTest : public BattleFixture {
+protected:
+    void SetUp() override {
+        BattleFixture::SetUp();
+        platform::TypeRegistry::add<Touchable>();
+        touch = &MGTouch::instance();
+    }
+
+    // The screen point of a world point through the main camera.
+    static platform::Vector2 screenOf(const Vector3& world) {
+        Vector3 screen = GameSceneClass::_mainCam->WorldToScreenPoint(world);
+        return {screen.x, screen.y};
+    }
+
+    MGTouch* touch = nullptr;
+};
+
+TEST_F(MGTouchTest, PressHoldAndReleaseMoveOneActorFromThePool) {
+    enterLobby();
+    const Vector3 a{1, 2, 0};
+    const Vector3 b{3, 1, 0};
+    scriptInput({
+        [&](InputState& in) {
+            in.mouseMoved(screenOf(a));
+            in.mouseButton(0, true);
+        },
+        [&](InputState& in) { in.mouseMoved(screenOf(b)); },
+        [&](InputState& in) { in.mouseButton(0, false); },
+        [&](InputState&) {},
+    });
+
+    engine.step();
+    EXPECT_EQ(touch->GetTouchState(), 1);
+    ASSERT_TRUE(touch->_myTouch);
+    CONEntity* actor = touch->_myTouch.get();
+    EXPECT_EQ(actor->_myKind, ePrefabs::MyTouchCol);
+    EXPECT_TRUE(actor->isActive());
+    EXPECT_NEAR(actor->transform().position().x, a.x, 1e-4);
+    EXPECT_NEAR(touch->_tPos.y, a.y, 1e-4);
+
+    engine.step();
+    EXPECT_EQ(touch->GetTouchState(), 2);
+    EXPECT_EQ(touch->_myTouch.get(), actor);
+    EXPECT_NEAR(actor->transform().position().x, b.x, 1e-4);
+    EXPECT_NEAR(actor->transform().position().y, b.y, 1e-4);
+
+    engine.step();
+    EXPECT_EQ(touch->GetTouchState(), 3);
+    EXPECT_FALSE(touch->_myTouch);
+    EXPECT_FALSE(actor->isActive());
+
+    engine.step();
+    EXPECT_EQ(touch->GetTouchState(), 0);
+}
+
+TEST_F(MGTouchTest, WithoutAGameRootTouchesAreIgnored) {
+    Global::_prefabDic.at(ePrefabs::PoolManager)->instantiate(engine.core());
+    scriptInput({[](InputState& in) { in.mouseButton(0, true); }});
+    engine.step();
+    EXPECT_FALSE(touch->_myTouch);
+}
+
+TEST_F(MGTouchTest, ADragReachesEveryTouchAreaItPassesOnce) {
+    addTemplate(ePrefabs::WpObj, R"({"name": "WpObj", "components": [{"type": "Touchable",
+        "fields": {"_myKind": "WpObj"}}]})");
+    MGGame& game = enterLobby();
+    std::vector<Touchable*> pickups;
+    for (float x : {0.0f, 4.0f}) {
+        auto* pickup =
+            static_cast<Touchable*>(GameSceneClass::_gMGPool->createObj(ePrefabs::WpObj, {x, 0, 0}));
+        game._gTeamManager->addTeam(*pickup, eTeam::Team1);
+        pickups.push_back(pickup);
+    }
+    // Touch areas sit 0.5 above their owners. The actor's area joins on its first frame, which
+    // for a fresh actor is the frame after the press.
+    scriptInput({
+        [&](InputState& in) {
+            in.mouseMoved(screenOf({0, 0.5f, 0}));
+            in.mouseButton(0, true);
+        },
+        [&](InputState&) {},
+        [&](InputState& in) {
+            in.mouseMoved(screenOf({2, 0.5f, 0}));
+        },
+        [&](InputState& in) {
+            in.mouseMoved(screenOf({4, 0.5f, 0}));
+        },
+        [&](InputState& in) {
+            in.mouseMoved(screenOf({4.1f, 0.5f, 0}));
+        },
+        [&](InputState& in) { in.mouseButton(0, false); },
+    });
+    engine.step(7);
+    EXPECT_EQ(pickups[0]->touches, 1);
+    EXPECT_EQ(pickups[1]->touches, 1);
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+#include "battle_ui/UIStamina.h"
+
+#include <chrono>
+
+#include <gtest/gtest.h>
+
+#include "battle_ui/UIRootTopBar.h"
+#include "core/GlobalEnum.h"
+#include "core/UserItemData.h"
+#include "core/UserStageData.h"
+#include "core/Util.h"
+#include "platform/engine/HeadlessEngine.h"
+#include "tests/game/core/PlayerStateFixture.h"
+#include "town/UserTownData.h"
+
+namespace {
+
+constexpr int kNow = 1767225600;
+constexpr int kStopped = -1;
+
+// Stamina: 30 at most, one point every 600 s; keys: 5 at most, one every 900 s.
+class UIStaminaTest : public PlayerStateFixture {
+protected:
+    void SetUp() override {
+        PlayerStateFixture::SetUp();
+        Util::SetLocalClock([] { return Util::ClockReading{std::chrono::seconds{kNow}}; });
+        UserStageData::_staminaMax = 30;
+        UserStageData::_staminaReloadTime = 600;
+        UserItemData::_keyCnt = 5;
+        UserItemData::_keyEndTime = kStopped;
+    }
+
+    UIStamina& makeTicker() {
+        platform::GameObject& object = engine.object("Stamina");
+        object.SetActive(false);
+        UIStamina& ticker = object.AddComponent<UIStamina>();
+        ticker._update = false;
+        object.SetActive(true);
+        return ticker;
+    }
+
+    platform::HeadlessEngine engine{.seed = 1, .frameRate = 50};
+};
+
+TEST_F(UIStaminaTest, EnablingCatchesStaminaUpOnItsTimer) {
+    struct Case {
+        int count;
+        int endTime;
+        int countAfter;
+        int endAfter;
+    };
+    const Case cases[] = {
+        // 1300 s past the end: that point, two whole periods, and 100 s of the next served.
+        {10, kNow - 1300, 13, kNow + 500},
+        {10, kNow + 100, 10, kNow + 100},
+        {10, kNow, 11, kNow + 600},
+        // Capped at the maximum; the timer keeps running until the next frame stops it.
+        {29, kNow - 5000, 30, kNow + 400},
+        {30, kStopped, 30, kStopped},
+        // Counts above the maximum (rewards) are left alone.
+        {40, kNow + 100, 40, kNow + 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count * 100000 + (c.endTime - kNow));
+        UserStageData::_staminaCnt = c.count;
+        UserStageData::_staminaEndTime = c.endTime;
+        UIStamina& ticker = makeTicker();
+        EXPECT_TRUE(ticker._update);
+        EXPECT_EQ(UserStageData::_staminaCnt, c.countAfter);
+        EXPECT_EQ(UserStageData::_staminaEndTime, c.endAfter);
+        platform::GameObject& object = ticker.gameObject();
+        object.SetActive(false);
+    }
+}
+
+TEST_F(UIStaminaTest, KeysStartTheirTimerBelowTheMaximumAndTheFrameStepStopsItAtTheTop) {
+    UserStageData::_staminaCnt = 29;
+    UserStageData::_staminaEndTime = kNow - 5000;
+    UserItemData::_keyCnt = 2;
+    UserItemData::_keyEndTime = kStopped;
+    makeTicker();
+    EXPECT_EQ(UserItemData::_keyEndTime, kNow + 900);
+    EXPECT_EQ(UserItemData::_keyCnt, 2);
+    EXPECT_EQ(UserStageData::_staminaEndTime, kNow + 400);
+
+    engine.step(2);
+    EXPECT_EQ(UserStageData::_staminaEndTime, kStopped);
+    EXPECT_EQ(platform::store::PlayerPrefs::GetInt("_staminaEndTime"), kStopped);
+    EXPECT_EQ(UserItemData::_keyEndTime, kNow + 900);
+}
+
+TEST_F(UIStaminaTest, TheTownRewardCheckKeepsTheLeavingTimeOnlyWhileARewardIsDue) {
+    struct Case {
+        int outTime;
+        int workers;
+        int outAfter;
+    };
+    const Case cases[] = {
+        {kNow - 100, 0, 0},
+        {0, 1, 0},
+        // Due, but nothing can pay it yet: it must not be lost.
+        {kNow - 100, 1, kNow - 100},
+    };
+    platform::GameObject& object = engine.object("UISubTopBars");
+    UIRootTopBar& bar = object.AddComponent<UIRootTopBar>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.workers * 10 + (c.outTime != 0));
+        UserTownData::_upgradeData.Clear();
+        UserTownData::_upgradeData.Add(GlobalEnum::ReplaceWorkerString(eWorkerType::GoldWorker), c.workers);
+        UserTownData::SetOutTime(c.outTime);
+        bar.TownRewardCheck();
+        engine.stepSeconds(0.9);
+        EXPECT_EQ(UserTownData::_outUnixTime, c.outTime);
+        engine.stepSeconds(0.2);
+        EXPECT_EQ(UserTownData::_outUnixTime, c.outAfter);
+    }
+}
+
+}  // namespace
