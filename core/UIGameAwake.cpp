@@ -62,7 +62,6 @@ void UIGameAwake::Awake() {
 }
 
 void UIGameAwake::initBasicData() {
-    _folderSlash = "/";
     Trigonometric::genData();
     generateCharDtsDic();
     if (bInitGame) return;
