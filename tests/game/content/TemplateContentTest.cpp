@@ -43,8 +43,9 @@ TEST(TemplateContent, EveryRegisteredTemplateLoadsIsNamedAfterAKindAndLooksUpKno
             const std::string path = std::string(folder) + "/" + name;
             SCOPED_TRACE(path);
             // "_Name" templates are bases that others extend, never registered themselves.
-            if (name.front() != '_')
+            if (name.front() != '_') {
                 EXPECT_TRUE(EnumFromName<ePrefabs>(name).has_value()) << "no kind named " << name;
+            }
             std::shared_ptr<platform::Template> t;
             ASSERT_NO_THROW(t = platform::Resources::Load<platform::Template>(path));
             ++templates;
