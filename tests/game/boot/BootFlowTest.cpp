@@ -56,6 +56,29 @@ TEST_F(BootFixture, StartGoesThroughTitleAndAtLeastOneSecondOfLoadingToTheLobby)
     EXPECT_EQ(platform::FindObjectsOfType<UIRoot>().size(), 1u);
 }
 
+TEST_F(BootFixture, EveryReturnToTheLobbyReloadsTheMainSceneAndKeepsWhatLivesForTheRun) {
+    ASSERT_TRUE(stepToLobby());
+    const platform::Ref<UIKeyPopup> keyPopup = GameSceneClass::_gUIKeyPopup;
+    const platform::Ref<MGNetwork> network = GameSceneClass::_gNetworkManager;
+    const GDECharacterBasicData* paladin = Global::_charBasicDtDic.at(ePrefabs::Paladin);
+    const platform::Ref<UIRootLobby> firstLobby = GameSceneClass::_gLobbyUiRoot;
+    EXPECT_EQ(Environments::_tooltipCount, 1);
+
+    for (int entry = 2; entry <= 7; ++entry) {
+        MGScene::instance().changeSceneWithLoading(eSceneName::Lobby);
+        ASSERT_TRUE(stepUntil([] { return showing<UIRootLoading>(); }));
+        ASSERT_TRUE(stepUntil([] { return showing<UIRootLobby>(); }));
+        EXPECT_EQ(Environments::_tooltipCount, entry % 6) << entry;
+    }
+    EXPECT_FALSE(firstLobby);
+    EXPECT_TRUE(GameSceneClass::_gLobbyUiRoot);
+    EXPECT_TRUE(GameSceneClass::_gUIKeyPopup == keyPopup);
+    EXPECT_TRUE(GameSceneClass::_gNetworkManager == network);
+    EXPECT_EQ(platform::FindObjectsOfType<MGNetwork>().size(), 1u);
+    EXPECT_EQ(Global::_charBasicDtDic.at(ePrefabs::Paladin), paladin);
+    EXPECT_EQ(platform::FindObjectsOfType<UIGameAwake>(true).size(), 1u);  // the current scene's only
+}
+
 TEST_F(BootFixture, ASecondBootComponentOnlyRebuildsTheCharacterDictionaries) {
     ASSERT_TRUE(stepToLobby());
     Global::_charBasicDtDic.clear();
