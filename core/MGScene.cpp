@@ -2,7 +2,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include "battle_ui/UIRootTopBar.h"
 #include "core/GameSceneClass.h"
 #include "core/Global.h"
 #include "core/MGSound.h"

@@ -1,6 +1,5 @@
 #include "lobby/UIPopup.h"
 
-#include "battle_ui/UIRootTopBar.h"
 #include "core/GameSceneClass.h"
 #include "lobby/MGLayer.h"
 #include "platform/engine/PersistentInstance.h"
@@ -10,10 +9,11 @@ namespace {
 
 constexpr float kScaleOutTime = 0.15f;
 
-// The top bar's transform when the bar lives. Read through get(): the bar's own code arrives with
-// the top bar.
+// The top bar's transform while the bar lives. Found by handle: reordering it needs none of the
+// bar's own code.
 platform::Transform* topBar() {
-    platform::Component* bar = GameSceneClass::_gTopBarUiRoot.get();
+    auto* bar = dynamic_cast<platform::Component*>(
+        platform::Object::resolve(GameSceneClass::_gTopBarUiRoot.handleId()));
     return bar != nullptr ? &bar->transform() : nullptr;
 }
 
