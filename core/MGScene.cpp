@@ -107,8 +107,10 @@ void MGScene::changeUiGo(eSceneName inScene) {
     }
     spdlog::info("screen: {}", name);
     if (inScene == eSceneName::Game) {
-        if (platform::Component* bar = GameSceneClass::_gTopBarUiRoot.get())
-            bar->transform().SetAsLastSibling();
+        // Found by handle: reordering the bar needs none of its own code.
+        auto* bar = dynamic_cast<platform::Component*>(
+            platform::Object::resolve(GameSceneClass::_gTopBarUiRoot.handleId()));
+        if (bar != nullptr) bar->transform().SetAsLastSibling();
     }
 }
 
