@@ -13,23 +13,19 @@
 #include <random>
 #include <string>
 
-#include "battle_ui/BattleUiTypes.h"
-#include "core/CoreTypes.h"
+#include "core/GameTypes.h"
 #include "platform/Version.h"
-#include "platform/anim/AnimationTypes.h"
-#include "platform/audio/AudioTypes.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/HeadlessDriver.h"
 #include "platform/engine/RealTimeDriver.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/render/RenderTypes.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/Window.h"
 #include "platform/runtime/PlatformRuntime.h"
 #include "platform/services/LocalNotifications.h"
 #include "platform/settings/Settings.h"
 #include "platform/store/PreferenceStore.h"
-#include "platform/ui/UiTypes.h"
 
 namespace {
 
@@ -47,6 +43,7 @@ struct AppOptions {
     std::string lang;
     bool notifications = false;
     std::string screenshot;
+    std::string buildType;
 };
 
 std::atomic<bool> interrupted{false};
@@ -65,6 +62,15 @@ CLI::Validator positive(bool whole) {
         whole ? "N>0" : "S>0");
 }
 
+// The environment with --build-type laid over KORVANE_BUILD_TYPE (the setting build.type).
+platform::Settings::EnvLookup buildTypeOver(platform::Settings::EnvLookup env, const std::string& buildType) {
+    if (buildType.empty()) return env;
+    return [env = std::move(env), buildType](const std::string& name) -> std::optional<std::string> {
+        if (name == platform::Settings::environmentName("build.type")) return buildType;
+        return env(name);
+    };
+}
+
 void onSignal(int) {
     interrupted = true;
 }
@@ -78,16 +84,6 @@ std::filesystem::path executableDir() {
 std::filesystem::path dataDirectory(const AppOptions& o) {
     return o.dataDir.empty() ? platform::store::PreferenceStore::DefaultDataDir()
                              : std::filesystem::path(o.dataDir);
-}
-
-// The component classes templates may name. Every module registers its own here.
-void registerComponentTypes() {
-    platform::registerAnimationTypes();
-    platform::registerAudioTypes();
-    platform::UiTypes::registerAll();
-    platform::RenderTypes::registerAll();
-    CoreTypes::registerAll();
-    BattleUiTypes::registerAll();
 }
 
 // Headless: fixed steps as fast as the machine goes, until the limit or a quit.
@@ -119,6 +115,8 @@ int runWindow(platform::Engine& engine, const AppOptions& o) {
         std::cerr << "korvane: no window can be opened here; run with --headless or --screenshot FILE.png\n";
         return 2;
     }
+    // The sound device when there is one; otherwise the silent recorder stays.
+    engine.service<platform::AudioMixer>().useSdlBackend();
     platform::RealTimeDriver::Limits limits;
     if (o.framesGiven) limits.frames = o.frames;
     if (o.secondsGiven) limits.seconds = o.seconds;
@@ -148,6 +146,10 @@ int main(int argc, char** argv) {
     app.add_option("--screenshot", o.screenshot,
                    "Run headless, then write the last frame to FILE.png (no display needed)")
         ->type_name("FILE.png");
+    app.add_option(
+           "--build-type", o.buildType,
+           "TEST: a development build (the test data row, the development server); over KORVANE_BUILD_TYPE")
+        ->check(CLI::IsMember({"TEST", "LIVE"}));
     CLI11_PARSE(app, argc, argv);
     o.framesGiven = frames->count() > 0;
     o.secondsGiven = seconds->count() > 0;
@@ -168,7 +170,7 @@ int main(int argc, char** argv) {
     std::optional<platform::Settings> settings = platform::Settings::load(
         {assets / "settings.json",
          o.config.empty() ? std::nullopt : std::optional<std::filesystem::path>(o.config)},
-        settingsError);
+        settingsError, buildTypeOver(platform::Settings::systemEnvironment(), o.buildType));
     if (!settings) {
         std::cerr << "korvane: " << settingsError << "\n";
         return 1;
@@ -189,7 +191,7 @@ int main(int argc, char** argv) {
     config.settings = std::move(*settings);
     platform::Engine engine(config);
     platform::PlatformRuntime::Install(engine);
-    registerComponentTypes();
+    GameTypes::registerAll();
     if (!engine.scenes().loadNow(firstScene)) {
         std::cerr << "korvane: the first scene \"" << firstScene << "\" cannot be loaded\n";
         return 1;

@@ -2,9 +2,14 @@
 
 #include "core/AlphaSortMode.h"
 #include "core/MGRes.h"
+#include "core/MGScene.h"
 #include "core/MGSound.h"
 #include "core/ParticlePlay.h"
 #include "core/TextLoader.h"
+#include "core/TextLocalizeChanger.h"
+#include "core/UIGameAwake.h"
+#include "core/UIRootLoading.h"
+#include "core/UIRootTitle.h"
 #include "platform/engine/TypeRegistry.h"
 
 void CoreTypes::registerAll() {
@@ -13,4 +18,9 @@ void CoreTypes::registerAll() {
     platform::TypeRegistry::add<ParticlePlay>();
     platform::TypeRegistry::add<AlphaSortMode>();
     platform::TypeRegistry::add<TextLoader>();
+    platform::TypeRegistry::add<TextLocalizeChanger>();
+    platform::TypeRegistry::add<UIGameAwake>();
+    platform::TypeRegistry::add<MGScene>();
+    platform::TypeRegistry::add<UIRootLoading>();
+    platform::TypeRegistry::add<UIRootTitle>();
 }

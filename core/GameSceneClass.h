@@ -18,6 +18,13 @@ class UIRoot;
 class UIRootLobby;
 class UIRootTopBar;
 class UIRootGame;
+class UIBuildTower;
+class UIItemRemovePopup;
+class UIGetItemPopup;
+class UIItemInfoPopup;
+class UIShopPackagePopup;
+class UIRewardPopup;
+class UIKeyPopup;
 
 // The live scene objects by role. Each object writes itself into its slot when it is created;
 // readers take the slot's current content and never create anything through it. Component slots
@@ -48,4 +55,13 @@ public:
 
     // Screen width in pixels and width x 9 / 16, set by the boot.
     static inline platform::Vector2 _screenSize{0.0f, 0.0f};
+
+    // The shared popups of the main scene; the scene manager makes the ones whose slot is empty.
+    static inline platform::Ref<UIBuildTower> _gUIBuildTower;
+    static inline platform::Ref<UIItemRemovePopup> _gUIItemRemovePopup;
+    static inline platform::Ref<UIGetItemPopup> _gUIGetItemPopup;
+    static inline platform::Ref<UIItemInfoPopup> _gUIItemInfoPopup;
+    static inline platform::Ref<UIShopPackagePopup> _gUIShopPackagePopup;
+    static inline platform::Ref<UIRewardPopup> _gUIRewardPopup;
+    static inline platform::Ref<UIKeyPopup> _gUIKeyPopup;
 };

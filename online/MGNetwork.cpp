@@ -1,13 +1,49 @@
 #include "online/MGNetwork.h"
 
+#include <exception>
+
 #include <spdlog/spdlog.h>
 
 #include "core/DBLoader.h"
+#include "core/GameSceneClass.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/PersistentInstance.h"
+#include "platform/settings/Settings.h"
 #include "platform/tables/TableReader.h"
 
-void MGNetwork::LoadTables(platform::TableReader& reader) {
+void MGNetwork::describe(platform::TypeBuilder<MGNetwork>&) {}
+
+bool MGNetwork::IsTestBuild(const platform::Settings& settings) {
+    return settings.text("build.type") == "TEST";
+}
+
+void MGNetwork::Awake() {
+    if (!platform::PersistentInstance<MGNetwork>::claim(*this)) return;
+    GameSceneClass::_gNetworkManager = this;
+    const platform::Settings& settings = engine().settings();
+    if (!_tablesLoaded) {
+        platform::TableReader reader(engine().assetsRoot());
+        try {
+            LoadTables(reader, IsTestBuild(settings));
+            _tablesLoaded = true;
+        } catch (const std::exception& e) {
+            spdlog::error("the data tables could not be loaded: {}", e.what());
+        }
+    }
+    PickServerURL(settings.text("server.devUrl"), settings.text("server.liveUrl"));
+}
+
+void MGNetwork::OnDestroy() {
+    platform::PersistentInstance<MGNetwork>::release(*this);
+}
+
+void MGNetwork::LoadTables(platform::TableReader& reader, bool testBuild) {
     DBLoader::Init();
     try {
+        if (testBuild) {
+            reader.Load("gde_test_data");
+            DBLoader::Load(reader);
+        }
         reader.Load("gde_data");
         DBLoader::Load(reader);
         reader.Load("gde_relic_data");
@@ -23,4 +59,8 @@ void MGNetwork::PickServerURL(std::string_view devServerURL, std::string_view li
     if (versions.empty()) spdlog::error("MGNetwork: no GameVersion row; using the live endpoint");
     const bool test = !versions.empty() && versions[0].BuildType() == "TEST";
     ServerURL = test ? devServerURL : liveServerURL;
+}
+
+void MGNetwork::Protocol_check_auth_Req() {
+    spdlog::info("check_auth not sent: the connection to the game server is not verified");
 }

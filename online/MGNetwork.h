@@ -3,24 +3,47 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
-class TableReader;
-}
+#include "platform/engine/Component.h"
+#include "platform/engine/TypeBuilder.h"
 
-// The game-server client. Its creation is the moment the data tables load, before any
-// other object reads a table, and the moment the endpoint for the whole run is chosen.
-class MGNetwork {
+namespace platform {
+class Settings;
+class TableReader;
+}  // namespace platform
+
+// The game-server client, one for the whole run. Its first creation is the moment the data tables
+// load, before any other object reads a table, and the moment the endpoint for the whole run is
+// chosen. "MainScene" carries one and is loaded again after every loading screen: a later copy
+// destroys itself without touching the tables, since the rows the game holds point into them.
+class MGNetwork : public platform::Component {
 public:
-    // Fills DBLoader: Init, load "gde_data", Load, load "gde_relic_data", Load, so each list
-    // holds the first resource's rows followed by the second's. A TableLoadError from either
-    // resource propagates and leaves the lists empty: the game never runs on half its data.
-    void LoadTables(platform::TableReader& reader);
+    static void describe(platform::TypeBuilder<MGNetwork>& t);
+
+    // Fills DBLoader: Init, (a test build: load "gde_test_data", Load,) load "gde_data", Load, load
+    // "gde_relic_data", Load, so each list holds the resources' rows in that order. A
+    // TableLoadError from any resource propagates and leaves the lists empty: the game never runs
+    // on half its data.
+    void LoadTables(platform::TableReader& reader, bool testBuild = false);
 
     // ServerURL becomes the development endpoint when BuildType of GameVersion row 0 is
     // "TEST", else the live one. Needs the tables loaded; with no GameVersion row the live
     // endpoint is taken.
     void PickServerURL(std::string_view devServerURL, std::string_view liveServerURL);
 
+    // The login request. Requests go out only over a verified connection, and none is verified
+    // before the server client's own connection check exists: the request is dropped.
+    void Protocol_check_auth_Req();
+
+    // A development run: the setting "build.type" (environment KORVANE_BUILD_TYPE) is "TEST".
+    static bool IsTestBuild(const platform::Settings& settings);
+
     // The endpoint in use.
     std::string ServerURL;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    static inline bool _tablesLoaded = false;
 };

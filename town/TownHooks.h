@@ -39,6 +39,13 @@ public:
     static inline std::function<void()> checkMinon;           // lobby's minion buttons
     static inline std::function<void()> refreshHeroBtnText;   // lobby's hero buttons
 
+    // The town screens the scene manager's town toggle drives; each installed while its screen exists.
+    static inline std::function<void(bool)> mapBldgActive;    // town root: the map's buildings
+    static inline std::function<void(bool)> buildListActive;  // town root: the build list
+    static inline std::function<void(bool)> hideFuncButtons;  // town sub bar: town, ranking, mail
+    static inline std::function<void(int)> soundVolum;        // town sub bar: looping worker sounds
+    static inline std::function<void()> hideBldgComplete;     // town sub bar: finished-building marker
+
     // Calls the hook when it is installed.
     template <class Hook, class... Args>
     static void Call(const Hook& hook, Args&&... args) {

@@ -2,13 +2,18 @@
 
 #include <spdlog/spdlog.h>
 
+#include "platform/anim/AnimationTypes.h"
+#include "platform/audio/AudioTypes.h"
 #include "platform/engine/Engine.h"
+#include "platform/render/RenderTypes.h"
 #include "platform/services/EngineServices.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/ui/UiTypes.h"
 
 namespace platform {
 
 PlatformRuntime::PlatformRuntime(Engine& engine) {
+    registerTypes();
     if (!engine.dataDir().empty()) {
         store::PlayerPrefs::Open(engine.dataDir());
         saveOnQuit_ = engine.hooks().onQuit([] {
@@ -19,6 +24,15 @@ PlatformRuntime::PlatformRuntime(Engine& engine) {
     engine.service<EngineServices>();
 }
 
-PlatformRuntime& PlatformRuntime::Install(Engine& engine) { return engine.service<PlatformRuntime>(); }
+void PlatformRuntime::registerTypes() {
+    registerAnimationTypes();
+    registerAudioTypes();
+    UiTypes::registerAll();
+    RenderTypes::registerAll();
+}
+
+PlatformRuntime& PlatformRuntime::Install(Engine& engine) {
+    return engine.service<PlatformRuntime>();
+}
 
 }  // namespace platform

@@ -1,0 +1,12 @@
+#include "battle_ui/UIBuildTower.h"
+
+#include "core/GameSceneClass.h"
+
+void UIBuildTower::describe(platform::TypeBuilder<UIBuildTower>& t) {
+    t.base<UIPopup>();
+}
+
+void UIBuildTower::Awake() {
+    GameSceneClass::_gUIBuildTower = this;
+    UIPopup::Awake();
+}

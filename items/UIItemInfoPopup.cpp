@@ -1,0 +1,12 @@
+#include "items/UIItemInfoPopup.h"
+
+#include "core/GameSceneClass.h"
+
+void UIItemInfoPopup::describe(platform::TypeBuilder<UIItemInfoPopup>& t) {
+    t.base<UIPopup>();
+}
+
+void UIItemInfoPopup::Awake() {
+    GameSceneClass::_gUIItemInfoPopup = this;
+    UIPopup::Awake();
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "lobby/UIPopup.h"
+#include "platform/engine/TypeBuilder.h"
+
+// The item detail popup, one of the main scene's shared popups. Registers itself in
+// GameSceneClass::_gUIItemInfoPopup; its own screens arrive with its part of the game.
+class UIItemInfoPopup : public UIPopup {
+public:
+    static void describe(platform::TypeBuilder<UIItemInfoPopup>& t);
+
+protected:
+    void Awake() override;
+};

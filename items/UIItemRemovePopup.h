@@ -1,0 +1,14 @@
+#pragma once
+
+#include "lobby/UIPopup.h"
+#include "platform/engine/TypeBuilder.h"
+
+// The item discard popup, one of the main scene's shared popups. Registers itself in
+// GameSceneClass::_gUIItemRemovePopup; its own screens arrive with its part of the game.
+class UIItemRemovePopup : public UIPopup {
+public:
+    static void describe(platform::TypeBuilder<UIItemRemovePopup>& t);
+
+protected:
+    void Awake() override;
+};

@@ -1,0 +1,12 @@
+#include "items/UIKeyPopup.h"
+
+#include "core/GameSceneClass.h"
+
+void UIKeyPopup::describe(platform::TypeBuilder<UIKeyPopup>& t) {
+    t.base<UIPopup>();
+}
+
+void UIKeyPopup::Awake() {
+    GameSceneClass::_gUIKeyPopup = this;
+    UIPopup::Awake();
+}

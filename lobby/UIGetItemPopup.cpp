@@ -1,0 +1,12 @@
+#include "lobby/UIGetItemPopup.h"
+
+#include "core/GameSceneClass.h"
+
+void UIGetItemPopup::describe(platform::TypeBuilder<UIGetItemPopup>& t) {
+    t.base<UIPopup>();
+}
+
+void UIGetItemPopup::Awake() {
+    GameSceneClass::_gUIGetItemPopup = this;
+    UIPopup::Awake();
+}

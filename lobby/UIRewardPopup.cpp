@@ -1,0 +1,12 @@
+#include "lobby/UIRewardPopup.h"
+
+#include "core/GameSceneClass.h"
+
+void UIRewardPopup::describe(platform::TypeBuilder<UIRewardPopup>& t) {
+    t.base<UIPopup>();
+}
+
+void UIRewardPopup::Awake() {
+    GameSceneClass::_gUIRewardPopup = this;
+    UIPopup::Awake();
+}

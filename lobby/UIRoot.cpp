@@ -1,0 +1,43 @@
+#include "lobby/UIRoot.h"
+
+#include <cmath>
+
+#include "core/Environments.h"
+#include "core/GameSceneClass.h"
+#include "core/Global.h"
+#include "platform/engine/Objects.h"
+#include "platform/ui/Screen.h"
+
+void UIRoot::describe(platform::TypeBuilder<UIRoot>& t) {
+    t.field("_blackPannel", &UIRoot::_blackPannel)
+        .field("eventSystem", &UIRoot::eventSystem)
+        .field("dragThresholdCM", &UIRoot::dragThresholdCM)
+        .field("quitPopupObj", &UIRoot::quitPopupObj)
+        .field("netConnectPopupObj", &UIRoot::netConnectPopupObj);
+}
+
+void UIRoot::Awake() {
+    // The canvas outlives every scene load; the screens are swapped beneath it.
+    platform::DontDestroyOnLoad(gameObject());
+    GameSceneClass::_gUiRoot = this;
+    _rootCanvas = GetComponent<platform::CanvasScaler>();
+    if (_rootCanvas) Environments::_referenceResolution = _rootCanvas->referenceResolution;
+    Global::_blackPannel = _blackPannel;
+
+    const float width = static_cast<float>(platform::Screen::width());
+    const float height = static_cast<float>(platform::Screen::height());
+    _inch = width / platform::Screen::dpi();
+    // A device reporting no density gives an infinite width, which never marks a tablet.
+    if (std::isfinite(_inch) && _inch >= 6.0f) Environments::_deviceType = eDeviceType::Tablet;
+    SetDragThreshold();
+
+    if (_rootCanvas) {
+        const platform::Vector2 reference = _rootCanvas->referenceResolution;
+        _rootCanvas->matchWidthOrHeight = width / height >= reference.x / reference.y ? 1.0f : 0.0f;
+    }
+}
+
+void UIRoot::SetDragThreshold() {
+    if (!eventSystem) return;
+    eventSystem->pixelDragThreshold = static_cast<int>(dragThresholdCM * platform::Screen::dpi() / 2.54f);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/TypeBuilder.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+
+// The root canvas of the interface, made once by the scene manager and kept for the whole run:
+// every screen root and popup lives under it. On creation it registers itself, publishes the
+// black fade image, fits the canvas to the screen and tells phones from tablets.
+class UIRoot : public platform::Component {
+public:
+    static void describe(platform::TypeBuilder<UIRoot>& t);
+
+    // The drag threshold in pixels from dragThresholdCM and the screen density.
+    void SetDragThreshold();
+
+    platform::Ref<platform::Image> _blackPannel;
+    platform::Ref<platform::CanvasScaler> _rootCanvas;
+    float _inch = 0;
+    platform::Ref<platform::EventSystem> eventSystem;
+    float dragThresholdCM = 0.5f;
+    platform::Ref<platform::GameObject> quitPopupObj;
+    platform::Ref<platform::GameObject> netConnectPopupObj;
+
+protected:
+    void Awake() override;
+};

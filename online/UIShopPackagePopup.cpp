@@ -1,0 +1,12 @@
+#include "online/UIShopPackagePopup.h"
+
+#include "core/GameSceneClass.h"
+
+void UIShopPackagePopup::describe(platform::TypeBuilder<UIShopPackagePopup>& t) {
+    t.base<UIPopup>();
+}
+
+void UIShopPackagePopup::Awake() {
+    GameSceneClass::_gUIShopPackagePopup = this;
+    UIPopup::Awake();
+}

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "core/DBLoader.h"
+#include "core/Environments.h"
+#include "core/Global.h"
+#include "core/UIGameAwake.h"
+#include "core/UIRootLoading.h"
+#include "core/UIRootTitle.h"
+#include "core/UserData.h"
+#include "items/UIKeyPopup.h"
+#include "lobby/MGLayer.h"
+#include "lobby/UIRewardPopup.h"
+#include "lobby/UIRoot.h"
+#include "lobby/UIRootLobby.h"
+#include "online/MGNetwork.h"
+#include "platform/engine/Objects.h"
+#include "platform/engine/Time.h"
+#include "tests/game/boot/BootFixture.h"
+
+namespace {
+
+TEST_F(BootFixture, StartGoesThroughTitleAndAtLeastOneSecondOfLoadingToTheLobby) {
+    // The boot has run inside the first scene load: tables, registries, managers, saved state.
+    EXPECT_TRUE(UIGameAwake::bInitGame);
+    EXPECT_TRUE(GameSceneClass::_gNetworkManager);
+    EXPECT_TRUE(GameSceneClass::_gUiRoot);
+    EXPECT_TRUE(Global::_prefabDic.contains(ePrefabs::UIRootLobby));
+    EXPECT_FALSE(Global::_charBasicDtDic.empty());
+    EXPECT_TRUE(Global::_sprDic.contains("Paladin"));
+    EXPECT_TRUE(UserData::_myHeroData.Find(ePrefabs::Paladin) != nullptr);
+    EXPECT_GT(GameSceneClass::_screenSize.x, 0.0f);
+    EXPECT_EQ(GameSceneClass::_screenSize.y, GameSceneClass::_screenSize.x * 0.0625f * 9.0f);
+    EXPECT_EQ(Environments::_screenHalf.x, -2.0f * GameSceneClass::_screenSize.x);
+    EXPECT_TRUE(showing<UIRootTitle>());
+    const GDEGameVersionData* firstVersionRow = &DBLoader::gameVersionDts().front();
+
+    ASSERT_TRUE(stepUntil([] { return showing<UIRootLoading>(); }));
+    EXPECT_EQ(Global::_gameStat, eGameStatus::Lodding);
+    // Prefabs/Game/ is registered by the title before it asks for the lobby; the loading screen
+    // reloads the main scene underneath.
+    const float loadingStart = platform::Time::time();
+    ASSERT_TRUE(stepToLobby());
+    EXPECT_GE(platform::Time::time() - loadingStart, 1.0f);
+    EXPECT_TRUE(showing<UIRootLobby>());
+    EXPECT_EQ(Global::_gameStat, eGameStatus::Playing);
+    EXPECT_EQ(Global::_nowGameMode, eNowGameMode::GateLobby);
+    EXPECT_EQ(platform::SceneManager::activeSceneName(), "MainScene");
+
+    // The main scene's second game-server client left the tables alone: the rows the game holds
+    // are the same objects.
+    EXPECT_EQ(&DBLoader::gameVersionDts().front(), firstVersionRow);
+    EXPECT_EQ(platform::FindObjectsOfType<MGNetwork>().size(), 1u);
+    EXPECT_TRUE(GameSceneClass::_gUIKeyPopup);
+    EXPECT_TRUE(MGLayer::instance()._layerList.empty());
+    // The canvas and its popups outlived both scene loads.
+    EXPECT_EQ(platform::FindObjectsOfType<UIRoot>().size(), 1u);
+}
+
+TEST_F(BootFixture, EveryReturnToTheLobbyReloadsTheMainSceneAndKeepsWhatLivesForTheRun) {
+    ASSERT_TRUE(stepToLobby());
+    const platform::Ref<UIKeyPopup> keyPopup = GameSceneClass::_gUIKeyPopup;
+    const platform::Ref<MGNetwork> network = GameSceneClass::_gNetworkManager;
+    const GDECharacterBasicData* paladin = Global::_charBasicDtDic.at(ePrefabs::Paladin);
+    const platform::Ref<UIRootLobby> firstLobby = GameSceneClass::_gLobbyUiRoot;
+    EXPECT_EQ(Environments::_tooltipCount, 1);
+
+    for (int entry = 2; entry <= 7; ++entry) {
+        MGScene::instance().changeSceneWithLoading(eSceneName::Lobby);
+        ASSERT_TRUE(stepUntil([] { return showing<UIRootLoading>(); }));
+        ASSERT_TRUE(stepUntil([] { return showing<UIRootLobby>(); }));
+        EXPECT_EQ(Environments::_tooltipCount, entry % 6) << entry;
+    }
+    EXPECT_FALSE(firstLobby);
+    EXPECT_TRUE(GameSceneClass::_gLobbyUiRoot);
+    EXPECT_TRUE(GameSceneClass::_gUIKeyPopup == keyPopup);
+    EXPECT_TRUE(GameSceneClass::_gNetworkManager == network);
+    EXPECT_EQ(platform::FindObjectsOfType<MGNetwork>().size(), 1u);
+    EXPECT_EQ(Global::_charBasicDtDic.at(ePrefabs::Paladin), paladin);
+    EXPECT_EQ(platform::FindObjectsOfType<UIGameAwake>(true).size(), 1u);  // the current scene's only
+}
+
+TEST_F(BootFixture, ASecondBootComponentOnlyRebuildsTheCharacterDictionaries) {
+    ASSERT_TRUE(stepToLobby());
+    Global::_charBasicDtDic.clear();
+    Global::_charGrowthDtDic.clear();
+    Global::_prefabDic.erase(ePrefabs::UIKeyPopup);
+    UserData::_myJewel = 4321;  // a restored state would overwrite it
+    MGScene* scene = &MGScene::instance();
+    const std::size_t objects = engine.core().objectCount();
+
+    engine.object("UIGameAwake").AddComponent<UIGameAwake>();
+
+    EXPECT_EQ(Global::_charBasicDtDic.size(), DBLoader::characterBasicDts().size());
+    EXPECT_EQ(Global::_charGrowthDtDic.size(), DBLoader::characterGrowthDts().size());
+    EXPECT_EQ(Global::_charBasicDtDic.at(ePrefabs::Paladin), DBLoader::GetCharacterBasicData("Paladin"));
+    EXPECT_FALSE(Global::_prefabDic.contains(ePrefabs::UIKeyPopup));
+    EXPECT_EQ(UserData::_myJewel, 4321);
+    EXPECT_EQ(&MGScene::instance(), scene);
+    EXPECT_EQ(engine.core().objectCount(), objects + 1);  // only the boot component's own object
+}
+
+TEST_F(BootFixture, MakeUIMakesOnlyThePopupsWhoseSlotIsEmpty) {
+    ASSERT_TRUE(stepToLobby());
+    const platform::Ref<UIKeyPopup> keyPopup = GameSceneClass::_gUIKeyPopup;
+    const platform::Ref<UIRewardPopup> rewardPopup = GameSceneClass::_gUIRewardPopup;
+    ASSERT_TRUE(keyPopup);
+    ASSERT_TRUE(rewardPopup);
+    platform::Destroy(rewardPopup->gameObject());
+    engine.step();
+    ASSERT_FALSE(GameSceneClass::_gUIRewardPopup);
+    // An open popup is on the stack until the shared popups are rebuilt.
+    keyPopup->gameObject().SetActive(true);
+    ASSERT_EQ(MGLayer::instance()._layerList.size(), 1u);
+
+    MGScene::instance().MakeUI();
+
+    EXPECT_TRUE(GameSceneClass::_gUIKeyPopup == keyPopup);
+    ASSERT_TRUE(GameSceneClass::_gUIRewardPopup);
+    EXPECT_FALSE(GameSceneClass::_gUIRewardPopup->gameObject().activeSelf());
+    EXPECT_EQ(platform::FindObjectsOfType<UIKeyPopup>(true).size(), 1u);
+    EXPECT_EQ(platform::FindObjectsOfType<UIRewardPopup>(true).size(), 1u);
+    EXPECT_TRUE(MGLayer::instance()._layerList.empty());
+}
+
+TEST_F(BootFixture, ATownToggleWithinTheSlideKillsTheFirstSlideAndRunsFromWhereTheCameraIs) {
+    ASSERT_TRUE(stepToLobby());
+    EXPECT_FALSE(MGScene::instance().changeTownGO());  // no main camera yet
+    EXPECT_FALSE(MGScene::instance()._townCheck);
+
+    platform::GameObject& camera = engine.object("MainCamera");
+    GameSceneClass::_gMainCamTs = &camera.transform();
+    platform::CanvasGroup& lobby = *GameSceneClass::_gLobbyUiRoot->canvasGroup();
+
+    EXPECT_TRUE(MGScene::instance().changeTownGO());
+    EXPECT_EQ(lobby.alpha, 0.0f);
+    engine.stepSeconds(0.35);
+    const float halfway = camera.transform().localPosition().x;
+    EXPECT_LT(halfway, 0.0f);
+    EXPECT_GT(halfway, -30.04f);
+
+    EXPECT_FALSE(MGScene::instance().changeTownGO());
+    engine.step();
+    EXPECT_GT(camera.transform().localPosition().x, halfway);  // back towards the lobby from here
+    engine.stepSeconds(0.5);
+    // Past the first slide's end: its completion (towards the town) never ran.
+    EXPECT_TRUE(lobby.blocksRaycasts);
+    engine.stepSeconds(0.3);
+    EXPECT_EQ(camera.transform().localPosition().x, 0.0f);
+    EXPECT_EQ(lobby.alpha, 1.0f);
+    EXPECT_TRUE(lobby.blocksRaycasts);
+    EXPECT_FALSE(MGScene::instance()._townCheck);
+
+    EXPECT_TRUE(MGScene::instance().changeTownGO());
+    engine.stepSeconds(0.8);
+    EXPECT_FLOAT_EQ(camera.transform().localPosition().x, -30.04f);
+    EXPECT_FALSE(lobby.blocksRaycasts);
+    EXPECT_EQ(lobby.alpha, 0.0f);
+}
+
+}  // namespace

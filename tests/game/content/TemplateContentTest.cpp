@@ -1,0 +1,64 @@
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/DBLoader.h"
+#include "core/EnumText.h"
+#include "core/GameTypes.h"
+#include "core/TextLocalizeChanger.h"
+#include "core/ePrefabs.h"
+#include "online/MGNetwork.h"
+#include "platform/engine/HeadlessEngine.h"
+#include "platform/engine/Objects.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Template.h"
+#include "platform/runtime/PlatformRuntime.h"
+#include "platform/tables/TableReader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every template of the folders the game registers by kind loads and is named after a kind; the
+// screens (which need no battle around them) also make their objects and ask only for texts the text
+// table has.
+TEST(TemplateContent, EveryRegisteredTemplateLoadsIsNamedAfterAKindAndLooksUpKnownTexts) {
+    platform::HeadlessEngine engine;
+    platform::PlatformRuntime::Install(engine.core());
+    GameTypes::registerAll();
+    platform::TableReader reader(engine.core().assetsRoot());
+    MGNetwork().LoadTables(reader);
+    std::set<std::string> textIds;
+    for (const auto& row : DBLoader::stringDts()) textIds.insert(row.id());
+
+    int templates = 0;
+    for (const char* folder : {"Prefabs/UI", "Prefabs/Game"}) {
+        const fs::path dir = engine.core().assetsRoot() / folder;
+        if (!fs::exists(dir)) continue;
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            if (entry.path().extension() != ".json") continue;
+            const std::string name = entry.path().stem().string();
+            const std::string path = std::string(folder) + "/" + name;
+            SCOPED_TRACE(path);
+            // "_Name" templates are bases that others extend, never registered themselves.
+            if (name.front() != '_') {
+                EXPECT_TRUE(EnumFromName<ePrefabs>(name).has_value()) << "no kind named " << name;
+            }
+            std::shared_ptr<platform::Template> t;
+            ASSERT_NO_THROW(t = platform::Resources::Load<platform::Template>(path));
+            ++templates;
+            ASSERT_TRUE(t);
+            if (std::string(folder) != "Prefabs/UI") continue;
+            platform::GameObject& made = platform::Instantiate(*t);
+            for (const TextLocalizeChanger* changer :
+                 made.GetComponentsInChildren<TextLocalizeChanger>(true)) {
+                for (const std::string& id : changer->_localizeId) EXPECT_TRUE(textIds.contains(id)) << id;
+            }
+        }
+    }
+    EXPECT_GT(templates, 0);
+}
+
+}  // namespace
