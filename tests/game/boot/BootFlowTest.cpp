@@ -124,10 +124,12 @@ TEST_F(BootFixture, MakeUIMakesOnlyThePopupsWhoseSlotIsEmpty) {
 
 TEST_F(BootFixture, ATownToggleWithinTheSlideKillsTheFirstSlideAndRunsFromWhereTheCameraIs) {
     ASSERT_TRUE(stepToLobby());
-    EXPECT_FALSE(MGScene::instance().changeTownGO());  // no main camera yet
+    // The stage driver registers the main camera when the game root is made.
+    ASSERT_TRUE(GameSceneClass::_gMainCamTs);
+    platform::GameObject& camera = GameSceneClass::_gMainCamTs->gameObject();
+    GameSceneClass::_gMainCamTs = nullptr;
+    EXPECT_FALSE(MGScene::instance().changeTownGO());  // no main camera
     EXPECT_FALSE(MGScene::instance()._townCheck);
-
-    platform::GameObject& camera = engine.object("MainCamera");
     GameSceneClass::_gMainCamTs = &camera.transform();
     platform::CanvasGroup& lobby = *GameSceneClass::_gLobbyUiRoot->canvasGroup();
 
