@@ -1,7 +1,7 @@
 #include "core/GameTypes.h"
 
 #include "battle/BattleTypes.h"
-#include "battle_ui/UIBuildTower.h"
+#include "battle_ui/BattleUiTypes.h"
 #include "core/CoreTypes.h"
 #include "items/UIItemInfoPopup.h"
 #include "items/UIItemRemovePopup.h"
@@ -15,8 +15,8 @@ void GameTypes::registerAll() {
     CoreTypes::registerAll();
     BattleTypes::registerAll();
     LobbyTypes::registerAll();
+    BattleUiTypes::registerAll();
     // Folders that have no registration list of their own yet.
-    platform::TypeRegistry::add<UIBuildTower>();
     platform::TypeRegistry::add<UIItemRemovePopup>();
     platform::TypeRegistry::add<UIItemInfoPopup>();
     platform::TypeRegistry::add<UIKeyPopup>();

@@ -1,0 +1,10 @@
+#include "battle_ui/BattleUiTypes.h"
+
+#include "battle_ui/UIBuildTower.h"
+#include "battle_ui/UIShowCurrency.h"
+#include "platform/engine/TypeRegistry.h"
+
+void BattleUiTypes::registerAll() {
+    platform::TypeRegistry::add<UIShowCurrency>();
+    platform::TypeRegistry::add<UIBuildTower>();
+}
