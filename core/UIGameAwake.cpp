@@ -22,6 +22,7 @@
 #include "core/UserItemData.h"
 #include "core/UserSkinData.h"
 #include "core/UserStageData.h"
+#include "core/Util.h"
 #include "lobby/MGLayer.h"
 #include "online/MGNetwork.h"
 #include "platform/engine/Engine.h"
@@ -70,7 +71,9 @@ void UIGameAwake::initBasicData() {
     setGameOptionsOnce();
     initValuesOnce();
 
-    // The WP cap follows the town's mana line; the town state recomputes it while it loads.
+    // The game clock, the support mail and the currency hooks first: the player state reads the
+    // clock. The WP cap follows the town's mana line; the town state recomputes it while it loads.
+    Util::InstallGameHooks();
     TownHooks::updateMaxWp = &Environments::UpdateMaxWp;
     // The clock, the support mail's player facts and the town's currency hooks, before the saved
     // state loads (it reads the clock).

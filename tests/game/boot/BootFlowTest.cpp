@@ -15,6 +15,7 @@
 #include "online/MGNetwork.h"
 #include "platform/engine/Objects.h"
 #include "platform/engine/Time.h"
+#include "town/TownHooks.h"
 #include "tests/game/boot/BootFixture.h"
 
 namespace {
@@ -32,6 +33,10 @@ TEST_F(BootFixture, StartGoesThroughTitleAndAtLeastOneSecondOfLoadingToTheLobby)
     EXPECT_EQ(GameSceneClass::_screenSize.y, GameSceneClass::_screenSize.x * 0.0625f * 9.0f);
     EXPECT_EQ(Environments::_screenHalf.x, -2.0f * GameSceneClass::_screenSize.x);
     EXPECT_TRUE(showing<UIRootTitle>());
+    // The start-up hooks were in place before the player state loaded.
+    EXPECT_TRUE(TownHooks::updateMaxWp);
+    EXPECT_TRUE(TownHooks::updateGold);
+    EXPECT_TRUE(TownHooks::myHeroData);
     const GDEGameVersionData* firstVersionRow = &DBLoader::gameVersionDts().front();
 
     ASSERT_TRUE(stepUntil([] { return showing<UIRootLoading>(); }));
