@@ -75,9 +75,6 @@ void UIGameAwake::initBasicData() {
     // clock. The WP cap follows the town's mana line; the town state recomputes it while it loads.
     Util::InstallGameHooks();
     TownHooks::updateMaxWp = &Environments::UpdateMaxWp;
-    // The clock, the support mail's player facts and the town's currency hooks, before the saved
-    // state loads (it reads the clock).
-    Util::InstallGameHooks();
     UserData::init();
     UserTownData::Init();
     UserItemData::Init();
@@ -116,7 +113,7 @@ void UIGameAwake::initValuesOnce() {
     PlayerPrefEx::init(engine().settings().text("serial.libraryName", "Korvane"));
 
     MGScene::instance().generate();
-    MGTouch::instance();
+    MGTouch::instance().generate();
     MGLayer::instance().generate();
     MGRes::instance().generate();
     MGSound::instance().init();

@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "battle/PlaySpeedChanger.h"
 #include "core/Bldg.h"
 #include "core/GDEBldgData.h"
 #include "core/GameSceneClass.h"
@@ -45,6 +46,7 @@ void UIRootLobby::Start() {
 }
 
 void UIRootLobby::InitLobbyData() {
+    PlaySpeedChanger::Set(1.0f);
     // The loading art after a Return is shown once.
     UIRootLoading::_gLoadingType = 0;
 }
