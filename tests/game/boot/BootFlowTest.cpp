@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "battle/MGGame.h"
+#include "battle/MGPool.h"
+#include "battle/PlaySpeedChanger.h"
 #include "core/DBLoader.h"
 #include "core/Environments.h"
 #include "core/Global.h"
@@ -67,9 +70,14 @@ TEST_F(BootFixture, EveryReturnToTheLobbyReloadsTheMainSceneAndKeepsWhatLivesFor
     const platform::Ref<MGNetwork> network = GameSceneClass::_gNetworkManager;
     const GDECharacterBasicData* paladin = Global::_charBasicDtDic.at(ePrefabs::Paladin);
     const platform::Ref<UIRootLobby> firstLobby = GameSceneClass::_gLobbyUiRoot;
+    const platform::Ref<MGGame> firstGame = GameSceneClass::_gMGGame;
+    const platform::Ref<MGPool> firstPool = GameSceneClass::_gMGPool;
+    ASSERT_TRUE(firstGame);
+    ASSERT_TRUE(firstPool);
     EXPECT_EQ(Environments::_tooltipCount, 1);
 
     for (int entry = 2; entry <= 7; ++entry) {
+        PlaySpeedChanger::Set(2.5f);  // a battle's speed; the lobby sets it back
         MGScene::instance().changeSceneWithLoading(eSceneName::Lobby);
         ASSERT_TRUE(stepUntil([] { return showing<UIRootLoading>(); }));
         ASSERT_TRUE(stepUntil([] { return showing<UIRootLobby>(); }));
@@ -77,6 +85,14 @@ TEST_F(BootFixture, EveryReturnToTheLobbyReloadsTheMainSceneAndKeepsWhatLivesFor
     }
     EXPECT_FALSE(firstLobby);
     EXPECT_TRUE(GameSceneClass::_gLobbyUiRoot);
+    EXPECT_EQ(platform::Time::timeScale(), 1.0f);
+    // Each lobby entry makes a new pool and game root; the old ones went with the scene.
+    EXPECT_FALSE(firstGame);
+    EXPECT_FALSE(firstPool);
+    EXPECT_TRUE(GameSceneClass::_gMGGame);
+    EXPECT_TRUE(GameSceneClass::_gMGPool);
+    EXPECT_EQ(platform::FindObjectsOfType<MGGame>().size(), 1u);
+    EXPECT_EQ(platform::FindObjectsOfType<MGPool>().size(), 1u);
     EXPECT_TRUE(GameSceneClass::_gUIKeyPopup == keyPopup);
     EXPECT_TRUE(GameSceneClass::_gNetworkManager == network);
     EXPECT_EQ(platform::FindObjectsOfType<MGNetwork>().size(), 1u);
