@@ -13,6 +13,7 @@
 #include <random>
 #include <string>
 
+#include "battle_ui/BattleUiTypes.h"
 #include "core/CoreTypes.h"
 #include "platform/Version.h"
 #include "platform/anim/AnimationTypes.h"
@@ -86,6 +87,7 @@ void registerComponentTypes() {
     platform::UiTypes::registerAll();
     platform::RenderTypes::registerAll();
     CoreTypes::registerAll();
+    BattleUiTypes::registerAll();
 }
 
 // Headless: fixed steps as fast as the machine goes, until the limit or a quit.

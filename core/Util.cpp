@@ -5,10 +5,16 @@
 
 #include <spdlog/spdlog.h>
 
+#include "battle_ui/UIShowCurrency.h"
+#include "core/Bldg.h"
 #include "core/DBLoader.h"
+#include "core/GameSceneClass.h"
 #include "core/Global.h"
 #include "core/Item.h"
 #include "core/TextLoader.h"
+#include "core/UserData.h"
+#include "core/UserItemData.h"
+#include "core/UserStageData.h"
 #include "platform/anim/AnimatorWait.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
@@ -17,7 +23,9 @@
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/sched/Scheduler.h"
+#include "platform/serial/NetList.h"
 #include "platform/services/EngineServices.h"
+#include "platform/services/TimedRewards.h"
 #include "platform/text/NetFormat.h"
 #include "platform/text/NetRound.h"
 
@@ -376,4 +384,74 @@ const std::vector<float>* Util::GetItemEqStatRange(const Item& item) {
 
 std::string Util::GetSystemLanguage() {
     return EnumName(TextLoader::_langCode);
+}
+
+// ---- storage, stages and item places ----------------------------------------------------------------
+
+int Util::GetBoxStorageCnt() {
+    const int perExtension = DBLoader::itemEtcDts().empty() ? 0 : DBLoader::itemEtcDts().front().BoxUpCnt();
+    return UserItemData::_boxStorageCnt + UserItemData::_boxStorageUpCnt * perExtension;
+}
+
+int Util::GetStorageCap(const Bldg* storage) {
+    int cap = 0;
+    if (DBLoader::extraValDts().empty()) {
+        spdlog::warn("No ExtraValue row: the wood and jewel storage holds nothing");
+    } else {
+        cap = DBLoader::extraValDts().front().StorageCnt();
+    }
+    if (storage != nullptr && storage->_upgradeCnt >= 1) {
+        if (const GDEBldgData* row = DBLoader::GetBldgData(std::string_view("bldg_storage"))) {
+            cap += storage->_upgradeCnt * static_cast<int>(row->UpgradeVal());
+        } else {
+            spdlog::warn("No Bldg row bldg_storage: the storage building adds nothing");
+        }
+    }
+    return cap;
+}
+
+int Util::GetStorageMaxCheck() {
+    const int cap = GetStorageCap(UserData::GetBldg("bldg_storage"));
+    int flags = 0;
+    if (UserData::_myWood >= cap) flags |= 2;
+    if (UserData::_myJewel >= cap) flags |= 1;
+    return flags;
+}
+
+int Util::GetNextStageRimitIdx() {
+    const auto cleared = [](int position) {
+        return position < UserStageData::_stageDataList.Count() &&
+               UserStageData::_stageDataList[position]._clear;
+    };
+    const std::size_t i = cleared(99) ? 2 : cleared(49) ? 1 : 0;
+    if (DBLoader::itemEtcDts().empty() || DBLoader::itemEtcDts().front().RimitList().size() <= i) {
+        spdlog::warn("EtcValues has no RimitList entry {}: 0", i);
+        return 0;
+    }
+    return DBLoader::itemEtcDts().front().RimitList()[i];
+}
+
+int Util::GetItemSlotNo(const platform::serial::NetList<Item>& itemList) {
+    std::vector<bool> taken(kItemSlotCount, false);
+    for (int i = 0; i < itemList.Count(); ++i) {
+        const int slot = itemList[i]._slotIdx;
+        if (slot >= 0 && slot < kItemSlotCount) taken[slot] = true;
+    }
+    for (int slot = 0; slot < kItemSlotCount; ++slot) {
+        if (!taken[slot]) return slot;
+    }
+    return kNoFreeSlot;
+}
+
+void Util::InstallGameHooks() {
+    SetTimedRewardsClock([]() -> std::optional<ClockReading> {
+        if (GameSceneClass::_gTimeRewards == nullptr) return std::nullopt;
+        return ReadTimedRewardsClock(*GameSceneClass::_gTimeRewards);
+    });
+    // The advertising id arrives from the attribution service's answer, which nothing keeps yet.
+    SetSupportMailPlayerSource([](SupportMail& mail) {
+        mail.userId = UserData::_TqUId;
+        mail.nickname = UserData::_nickName;
+    });
+    UIShowCurrency::InstallTownHooks();
 }

@@ -18,7 +18,12 @@ class Component;
 class TimedRewards;
 class Transform;
 }  // namespace platform
+class Bldg;
 class Item;
+namespace platform::serial {
+template <class T>
+class NetList;
+}  // namespace platform::serial
 
 // Helpers shared by every subsystem: the game clock, number and duration texts, weighted
 // picks and shuffles, item-rating colours and the support mail. Main thread only.
@@ -141,6 +146,29 @@ public:
     // The stat range list of the item's Equipment row for its rating; none without a row or for
     // another rating.
     static const std::vector<float>* GetItemEqStatRange(const Item& item);
+
+    // ---- storage, stages and item places ---------------------------------------------------------
+
+    // Places for item boxes: the base count plus the bought extensions x EtcValues' BoxUpCnt.
+    static int GetBoxStorageCnt();
+    // The wood and jewel cap given the storage building's record (null: none): ExtraValue's
+    // StorageCnt, plus level x the whole part of the "bldg_storage" row's UpgradeVal from level 1.
+    static int GetStorageCap(const Bldg* storage);
+    // Bit 1: wood at or above the cap; bit 0: jewels at or above it (3: both).
+    static int GetStorageMaxCheck();
+    // The stage limit of the map progress, EtcValues' RimitList[i]: i = 0 until stage 50 is
+    // cleared, 1 until stage 100 is, then 2. 0 when the data has no such entry.
+    static int GetNextStageRimitIdx();
+    static constexpr int kItemSlotCount = 145;
+    static constexpr int kNoFreeSlot = -1;
+    // The lowest place from 0 to 144 that no item of the list holds; kNoFreeSlot when all are
+    // taken, and the caller must then refuse the new item.
+    static int GetItemSlotNo(const platform::serial::NetList<Item>& itemList);
+
+    // Connects the game clock to GameSceneClass::_gTimeRewards, the support mail to the player
+    // state and the town rules' currency hooks to the counter strip. Called once at start-up,
+    // before the player state is loaded.
+    static void InstallGameHooks();
 
     // ---- support mail ----------------------------------------------------------------------------
 

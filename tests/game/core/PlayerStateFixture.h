@@ -5,7 +5,7 @@
 #include "tests/game/core/SaveFixture.h"
 
 // The save fixture with the rows the player state reads: town buildings (the storage one under
-// number 5), the single-row tables, two talent levels, two shop rows and two skins.
+// number 5, cap 1000 + 250 per level), the single-row tables, two talent levels, two shop rows and two skins.
 class PlayerStateFixture : public SaveFixture {
 protected:
     void SetUp() override {
@@ -26,7 +26,8 @@ protected:
         "Extra": {"_gdeSchema": "ExtraValue", "MonGroupStart": 4, "StorageCnt": 1000},
         "Reward": {"_gdeSchema": "Reward", "UpgradeVal": [0.5, 4.0], "ReturnAdsCnt": 3, "StorageAdsCnt": 2},
         "EtcStage": {"_gdeSchema": "EtcStage", "BaseStamina": 30, "TimeStamina": 600},
-        "EtcValues": {"_gdeSchema": "EtcValues", "BoxStorageCnt": 20, "KeyBasicCnt": 5, "KeyUpMaxCnt": 2,
+        "EtcValues": {"_gdeSchema": "EtcValues", "BoxStorageCnt": 20, "BoxUpCnt": 10, "RimitList": [30, 60, 90],
+                      "KeyBasicCnt": 5, "KeyUpMaxCnt": 2,
                       "KeyCoolTime": 900},
         "Exp1": {"_gdeSchema": "TalentsExp", "LV": 1, "Exp": 100},
         "Exp2": {"_gdeSchema": "TalentsExp", "LV": 2, "Exp": 200},

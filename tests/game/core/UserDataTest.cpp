@@ -1,5 +1,6 @@
 #include "core/UserData.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -87,18 +88,23 @@ TEST_F(UserDataTest, FirstStartOnAnEmptyStore) {
 }
 
 struct LegacyMoneyCase {
+    const char* name;
     int legacy;
     const char* realText;  // nullptr: absent
     double gold;
     const char* storedText;
 };
 
+void PrintTo(const LegacyMoneyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class UserDataLegacyGoldTest : public UserDataTest, public testing::WithParamInterface<LegacyMoneyCase> {};
 
 TEST_P(UserDataLegacyGoldTest, GoldAndStonesMoveToText) {
     const LegacyMoneyCase& c = GetParam();
-    for (const auto& [legacyKey, realKey] : {std::pair{"_myGold", "_myRealGold"},
-                                             std::pair{"_myEnhanceStone", "_myRealEnhanceStone"}}) {
+    for (const auto& [legacyKey, realKey] :
+         {std::pair{"_myGold", "_myRealGold"}, std::pair{"_myEnhanceStone", "_myRealEnhanceStone"}}) {
         if (c.legacy != 0) PlayerPrefs::SetInt(legacyKey, c.legacy);
         if (c.realText != nullptr) PlayerPrefs::SetString(realKey, c.realText);
     }
@@ -116,10 +122,14 @@ TEST_P(UserDataLegacyGoldTest, GoldAndStonesMoveToText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UserDataLegacyGoldTest,
-    testing::Values(LegacyMoneyCase{0, nullptr, 0, "0"}, LegacyMoneyCase{1500, nullptr, 1500, "1500"},
-                    LegacyMoneyCase{-1, "250.5", 250.5, "250.5"}, LegacyMoneyCase{-7, nullptr, 3e9, "3000000000"},
+    testing::Values(LegacyMoneyCase{"freshStart", 0, nullptr, 0, "0"},
+                    LegacyMoneyCase{"oldWholeAmount", 1500, nullptr, 1500, "1500"},
+                    LegacyMoneyCase{"alreadyMoved", -1, "250.5", 250.5, "250.5"},
+                    LegacyMoneyCase{"oldOverflowedAmount", -7, nullptr, 3e9, "3000000000"},
                     // Saves written under a decimal-comma locale read the same.
-                    LegacyMoneyCase{-1, "250,5", 250.5, "250,5"}, LegacyMoneyCase{-1, "-3", -3, "-3"}));
+                    LegacyMoneyCase{"decimalComma", -1, "250,5", 250.5, "250,5"},
+                    LegacyMoneyCase{"movedNegative", -1, "-3", -3, "-3"}),
+    [](const testing::TestParamInfo<LegacyMoneyCase>& info) { return std::string(info.param.name); });
 
 TEST_F(UserDataTest, UnreadableMoneyTextKeepsTheDefaultAndTheText) {
     PlayerPrefs::SetInt("_myGold", -1);
@@ -168,9 +178,13 @@ TEST_F(UserDataTest, TownHallLevelRepairOnlyRaises) {
         int expected;
     };
     const std::vector<Case> cases = {
-        {1, {{4, "bldg_guild"}}, 2},     {1, {{7, "bldg_manatree"}}, 2}, {1, {{3, "bldg_forge"}}, 3},
-        {2, {{4, "bldg_guild"}, {6, "bldg_lab"}}, 3},                     {5, {}, 5},
-        {3, {{7, "bldg_manatree"}}, 3}, {1, {}, 1},
+        {1, {{4, "bldg_guild"}}, 2},
+        {1, {{7, "bldg_manatree"}}, 2},
+        {1, {{3, "bldg_forge"}}, 3},
+        {2, {{4, "bldg_guild"}, {6, "bldg_lab"}}, 3},
+        {5, {}, 5},
+        {3, {{7, "bldg_manatree"}}, 3},
+        {1, {}, 1},
     };
     for (const Case& c : cases) {
         std::vector<std::pair<int, Bldg>> entries = {{0, building(0, "bldg_townhall", 0, c.hallLevel)}};
@@ -211,11 +225,12 @@ TEST_F(UserDataTest, LegacyBowmanLevel) {
 TEST_F(UserDataTest, SaveAllDataWritesEveryKeyAndFlushesOnce) {
     UserData::init();
     const std::vector<std::string> keys = {
-        "_towerTutorial", "_keyAdsCnt", "_energyAdsCnt", "_myRealGold", "_myGold", "_myJewel", "_myWood",
-        "_myRealEnhanceStone", "_myEnhanceStone", "_myHeroData", "_myHeroDeckList", "_myTowerData",
-        "_myTowerDeckList", "_myWaveData", "_myAutoBalData", "_intstiData", "_GateLevel", "_BowManData",
-        "_FootManData", "_BombManData", "_CatapultData", "_TowerBuildCount", "_FirstReward", "_talLv",
-        "_talPoint", "_talExp", "_talResetCnt"};
+        "_towerTutorial",  "_keyAdsCnt",       "_energyAdsCnt",       "_myRealGold",     "_myGold",
+        "_myJewel",        "_myWood",          "_myRealEnhanceStone", "_myEnhanceStone", "_myHeroData",
+        "_myHeroDeckList", "_myTowerData",     "_myTowerDeckList",    "_myWaveData",     "_myAutoBalData",
+        "_intstiData",     "_GateLevel",       "_BowManData",         "_FootManData",    "_BombManData",
+        "_CatapultData",   "_TowerBuildCount", "_FirstReward",        "_talLv",          "_talPoint",
+        "_talExp",         "_talResetCnt"};
     ASSERT_EQ(keys.size(), 27u);
     for (const std::string& key : keys) PlayerPrefs::DeleteKey(key);
     UserData::_myRealGold = 12.5;
@@ -238,9 +253,9 @@ TEST_F(UserDataTest, TalentExperience) {
     };
     // Rows exist for levels 1 (100) and 2 (200) only.
     const std::vector<Case> cases = {
-        {1, 0, 99, 1, 99, 0},   {1, 0, 100, 2, 0, 1},  {1, 50, 300, 3, 50, 2},
-        {3, 0, 500, 3, 500, 0},  // no row for level 3: waits there
-        {50, 10, 5, 50, 0, 0},   {49, 0, 5, 49, 5, 0},
+        {1, 0, 99, 1, 99, 0},   {1, 0, 100, 2, 0, 1},
+        {1, 50, 300, 3, 50, 2}, {3, 0, 500, 3, 500, 0},  // no row for level 3: waits there
+        {50, 10, 5, 50, 0, 0},  {49, 0, 5, 49, 5, 0},
     };
     for (const Case& c : cases) {
         UserData::_talLv = c.level;

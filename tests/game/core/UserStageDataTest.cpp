@@ -23,9 +23,8 @@ class UserStageDataTest : public PlayerStateFixture {
 protected:
     void SetUp() override {
         PlayerStateFixture::SetUp();
-        Util::SetTimedRewardsClock([] {
-            return std::optional<Util::ClockReading>(Util::ClockReading(std::chrono::seconds(kNow)));
-        });
+        Util::SetTimedRewardsClock(
+            [] { return std::optional<Util::ClockReading>(Util::ClockReading(std::chrono::seconds(kNow))); });
     }
     void TearDown() override {
         Util::SetTimedRewardsClock(nullptr);
@@ -69,7 +68,8 @@ TEST_F(UserStageDataTest, FirstStart) {
 
     ASSERT_EQ(UserSkinData::_eqDataList.Count(), 5);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(UserSkinData::_eqDataList[i], 1000 * (i + 1));
-    EXPECT_EQ(UserSkinData::_adsCntDic.Entries(), (std::vector<std::pair<int32_t, int32_t>>{{1001, 3}, {2001, 5}}));
+    EXPECT_EQ(UserSkinData::_adsCntDic.Entries(),
+              (std::vector<std::pair<int32_t, int32_t>>{{1001, 3}, {2001, 5}}));
     EXPECT_EQ(PlayerPrefEx::getList<int32_t>("SKIN_EQ_DATA").Count(), 5);
 }
 
@@ -94,8 +94,12 @@ TEST_F(UserStageDataTest, StarRewardRepairRunsOnce) {
         int bugCheck;
         std::vector<int32_t> expected;
     };
-    const std::vector<Case> cases = {
-        {{108, 5, 108}, 0, {5, 108}}, {{109, 108, 109, 3}, 0, {108, 3}}, {{108, 5}, 1, {108, 5}}};
+    // The first 108 and the first 109 go; later copies stay. Once done, nothing is removed again.
+    const std::vector<Case> cases = {{{108, 5, 108}, 0, {5, 108}},
+                                     {{109, 108, 109, 3}, 0, {109, 3}},
+                                     {{5, 109}, 0, {5}},
+                                     {{}, 0, {}},
+                                     {{108, 5}, 1, {108, 5}}};
     for (const Case& c : cases) {
         platform::serial::NetList<int32_t> list;
         for (int32_t v : c.stored) list.Add(v);
@@ -103,7 +107,8 @@ TEST_F(UserStageDataTest, StarRewardRepairRunsOnce) {
         PlayerPrefs::SetInt("_starBugCheck", c.bugCheck);
         UserStageData::Init();
         std::vector<int32_t> got;
-        for (int i = 0; i < UserStageData::_starReward.Count(); ++i) got.push_back(UserStageData::_starReward[i]);
+        for (int i = 0; i < UserStageData::_starReward.Count(); ++i)
+            got.push_back(UserStageData::_starReward[i]);
         EXPECT_EQ(got, c.expected);
         EXPECT_EQ(PlayerPrefs::GetInt("_starBugCheck"), 1);
         EXPECT_EQ(PlayerPrefEx::getList<int32_t>("_starReward").Count(), static_cast<int>(c.expected.size()));
@@ -116,18 +121,29 @@ TEST_F(UserStageDataTest, StaminaTimerAtStartUp) {
         int wantEnd;
     };
     const std::vector<Case> cases = {
-        {-1, 29, kNow + 600},        // below the cap after an absence: the timer starts
-        {-1, 30, -1},                // at the cap: no timer
-        {-1, 45, -1},                // above the cap
+        {-1, 29, kNow + 600},            // below the cap after an absence: the timer starts
+        {-1, 30, -1},                    // at the cap: no timer
+        {-1, 45, -1},                    // above the cap
         {kNow - 5000, 10, kNow - 5000},  // a running timer is left to the regeneration
+        {kNow - 5000, 30, kNow - 5000},
+        {0, 30, kNow + 600},  // never stored: started whatever the count
     };
     for (const Case& c : cases) {
         storeStages(150);
         PlayerPrefs::SetInt("_staminaEndTime", c.storedEnd);
         PlayerPrefs::SetInt("_staminaCnt", c.stamina);
         UserStageData::Init();
-        EXPECT_EQ(UserStageData::_staminaEndTime, c.wantEnd) << c.stamina;
+        EXPECT_EQ(UserStageData::_staminaEndTime, c.wantEnd) << c.storedEnd << " " << c.stamina;
         EXPECT_EQ(UserStageData::_staminaCnt, c.stamina);
+        EXPECT_EQ(PlayerPrefs::GetInt("_staminaEndTime"), c.wantEnd);
+
+        // Keys are read as stored, below, at or above their cap of 5, timer running or not.
+        PlayerPrefs::SetInt("_keyFirstCheck", 1);
+        PlayerPrefs::SetInt("_keyEndTime", c.storedEnd);
+        PlayerPrefs::SetInt("_keyCnt", c.stamina / 6);
+        UserItemData::Init();
+        EXPECT_EQ(UserItemData::_keyEndTime, c.storedEnd);
+        EXPECT_EQ(UserItemData::_keyCnt, c.stamina / 6);
     }
 }
 
@@ -155,7 +171,8 @@ TEST_F(UserStageDataTest, SpendingStaminaAndKeys) {
         UserStageData::_staminaEndTime = -1;
         EXPECT_EQ(UserStageData::UseStamina(c.count), c.paid) << c.held << "-" << c.count;
         EXPECT_EQ(UserStageData::_staminaCnt, c.wantHeld);
-        EXPECT_EQ(UserStageData::_staminaEndTime, c.timerStarts ? kNow + 600 : -1) << c.held << "-" << c.count;
+        EXPECT_EQ(UserStageData::_staminaEndTime, c.timerStarts ? kNow + 600 : -1)
+            << c.held << "-" << c.count;
         if (c.paid) {
             EXPECT_EQ(PlayerPrefs::GetInt("_staminaCnt"), c.wantHeld);
         }

@@ -1,3 +1,5 @@
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "platform/ui/ContentSizeFitter.h"
@@ -24,6 +26,10 @@ struct ScreenCase {
     float match;  // as the UI root chooses it: height when the screen is at least as wide as 16:9
     float scale;
 };
+
+void PrintTo(const ScreenCase& c, std::ostream* os) {
+    *os << c.width << "x" << c.height;
+}
 
 class ScalerLayoutTest : public ::testing::TestWithParam<ScreenCase> {};
 

@@ -1,3 +1,5 @@
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "platform/ui/Button.h"
@@ -89,6 +91,10 @@ struct Blocking {
     bool groupBlocks;
     const char* expectedFirst;
 };
+
+void PrintTo(const Blocking& b, std::ostream* os) {
+    *os << b.name;
+}
 
 class BlockingTest : public RoutingTest, public ::testing::WithParamInterface<Blocking> {};
 

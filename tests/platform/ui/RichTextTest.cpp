@@ -1,3 +1,7 @@
+#include <cctype>
+#include <ostream>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "platform/ui/RichText.h"
@@ -14,6 +18,26 @@ struct Case {
     bool tags;
     std::vector<TextRun> runs;
 };
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << '"' << c.text << '"' << (c.tags ? "" : " untagged");
+}
+
+// The case's position and its text's letters and digits: "3_a_color_FF0000_b_color_c".
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+    std::string name = std::to_string(info.index);
+    bool gap = true;
+    for (const char* p = info.param.text; *p != '\0'; ++p) {
+        if (std::isalnum(static_cast<unsigned char>(*p))) {
+            if (gap) name += '_';
+            name += *p;
+            gap = false;
+        } else {
+            gap = true;
+        }
+    }
+    return name;
+}
 
 class RichTextTest : public ::testing::TestWithParam<Case> {};
 
@@ -35,6 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"a</color>", true, {{"a</color>", kWhite, 0}}},
         Case{"1 < 2 <color=red>x", true, {{"1 < 2 ", kWhite, 0}, {"x", kRed, 0}}},
         // Other players' words keep every character.
-        Case{"<color=red>hi</color>", false, {{"<color=red>hi</color>", kWhite, 0}}}));
+        Case{"<color=red>hi</color>", false, {{"<color=red>hi</color>", kWhite, 0}}}),
+    caseName);
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "platform/ui/Button.h"
@@ -19,6 +21,10 @@ struct Obstacle {
     const char* press;
     const char* why;  // empty: the press works
 };
+
+void PrintTo(const Obstacle& o, std::ostream* os) {
+    *os << o.name;
+}
 
 GameObject& findIn(UiFixture& ui, const char* path) {
     return UiDriver(ui.engine.core()).find(path)->transform().gameObject();
