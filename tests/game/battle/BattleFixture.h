@@ -61,9 +61,6 @@ protected:
     // Input events applied at the start of the next frames, one list per frame.
     void scriptInput(std::deque<std::function<void(platform::InputState&)>> frames) {
         script_ = std::move(frames);
-        // Made first: a service that registers its own input hook while the input phase runs
-        // would shift this hook and run it twice in that frame.
-        engine.core().service<platform::InputState>();
         inputHook_ = engine.core().hooks().add(
             platform::FramePhase::Input,
             [this] {

@@ -55,16 +55,26 @@ TEST(FrameLoop, PhasesRunInTheDocumentedOrder) {
 }
 
 TEST(FrameLoop, CallbackAddedDuringItsPhaseRunsFromTheNextFrame) {
-    HeadlessEngine engine;
-    int added = 0;
-    HookToken inner;
-    HookToken outer = engine.core().hooks().add(FramePhase::Input, [&] {
-        if (!inner) inner = engine.core().hooks().add(FramePhase::Input, [&] { ++added; });
-    });
-    engine.step();
-    EXPECT_EQ(added, 0);
-    engine.step();
-    EXPECT_EQ(added, 1);
+    // The new callback goes before, between or after the running ones; each runs once per frame.
+    for (int newOrder : {-1, 1, 3}) {
+        HeadlessEngine engine;
+        std::vector<std::string> log;
+        HookToken inner;
+        HookToken first = engine.core().hooks().add(FramePhase::Input, [&] {
+            log.push_back("first");
+            if (!inner) {
+                inner = engine.core().hooks().add(FramePhase::Input, [&] { log.push_back("new"); }, newOrder);
+            }
+        }, 0);
+        HookToken second = engine.core().hooks().add(FramePhase::Input, [&] { log.push_back("second"); }, 2);
+        engine.step();
+        EXPECT_EQ(log, (std::vector<std::string>{"first", "second"})) << newOrder;
+        log.clear();
+        engine.step();
+        std::vector<std::string> expected{"first", "second"};
+        expected.insert(expected.begin() + (newOrder < 0 ? 0 : newOrder < 2 ? 1 : 2), "new");
+        EXPECT_EQ(log, expected) << newOrder;
+    }
 }
 
 TEST(Time, ScaledDeltaFrameCountAndFixedStep) {
