@@ -71,6 +71,17 @@ MinionData newMinion(int32_t lv) {
     return m;
 }
 
+// A player who owns none of these kinds yet gets every kind of [first, last] that has art.
+template <class Data, class Art>
+void seedOwnedKinds(platform::serial::NetDictionary<ePrefabs, Data>& owned, int first, int last,
+                    const Art& art) {
+    if (owned.Count() != 0) return;
+    for (int k = first; k <= last; ++k) {
+        const auto kind = static_cast<ePrefabs>(k);
+        if (art.contains(EnumName(kind))) owned.Add(kind, Data(kind));
+    }
+}
+
 }  // namespace
 
 std::string UserData::MoneyText(double value) {
@@ -94,7 +105,8 @@ void UserData::LoadMoneyText(const std::string& key, double& value) {
     spdlog::warn("{} does not read as a number; its text is kept under {}", key, aside);
 }
 
-void UserData::loadGold(const std::string& legacyKey, int32_t& legacy, const std::string& realKey, double& real) {
+void UserData::loadGold(const std::string& legacyKey, int32_t& legacy, const std::string& realKey,
+                        double& real) {
     const int32_t g = PlayerPrefEx::getInt(legacyKey);
     if (g != -1) {
         real = g == 0 ? 0.0 : g >= 1 ? static_cast<double>(g) : kLegacyOverflowAmount;
@@ -171,12 +183,7 @@ void UserData::init() {
 
     // 13: heroes.
     _myHeroData = PlayerPrefEx::getDic<ePrefabs, HeroData>("_myHeroData");
-    if (_myHeroData.Count() == 0) {
-        for (int k = 1500; k <= 1507; ++k) {
-            const auto kind = static_cast<ePrefabs>(k);
-            if (Global::_sprDic.contains(EnumName(kind))) _myHeroData.Add(kind, HeroData(kind));
-        }
-    }
+    seedOwnedKinds(_myHeroData, 1500, 1507, Global::_sprDic);
     PlayerPrefEx::setDic("_myHeroData", _myHeroData);
     _myHeroDeckList = PlayerPrefEx::getList<ePrefabs>("_myHeroDeckList");
     if (_myHeroDeckList.Count() > 5) {
@@ -187,12 +194,7 @@ void UserData::init() {
 
     // 14: towers.
     _myTowerData = PlayerPrefEx::getDic<ePrefabs, TowerData>("_myTowerData");
-    if (_myTowerData.Count() == 0) {
-        for (int k = 1302; k <= 1331; ++k) {
-            const auto kind = static_cast<ePrefabs>(k);
-            if (Global::_SSdDic.contains(EnumName(kind))) _myTowerData.Add(kind, TowerData(kind));
-        }
-    }
+    seedOwnedKinds(_myTowerData, 1302, 1331, Global::_SSdDic);
     PlayerPrefEx::setDic("_myTowerData", _myTowerData);
     _myTowerDeckList = PlayerPrefEx::getList<ePrefabs>("_myTowerDeckList");
     if (_myTowerDeckList.Count() == 0) {
