@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "battle_ui/UIRootTopBar.h"
 #include "core/GameSceneClass.h"
 #include "core/Global.h"
 #include "core/MGSound.h"
@@ -107,10 +108,7 @@ void MGScene::changeUiGo(eSceneName inScene) {
     }
     spdlog::info("screen: {}", name);
     if (inScene == eSceneName::Game) {
-        // Found by handle: reordering the bar needs none of its own code.
-        auto* bar = dynamic_cast<platform::Component*>(
-            platform::Object::resolve(GameSceneClass::_gTopBarUiRoot.handleId()));
-        if (bar != nullptr) bar->transform().SetAsLastSibling();
+        if (UIRootTopBar* bar = GameSceneClass::_gTopBarUiRoot.get()) bar->transform().SetAsLastSibling();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "lobby/UIPopup.h"
 
+#include "battle_ui/UIRootTopBar.h"
 #include "core/GameSceneClass.h"
 #include "lobby/MGLayer.h"
 #include "platform/engine/PersistentInstance.h"
@@ -9,11 +10,9 @@ namespace {
 
 constexpr float kScaleOutTime = 0.15f;
 
-// The top bar's transform while the bar lives. Found by handle: reordering it needs none of the
-// bar's own code.
+// The top bar's transform while the bar lives.
 platform::Transform* topBar() {
-    auto* bar = dynamic_cast<platform::Component*>(
-        platform::Object::resolve(GameSceneClass::_gTopBarUiRoot.handleId()));
+    UIRootTopBar* bar = GameSceneClass::_gTopBarUiRoot.get();
     return bar != nullptr ? &bar->transform() : nullptr;
 }
 
