@@ -21,13 +21,6 @@ namespace {
 constexpr float kTownX = -30.04f;
 constexpr float kTownSlideTime = 0.7f;
 
-// Whether a registry slot holds a live object. Read by handle, so the scene manager needs none of
-// the popups' own headers.
-template <class T>
-bool filled(const platform::Ref<T>& slot) {
-    return platform::Object::resolve(slot.handleId()) != nullptr;
-}
-
 void destroyDetached(platform::Ref<platform::Transform>& ts) {
     if (platform::Transform* t = ts.get()) {
         t->SetParent(nullptr);
@@ -158,13 +151,13 @@ void MGScene::MakeUI() {
         bool filled;
     };
     const SharedPopup popups[] = {
-        {ePrefabs::UIBuildTower, filled(GameSceneClass::_gUIBuildTower)},
-        {ePrefabs::UIItemRemovePopup, filled(GameSceneClass::_gUIItemRemovePopup)},
-        {ePrefabs::UIGetItemPopup, filled(GameSceneClass::_gUIGetItemPopup)},
-        {ePrefabs::UIItemInfoPopup, filled(GameSceneClass::_gUIItemInfoPopup)},
-        {ePrefabs::UIShopPackagePopup, filled(GameSceneClass::_gUIShopPackagePopup)},
-        {ePrefabs::UIRewardPopup, filled(GameSceneClass::_gUIRewardPopup)},
-        {ePrefabs::UIKeyPopup, filled(GameSceneClass::_gUIKeyPopup)},
+        {ePrefabs::UIBuildTower, static_cast<bool>(GameSceneClass::_gUIBuildTower)},
+        {ePrefabs::UIItemRemovePopup, static_cast<bool>(GameSceneClass::_gUIItemRemovePopup)},
+        {ePrefabs::UIGetItemPopup, static_cast<bool>(GameSceneClass::_gUIGetItemPopup)},
+        {ePrefabs::UIItemInfoPopup, static_cast<bool>(GameSceneClass::_gUIItemInfoPopup)},
+        {ePrefabs::UIShopPackagePopup, static_cast<bool>(GameSceneClass::_gUIShopPackagePopup)},
+        {ePrefabs::UIRewardPopup, static_cast<bool>(GameSceneClass::_gUIRewardPopup)},
+        {ePrefabs::UIKeyPopup, static_cast<bool>(GameSceneClass::_gUIKeyPopup)},
     };
     for (const SharedPopup& popup : popups) {
         if (popup.filled) continue;

@@ -29,7 +29,8 @@ public:
 
     T* operator->() const { return &checked(); }
     T& operator*() const { return checked(); }
-    explicit operator bool() const { return get() != nullptr; }
+    // Needs no complete T, so a registry of forward-declared classes can be tested for life.
+    explicit operator bool() const { return Object::resolve(id_) != nullptr; }
 
     // A Ref to the same object as a subtype, or empty when it is not one.
     template <class U>
@@ -39,7 +40,7 @@ public:
 
     // Compares identity; two dead handles of different objects stay different.
     bool operator==(const Ref& other) const { return id_ == other.id_; }
-    bool operator==(std::nullptr_t) const { return get() == nullptr; }
+    bool operator==(std::nullptr_t) const { return !*this; }
     HandleId handleId() const { return id_; }
 
 private:
