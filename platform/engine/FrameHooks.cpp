@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <vector>
 
 namespace platform {
 
@@ -44,23 +43,21 @@ HookToken FrameHooks::addTo(List<Fn> State::*member, std::size_t phase, Fn fn, i
 template <class Fn, class... Args>
 void FrameHooks::runList(List<Fn>& list, Args... args) {
     ++list.running;
-    // The pass calls the entries present when it starts, each once, in order. A callback may
-    // register another one at any place of the sorted list; entries are never erased during a pass,
-    // so an entry only ever moves towards the end and is found again by searching forward.
-    std::vector<std::uint64_t> pass;
-    pass.reserve(list.entries.size());
-    for (const auto& e : list.entries) pass.push_back(e.id);
-    std::size_t at = 0;
-    for (std::uint64_t id : pass) {
-        while (at < list.entries.size() && list.entries[at].id != id) ++at;
-        if (at == list.entries.size()) break;
-        if (list.entries[at].removed) continue;
-        Fn fn = list.entries[at].fn;  // the entry may move if the callback registers another one
+    // Entries added while running go to the sorted list but carry ids past this pass's last one.
+    // Nothing is erased during a pass, so an entry only moves towards the end when a callback adds
+    // one before it: after each call the index is moved on to where the called entry is now.
+    std::uint64_t lastId = 0;
+    for (const auto& e : list.entries) lastId = std::max(lastId, e.id);
+    for (std::size_t i = 0; i < list.entries.size(); ++i) {
+        if (list.entries[i].removed || list.entries[i].id > lastId) continue;
+        const std::uint64_t id = list.entries[i].id;
+        Fn fn = list.entries[i].fn;  // the entry may move if the callback registers another one
         try {
             fn(args...);
         } catch (const std::exception& e) {
             spdlog::error("frame callback failed: {}", e.what());
         }
+        while (list.entries[i].id != id) ++i;
     }
     if (--list.running == 0 && list.dirty) {
         std::erase_if(list.entries, [](const Entry<Fn>& e) { return e.removed; });
