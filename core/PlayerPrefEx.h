@@ -66,6 +66,8 @@ public:
     // Where the text of an unreadable object under key is kept: the first of "<key>#unreadable",
     // "<key>#unreadable-2", ... that is free or already holds the same text.
     static std::string UnreadableKey(const std::string& key, const std::string& text);
+    // Keeps the text of an unreadable value under UnreadableKey and logs why it was not read.
+    static void setAsideUnreadable(const std::string& key, const std::string& text, const char* reason);
 
 private:
     // A fresh serializer per operation: no state passes from one stored object to the next.
@@ -87,8 +89,6 @@ private:
             return std::nullopt;
         }
     }
-
-    static void setAsideUnreadable(const std::string& key, const std::string& text, const char* reason);
 
     static inline std::string _libraryName = "Korvane";
 };

@@ -100,9 +100,7 @@ void UserData::LoadMoneyText(const std::string& key, double& value) {
         value = parsed.value;
         return;
     }
-    const std::string aside = PlayerPrefEx::UnreadableKey(key, text);
-    platform::store::PlayerPrefs::SetString(aside, text);
-    spdlog::warn("{} does not read as a number; its text is kept under {}", key, aside);
+    PlayerPrefEx::setAsideUnreadable(key, text, "not a number");
 }
 
 void UserData::loadGold(const std::string& legacyKey, int32_t& legacy, const std::string& realKey,
