@@ -25,11 +25,17 @@ std::string_view assetName(const Asset& asset) {
     }
 }
 
+// The asset's name without the folders of its path.
 template <class Asset>
-std::string assetKey(const Asset& asset) {
+std::string_view assetLeafName(const Asset& asset) {
     const std::string_view name = assetName(asset);
     const std::size_t slash = name.rfind('/');
-    return Util::GetFileName(slash == std::string_view::npos ? name : name.substr(slash + 1));
+    return slash == std::string_view::npos ? name : name.substr(slash + 1);
+}
+
+template <class Asset>
+std::string assetKey(const Asset& asset) {
+    return Util::GetFileName(assetLeafName(asset));
 }
 
 // Sprites and skeleton data, keyed by the cut name.

@@ -2,20 +2,10 @@
 
 #include <spdlog/spdlog.h>
 
+#include "core/AssetKeys.h"
 #include "platform/engine/Objects.h"
 #include "platform/engine/PersistentInstance.h"
 #include "platform/text/NetParse.h"
-
-namespace {
-
-// A sprite's own name, without the folders of its path.
-std::string_view ownName(const platform::Sprite& sprite) {
-    std::string_view name = sprite.name();
-    std::size_t slash = name.rfind('/');
-    return slash == std::string_view::npos ? name : name.substr(slash + 1);
-}
-
-}  // namespace
 
 void MGRes::describe(platform::TypeBuilder<MGRes>& t) {
     t.field("_itemList", &MGRes::_itemList)
@@ -38,7 +28,7 @@ void MGRes::Awake() {
     if (!platform::PersistentInstance<MGRes>::claim(*this)) return;
     _itemDic.clear();
     for (const platform::Sprite& sprite : _itemList) {
-        auto number = platform::NetParse::Int(ownName(sprite));
+        auto number = platform::NetParse::Int(assetLeafName(sprite));
         if (!number.ok) {
             spdlog::warn("item icon \"{}\" is not named by an item number", sprite.name());
             continue;
@@ -88,7 +78,7 @@ platform::Sprite MGRes::GetItemSprite(std::string_view iNo) const {
 
 platform::Sprite MGRes::GetBaseSprite(std::string_view baseName) const {
     for (const platform::Sprite& sprite : _baseList) {
-        if (ownName(sprite) == baseName) return sprite;
+        if (assetLeafName(sprite) == baseName) return sprite;
     }
     return {};
 }
