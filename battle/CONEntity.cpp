@@ -48,12 +48,12 @@ void CONEntity::findArea(std::string_view childName, Ref<platform::GameObject>& 
 }
 
 void CONEntity::attachTouchArea() {
-    auto found = Global::_prefabDic.find(ePrefabs::EntityTouchCol);
-    if (found == Global::_prefabDic.end() || !found->second) {
+    const platform::Template* original = Global::GetPrefab(ePrefabs::EntityTouchCol);
+    if (original == nullptr) {
         spdlog::error("no EntityTouchCol template: {} gets no touch area", gameObject().path());
         return;
     }
-    platform::GameObject& copy = found->second->instantiate(engine(), &transform(), false);
+    platform::GameObject& copy = original->instantiate(engine(), &transform(), false);
     copy.setName(std::string(Environments::entityColliderName));
     _touchColliderObj = copy;
     _touchCol = copy.GetComponent<UCCollider2D>();

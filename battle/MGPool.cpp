@@ -86,12 +86,12 @@ ePrefabs MGPool::listedKind(const platform::TemplateRef& listed) {
 }
 
 platform::GameObject* MGPool::instantiateObj(ePrefabs kind) {
-    auto found = Global::_prefabDic.find(kind);
-    if (found == Global::_prefabDic.end() || !found->second) {
+    const platform::Template* original = Global::GetPrefab(kind);
+    if (original == nullptr) {
         spdlog::error("pool: no template for kind {}", static_cast<int>(kind));
         return nullptr;
     }
-    return &found->second->instantiate(engine());
+    return &original->instantiate(engine());
 }
 
 CONEntity* MGPool::makeInstance(ePrefabs kind) {

@@ -17,9 +17,8 @@ MGStage::MGStage() {
 
 void MGStage::loadStageData() {
     if (!GameSceneClass::_gMainCamTs) {
-        auto found = Global::_prefabDic.find(ePrefabs::MainCamera);
-        if (found != Global::_prefabDic.end() && found->second) {
-            platform::GameObject& camera = found->second->instantiate(platform::Engine::current());
+        if (const platform::Template* original = Global::GetPrefab(ePrefabs::MainCamera)) {
+            platform::GameObject& camera = original->instantiate(platform::Engine::current());
             camera.setName("MainCamera");
             GameSceneClass::_gMainCamTs = camera.transform();
             GameSceneClass::_mainCam = camera.GetComponent<platform::Camera>();

@@ -27,6 +27,11 @@ float Global::getYvel(float targetX, float myX, float xVelocity) {
     return std::abs(targetX - myX) * kGravity / std::abs(xVelocity) * -0.5f;
 }
 
+const platform::Template* Global::GetPrefab(ePrefabs kind) {
+    const auto found = _prefabDic.find(kind);
+    return found != _prefabDic.end() ? found->second.get() : nullptr;
+}
+
 CONEntity* Global::playParticle(ePrefabs kind, const platform::Vector3& position) {
     MGPool* pool = GameSceneClass::_gMGPool.get();
     if (!pool) {

@@ -60,6 +60,9 @@ public:
     // Battlefield id of the next spawned unit.
     static inline int _entityIdNumber = 0;
 
+    // The object template of a kind, or nullptr when none is registered.
+    static const platform::Template* GetPrefab(ePrefabs kind);
+
     // The text stored under the id; the empty text for an unknown id, so a screen shows an
     // empty label rather than failing.
     static std::string getText(std::string_view textId);

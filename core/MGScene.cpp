@@ -56,12 +56,12 @@ void MGScene::OnDestroy() {
 }
 
 platform::GameObject* MGScene::make(ePrefabs kind, platform::Transform* parent) {
-    auto it = Global::_prefabDic.find(kind);
-    if (it == Global::_prefabDic.end() || !it->second) {
+    const platform::Template* original = Global::GetPrefab(kind);
+    if (original == nullptr) {
         spdlog::warn("no template {} in the template dictionary; left out", EnumName(kind));
         return nullptr;
     }
-    return &platform::Instantiate(*it->second, parent, false);
+    return &platform::Instantiate(*original, parent, false);
 }
 
 platform::GameObject* MGScene::makeOnCanvas(ePrefabs kind) {
