@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "platform/engine/LocalTime.h"
 #include "platform/services/EngineServices.h"
 
 namespace {
@@ -57,8 +58,5 @@ std::optional<double> LocalPush::FromBinaryText(std::string_view text, std::int6
 }
 
 std::int64_t LocalPush::LocalUtcOffset() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return static_cast<std::int64_t>(local.tm_gmtoff);
+    return platform::LocalUtcOffsetSeconds(std::time(nullptr));
 }

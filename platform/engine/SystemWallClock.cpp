@@ -1,18 +1,16 @@
 #include "platform/engine/SystemWallClock.h"
 
 #include <chrono>
-#include <ctime>
+
+#include "platform/engine/LocalTime.h"
 
 namespace platform {
 
 double SystemWallClock::unixSeconds() const {
     using namespace std::chrono;
     double utc = duration<double>(system_clock::now().time_since_epoch()).count();
-    std::time_t whole = static_cast<std::time_t>(utc);
-    std::tm local{};
-    localtime_r(&whole, &local);
     // The local reading counted from 1970 as if it were UTC: the game's timers use the device's wall time.
-    return utc + static_cast<double>(local.tm_gmtoff);
+    return utc + static_cast<double>(LocalUtcOffsetSeconds(static_cast<std::time_t>(utc)));
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "platform/engine/LocalTime.h"
 #include "platform/net/JsonView.h"
 #include "platform/settings/Settings.h"
 
@@ -33,9 +34,7 @@ void TimedRewards::start() {
 
 std::int64_t TimedRewards::localSeconds() const {
     const std::time_t utc = std::chrono::system_clock::to_time_t(_clock());
-    std::tm local{};
-    localtime_r(&utc, &local);
-    return static_cast<std::int64_t>(utc) + local.tm_gmtoff;
+    return static_cast<std::int64_t>(utc) + LocalUtcOffsetSeconds(utc);
 }
 
 double TimedRewards::secondsUntilReady() const {
