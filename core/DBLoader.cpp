@@ -127,6 +127,10 @@ const GDECharacterBasicData* DBLoader::GetCharacterBasicData(std::string_view in
     return byIndexName(_characterBasicDts, indexName);
 }
 
+const GDECharacterGrowthData* DBLoader::GetCharacterGrowthData(std::string_view indexName) {
+    return byIndexName(_characterGrowthDts, indexName);
+}
+
 const GDESkillData* DBLoader::GetSkillData(std::string_view indexName) {
     return byIndexName(_skillDts, indexName);
 }

@@ -102,6 +102,7 @@ public:
     static const GDEShopData* GetShopData(std::string_view name);       // Shop Name
     static const GDEBldgData* GetBldgData(std::string_view indexName);  // Bldg IndexName
     static const GDECharacterBasicData* GetCharacterBasicData(std::string_view indexName);
+    static const GDECharacterGrowthData* GetCharacterGrowthData(std::string_view indexName);
     static const GDESkillData* GetSkillData(std::string_view indexName);
     static const GDETalentsData* GetTalentsData(std::string_view indexName);
     static const GDETalentsData* GetTalentsData(int indexNo);                // Talents IndexNo

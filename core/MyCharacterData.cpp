@@ -36,13 +36,6 @@ bool isMonster(ePrefabs kind) {
     return value >= 1100 && value <= 1299;
 }
 
-const GDECharacterGrowthData* growthRowOf(std::string_view indexName) {
-    for (const GDECharacterGrowthData& row : DBLoader::characterGrowthDts()) {
-        if (row.IndexName() == indexName) return &row;
-    }
-    return nullptr;
-}
-
 const GDEExtraValueData* extraValues() {
     return DBLoader::extraValDts().empty() ? nullptr : &DBLoader::extraValDts().front();
 }
@@ -108,7 +101,7 @@ void MyCharacterData::initData(int level, int enhanceLv, int reinforce1Lv, int r
 
 void MyCharacterData::initGrowthData(int level, ePrefabs kind) {
     const GDECharacterBasicData& row = *_baseDt;
-    const GDECharacterGrowthData* growth = growthRowOf(row.IndexName());
+    const GDECharacterGrowthData* growth = DBLoader::GetCharacterGrowthData(row.IndexName());
     if (growth == nullptr) {
         spdlog::warn("stat sheet of {}: no CharacterGrowth row; HP, attack and defence are kept",
                      row.IndexName());
