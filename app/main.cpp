@@ -13,7 +13,7 @@
 #include <random>
 #include <string>
 
-#include "core/GameTypes.h"
+#include "boot/GameTypes.h"
 #include "platform/Version.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/engine/Engine.h"

@@ -7,8 +7,6 @@
 #include "battle/MGPool.h"
 #include "battle/MGTouch.h"
 #include "battle/UCCollider2D.h"
-#include "battle_ui/UIRootTopBar.h"
-#include "battle_ui/UIStamina.h"
 #include "platform/engine/TypeRegistry.h"
 
 void BattleTypes::registerAll() {
@@ -19,6 +17,4 @@ void BattleTypes::registerAll() {
     platform::TypeRegistry::add<CONEntity>();
     platform::TypeRegistry::add<CONMyTouch>();
     platform::TypeRegistry::add<UCCollider2D>();
-    platform::TypeRegistry::add<UIRootTopBar>();
-    platform::TypeRegistry::add<UIStamina>();
 }

@@ -2,7 +2,7 @@
 
 #include "battle/eTargetLevel.h"
 #include "battle/eTeam.h"
-#include "core/ePrefabs.h"
+#include "core/registry/ePrefabs.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"

@@ -13,13 +13,13 @@
 #include "combatants/MGBossWave.h"
 #include "combatants/MGChamp.h"
 #include "combatants/MGHero.h"
-#include "core/GameSceneClass.h"
-#include "core/Global.h"
-#include "core/UserData.h"
-#include "core/UserItemData.h"
-#include "core/Util.h"
+#include "core/registry/GameSceneClass.h"
+#include "core/registry/Global.h"
+#include "core/saved/UserData.h"
+#include "core/saved/UserItemData.h"
+#include "core/saved/UserTownData.h"
+#include "core/util/Util.h"
 #include "platform/engine/Engine.h"
-#include "town/UserTownData.h"
 
 void MGGame::describe(platform::TypeBuilder<MGGame>&) {}
 

@@ -3,8 +3,8 @@
 #include <spdlog/spdlog.h>
 
 #include "battle/CONEntity.h"
-#include "core/GameSceneClass.h"
-#include "core/Global.h"
+#include "core/registry/GameSceneClass.h"
+#include "core/registry/Global.h"
 #include "platform/engine/Objects.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Transform.h"

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "core/ePrefabs.h"
+#include "core/registry/ePrefabs.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/TemplateRef.h"

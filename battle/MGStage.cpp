@@ -2,9 +2,9 @@
 
 #include <spdlog/spdlog.h>
 
-#include "core/Environments.h"
-#include "core/GameSceneClass.h"
-#include "core/Global.h"
+#include "core/registry/Environments.h"
+#include "core/registry/GameSceneClass.h"
+#include "core/registry/Global.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Transform.h"

@@ -3,7 +3,7 @@
 #include "battle/CONEntity.h"
 #include "battle/MGGame.h"
 #include "battle/MGPool.h"
-#include "core/GameSceneClass.h"
+#include "core/registry/GameSceneClass.h"
 #include "platform/engine/PersistentInstance.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Input.h"

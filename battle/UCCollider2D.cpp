@@ -2,8 +2,8 @@
 
 #include "battle/CONEntity.h"
 #include "battle/MGUCCollider2D.h"
-#include "core/Environments.h"
-#include "core/GameSceneClass.h"
+#include "core/registry/Environments.h"
+#include "core/registry/GameSceneClass.h"
 #include "platform/engine/Waits.h"
 
 namespace {

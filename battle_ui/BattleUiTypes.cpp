@@ -1,10 +1,14 @@
 #include "battle_ui/BattleUiTypes.h"
 
 #include "battle_ui/UIBuildTower.h"
+#include "battle_ui/UIRootTopBar.h"
 #include "battle_ui/UIShowCurrency.h"
+#include "battle_ui/UIStamina.h"
 #include "platform/engine/TypeRegistry.h"
 
 void BattleUiTypes::registerAll() {
     platform::TypeRegistry::add<UIShowCurrency>();
     platform::TypeRegistry::add<UIBuildTower>();
+    platform::TypeRegistry::add<UIRootTopBar>();
+    platform::TypeRegistry::add<UIStamina>();
 }

@@ -1,6 +1,6 @@
 #include "battle_ui/UIBuildTower.h"
 
-#include "core/GameSceneClass.h"
+#include "core/registry/GameSceneClass.h"
 
 void UIBuildTower::describe(platform::TypeBuilder<UIBuildTower>& t) {
     t.base<UIPopup>();

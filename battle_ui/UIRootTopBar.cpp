@@ -4,15 +4,15 @@
 
 #include "battle/PlaySpeedChanger.h"
 #include "battle_ui/UIStamina.h"
-#include "core/DBLoader.h"
-#include "core/Environments.h"
-#include "core/GameSceneClass.h"
-#include "core/Global.h"
-#include "core/Util.h"
-#include "core/eWorkerType.h"
+#include "core/enums/eWorkerType.h"
+#include "core/registry/Environments.h"
+#include "core/registry/GameSceneClass.h"
+#include "core/registry/Global.h"
+#include "core/saved/UserTownData.h"
+#include "core/tables/DBLoader.h"
+#include "core/util/Util.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/RectTransform.h"
-#include "town/UserTownData.h"
 
 void UIRootTopBar::describe(platform::TypeBuilder<UIRootTopBar>& t) {
     t.field("_uiStamina", &UIRootTopBar::_uiStamina)

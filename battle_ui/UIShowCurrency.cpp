@@ -8,10 +8,10 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
-#include "core/GameSceneClass.h"
-#include "core/PlayerPrefEx.h"
-#include "core/UserData.h"
-#include "core/Util.h"
+#include "core/registry/GameSceneClass.h"
+#include "core/saved/PlayerPrefEx.h"
+#include "core/saved/UserData.h"
+#include "core/util/Util.h"
 #include "platform/tween/Tweens.h"
 #include "town/TownHooks.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/eWorkerType.h"
+#include "core/enums/eWorkerType.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"

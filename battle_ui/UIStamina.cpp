@@ -2,10 +2,10 @@
 
 #include <spdlog/spdlog.h>
 
-#include "core/DBLoader.h"
-#include "core/UserItemData.h"
-#include "core/UserStageData.h"
-#include "core/Util.h"
+#include "core/saved/UserItemData.h"
+#include "core/saved/UserStageData.h"
+#include "core/tables/DBLoader.h"
+#include "core/util/Util.h"
 #include "platform/text/NetFormat.h"
 #include "platform/ui/Text.h"
 

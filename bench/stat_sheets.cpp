@@ -11,15 +11,15 @@
 #include <benchmark/benchmark.h>
 #include <spdlog/spdlog.h>
 
-#include "core/DBLoader.h"
-#include "core/MyCharacterData.h"
-#include "core/PlayerPrefEx.h"
-#include "core/UserItemData.h"
-#include "core/UserSkinData.h"
+#include "core/saved/PlayerPrefEx.h"
+#include "core/saved/UserItemData.h"
+#include "core/saved/UserSkinData.h"
+#include "core/saved/UserTownData.h"
+#include "core/stats/MyCharacterData.h"
+#include "core/tables/DBLoader.h"
 #include "online/MGNetwork.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/tables/TableReader.h"
-#include "town/UserTownData.h"
 
 namespace {
 

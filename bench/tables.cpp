@@ -9,7 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
-#include "core/DBLoader.h"
+#include "core/tables/DBLoader.h"
 #include "online/MGNetwork.h"
 #include "platform/tables/TableReader.h"
 
@@ -63,7 +63,7 @@ json readJson(const fs::path& file) {
 
 // Writes the stand-in pair once and returns its folder.
 fs::path standInAssets() {
-    const fs::path fixture = fs::path(KORVANE_SOURCE_DIR) / "tests/game/core/data";
+    const fs::path fixture = fs::path(KORVANE_SOURCE_DIR) / "tests/game/core/tables/data";
     std::map<std::string, json> sample;
     for (const char* file : {"gde_data.json", "gde_relic_data.json"}) {
         const json rows = readJson(fixture / file);

@@ -1,7 +1,7 @@
 // Cost of the counter texts, which screens rebuild whenever a shown amount changes.
 #include <benchmark/benchmark.h>
 
-#include "core/Util.h"
+#include "core/util/Util.h"
 #include "platform/text/NetFormat.h"
 
 namespace {

@@ -1,15 +1,11 @@
 #include "core/CoreTypes.h"
 
-#include "core/AlphaSortMode.h"
-#include "core/MGRes.h"
-#include "core/MGScene.h"
-#include "core/MGSound.h"
-#include "core/ParticlePlay.h"
-#include "core/TextLoader.h"
-#include "core/TextLocalizeChanger.h"
-#include "core/UIGameAwake.h"
-#include "core/UIRootLoading.h"
-#include "core/UIRootTitle.h"
+#include "core/registry/MGRes.h"
+#include "core/sound/MGSound.h"
+#include "core/sound/ParticlePlay.h"
+#include "core/text/TextLoader.h"
+#include "core/text/TextLocalizeChanger.h"
+#include "core/util/AlphaSortMode.h"
 #include "platform/engine/TypeRegistry.h"
 
 void CoreTypes::registerAll() {
@@ -19,8 +15,4 @@ void CoreTypes::registerAll() {
     platform::TypeRegistry::add<AlphaSortMode>();
     platform::TypeRegistry::add<TextLoader>();
     platform::TypeRegistry::add<TextLocalizeChanger>();
-    platform::TypeRegistry::add<UIGameAwake>();
-    platform::TypeRegistry::add<MGScene>();
-    platform::TypeRegistry::add<UIRootLoading>();
-    platform::TypeRegistry::add<UIRootTitle>();
 }

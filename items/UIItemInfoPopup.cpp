@@ -1,6 +1,6 @@
 #include "items/UIItemInfoPopup.h"
 
-#include "core/GameSceneClass.h"
+#include "core/registry/GameSceneClass.h"
 
 void UIItemInfoPopup::describe(platform::TypeBuilder<UIItemInfoPopup>& t) {
     t.base<UIPopup>();

@@ -1,6 +1,6 @@
 #include "items/UIItemRemovePopup.h"
 
-#include "core/GameSceneClass.h"
+#include "core/registry/GameSceneClass.h"
 
 void UIItemRemovePopup::describe(platform::TypeBuilder<UIItemRemovePopup>& t) {
     t.base<UIPopup>();

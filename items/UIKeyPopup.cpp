@@ -1,6 +1,6 @@
 #include "items/UIKeyPopup.h"
 
-#include "core/GameSceneClass.h"
+#include "core/registry/GameSceneClass.h"
 
 void UIKeyPopup::describe(platform::TypeBuilder<UIKeyPopup>& t) {
     t.base<UIPopup>();

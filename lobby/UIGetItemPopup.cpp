@@ -1,6 +1,6 @@
 #include "lobby/UIGetItemPopup.h"
 
-#include "core/GameSceneClass.h"
+#include "core/registry/GameSceneClass.h"
 
 void UIGetItemPopup::describe(platform::TypeBuilder<UIGetItemPopup>& t) {
     t.base<UIPopup>();

@@ -1,7 +1,7 @@
 #include "lobby/UIPopup.h"
 
 #include "battle_ui/UIRootTopBar.h"
-#include "core/GameSceneClass.h"
+#include "core/registry/GameSceneClass.h"
 #include "lobby/MGLayer.h"
 #include "platform/engine/PersistentInstance.h"
 #include "platform/tween/Tweens.h"

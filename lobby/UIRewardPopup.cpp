@@ -1,6 +1,6 @@
 #include "lobby/UIRewardPopup.h"
 
-#include "core/GameSceneClass.h"
+#include "core/registry/GameSceneClass.h"
 
 void UIRewardPopup::describe(platform::TypeBuilder<UIRewardPopup>& t) {
     t.base<UIPopup>();

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "core/Environments.h"
-#include "core/GameSceneClass.h"
-#include "core/Global.h"
+#include "core/registry/Environments.h"
+#include "core/registry/GameSceneClass.h"
+#include "core/registry/Global.h"
 #include "platform/engine/Objects.h"
 #include "platform/ui/Screen.h"
 

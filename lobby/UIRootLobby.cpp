@@ -3,15 +3,15 @@
 #include <spdlog/spdlog.h>
 
 #include "battle/PlaySpeedChanger.h"
-#include "core/Bldg.h"
-#include "core/GDEBldgData.h"
-#include "core/GameSceneClass.h"
-#include "core/Global.h"
-#include "core/LocalPush.h"
-#include "core/PlayerPrefEx.h"
-#include "core/UIRootLoading.h"
-#include "core/UserData.h"
-#include "core/Util.h"
+#include "boot/UIRootLoading.h"
+#include "core/registry/GameSceneClass.h"
+#include "core/registry/Global.h"
+#include "core/saved/Bldg.h"
+#include "core/saved/PlayerPrefEx.h"
+#include "core/saved/UserData.h"
+#include "core/tables/GDEBldgData.h"
+#include "core/util/LocalPush.h"
+#include "core/util/Util.h"
 #include "platform/text/NetFormat.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <spdlog/spdlog.h>
 
-#include "core/DBLoader.h"
-#include "core/GameSceneClass.h"
+#include "core/registry/GameSceneClass.h"
+#include "core/tables/DBLoader.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/PersistentInstance.h"
 #include "platform/settings/Settings.h"

@@ -1,6 +1,6 @@
 #include "online/UIShopPackagePopup.h"
 
-#include "core/GameSceneClass.h"
+#include "core/registry/GameSceneClass.h"
 
 void UIShopPackagePopup::describe(platform::TypeBuilder<UIShopPackagePopup>& t) {
     t.base<UIPopup>();

@@ -3,8 +3,8 @@
 #include <functional>
 #include <utility>
 
-#include "core/HeroData.h"
-#include "core/ePrefabsNrbf.h"
+#include "core/registry/ePrefabsNrbf.h"
+#include "core/saved/HeroData.h"
 #include "platform/serial/NetDictionary.h"
 
 // What the town rules read from and call in the player state, the currency strip, the battle

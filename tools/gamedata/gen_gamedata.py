@@ -27,7 +27,7 @@ GAME_VERSION = "1.8.0"
 
 
 def read_eprefabs():
-    """The kinds and values of core/ePrefabsList.h, so the data cannot drift from the enum."""
+    """The kinds and values of core/registry/ePrefabsList.h, so the data cannot drift from the enum."""
     with open(os.path.join(ROOT, "core", "ePrefabsList.h"), encoding="utf-8") as f:
         src = f.read()
     pairs = re.findall(r"X\((\w+),\s*(-?\d+)\)", src)

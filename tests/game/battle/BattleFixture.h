@@ -12,9 +12,9 @@
 #include "battle/MGGame.h"
 #include "battle/MGPool.h"
 #include "battle/MGUCCollider2D.h"
-#include "core/DBLoader.h"
-#include "core/GameSceneClass.h"
-#include "core/Global.h"
+#include "core/registry/GameSceneClass.h"
+#include "core/registry/Global.h"
+#include "core/tables/DBLoader.h"
 #include "platform/engine/HeadlessEngine.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/Objects.h"
@@ -23,7 +23,7 @@
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/InputState.h"
 #include "platform/ui/UiTypes.h"
-#include "tests/game/core/PlayerStateFixture.h"
+#include "tests/game/core/saved/PlayerStateFixture.h"
 
 // A headless engine at 50 frames a second (0.02 s a frame), the preference store in a fresh folder
 // with the player-state tables, and the battlefield templates of assets/Prefabs/Game registered

@@ -4,7 +4,7 @@
 
 #include "battle/MGTeam.h"
 #include "battle/UCCollider2D.h"
-#include "core/Environments.h"
+#include "core/registry/Environments.h"
 #include "tests/game/battle/BattleFixture.h"
 
 namespace {

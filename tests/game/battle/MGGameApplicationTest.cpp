@@ -7,13 +7,13 @@
 #include "battle/PlaySpeedChanger.h"
 #include "battle_ui/UIRootTopBar.h"
 #include "battle_ui/UIStamina.h"
-#include "core/UserData.h"
-#include "core/Util.h"
+#include "core/saved/UserData.h"
+#include "core/saved/UserTownData.h"
+#include "core/util/Util.h"
 #include "platform/engine/Time.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/game/battle/BattleFixture.h"
-#include "town/UserTownData.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "combatants/MGBossWave.h"
 #include "combatants/MGChamp.h"
 #include "combatants/MGHero.h"
-#include "core/Environments.h"
+#include "core/registry/Environments.h"
 #include "platform/render/Camera.h"
 #include "tests/game/battle/BattleFixture.h"
 

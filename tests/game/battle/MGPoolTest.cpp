@@ -6,8 +6,8 @@
 
 #include "battle/CONEntity.h"
 #include "battle/CONMyTouch.h"
-#include "core/Environments.h"
-#include "core/Global.h"
+#include "core/registry/Environments.h"
+#include "core/registry/Global.h"
 #include "platform/engine/TemplateRef.h"
 #include "tests/game/battle/BattleFixture.h"
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "battle_ui/UIRootTopBar.h"
-#include "core/Environments.h"
-#include "core/GameSceneClass.h"
-#include "core/Global.h"
+#include "core/registry/Environments.h"
+#include "core/registry/GameSceneClass.h"
+#include "core/registry/Global.h"
 #include "platform/engine/HeadlessEngine.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/RectTransform.h"

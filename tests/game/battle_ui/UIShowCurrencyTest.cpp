@@ -7,16 +7,16 @@
 #include <gtest/gtest.h>
 
 #include "battle_ui/BattleUiTypes.h"
-#include "core/GameSceneClass.h"
-#include "core/UserData.h"
-#include "core/Util.h"
+#include "core/registry/GameSceneClass.h"
+#include "core/saved/UserData.h"
+#include "core/util/Util.h"
 #include "platform/engine/HeadlessEngine.h"
 #include "platform/engine/Objects.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Template.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/UiTypes.h"
-#include "tests/game/core/PlayerStateFixture.h"
+#include "tests/game/core/saved/PlayerStateFixture.h"
 #include "town/TownHooks.h"
 
 namespace {

@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "battle_ui/UIRootTopBar.h"
-#include "core/GlobalEnum.h"
-#include "core/UserItemData.h"
-#include "core/UserStageData.h"
-#include "core/Util.h"
+#include "core/registry/GlobalEnum.h"
+#include "core/saved/UserItemData.h"
+#include "core/saved/UserStageData.h"
+#include "core/saved/UserTownData.h"
+#include "core/util/Util.h"
 #include "platform/engine/HeadlessEngine.h"
-#include "tests/game/core/PlayerStateFixture.h"
-#include "town/UserTownData.h"
+#include "tests/game/core/saved/PlayerStateFixture.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/GameSceneClass.h"
-#include "core/GameTypes.h"
-#include "core/MGScene.h"
+#include "boot/GameTypes.h"
+#include "boot/MGScene.h"
+#include "core/registry/GameSceneClass.h"
 #include "lobby/UIRootLobby.h"
 #include "platform/engine/HeadlessEngine.h"
 #include "platform/engine/SceneManager.h"

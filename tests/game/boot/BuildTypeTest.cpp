@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/DBLoader.h"
+#include "core/tables/DBLoader.h"
 #include "online/MGNetwork.h"
 #include "platform/services/EngineServices.h"
 #include "tests/game/boot/BootFixture.h"

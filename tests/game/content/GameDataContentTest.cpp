@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ePrefabsList.h"
+#include "core/registry/ePrefabsList.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "core/DBLoader.h"
-#include "core/EnumText.h"
-#include "core/GameTypes.h"
-#include "core/TextLocalizeChanger.h"
-#include "core/ePrefabs.h"
+#include "boot/GameTypes.h"
+#include "core/enums/EnumText.h"
+#include "core/registry/ePrefabs.h"
+#include "core/tables/DBLoader.h"
+#include "core/text/TextLocalizeChanger.h"
 #include "online/MGNetwork.h"
 #include "platform/engine/HeadlessEngine.h"
 #include "platform/engine/Objects.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/Environments.h"
-#include "core/GameSceneClass.h"
-#include "core/Global.h"
+#include "core/registry/Environments.h"
+#include "core/registry/GameSceneClass.h"
+#include "core/registry/Global.h"
 #include "lobby/LobbyTypes.h"
 #include "lobby/UIRoot.h"
 #include "platform/engine/HeadlessEngine.h"

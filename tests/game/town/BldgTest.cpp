@@ -1,4 +1,4 @@
-#include "core/Bldg.h"
+#include "core/saved/Bldg.h"
 
 #include <filesystem>
 #include <limits>
@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/DBLoader.h"
+#include "core/tables/DBLoader.h"
 #include "platform/tables/TableReader.h"
 #include "tests/game/town/TownFixture.h"
 

@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "tests/game/core/SaveFixture.h"
+#include "tests/game/core/saved/SaveFixture.h"
 #include "town/TownHooks.h"
 
 // The save fixture's store and tables, with every town hook installed to record its call in

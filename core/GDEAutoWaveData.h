@@ -1,6 +1,0 @@
-#pragma once
-
-#include "core/GDERowClass.h"
-
-// A row of the AutoWave table; its columns are listed in core/GDETableList.h.
-GDE_ROW_CLASS(AutoWave)

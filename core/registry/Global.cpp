@@ -1,0 +1,57 @@
+#include "core/registry/Global.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include <spdlog/spdlog.h>
+
+#include "battle/MGPool.h"
+#include "core/registry/GameSceneClass.h"
+#include "core/tables/DBLoader.h"
+
+namespace {
+
+// Initial value of the battle tuning's gravity (world units per second squared).
+constexpr float kGravity = -100.0f;
+
+}  // namespace
+
+std::string Global::getText(std::string_view textId) {
+    auto found = _textDic.find(textId);
+    return found == _textDic.end() ? std::string() : found->second;
+}
+
+float Global::getYvel(float targetX, float myX, float xVelocity) {
+    return std::abs(targetX - myX) * kGravity / std::abs(xVelocity) * -0.5f;
+}
+
+const platform::Template* Global::GetPrefab(ePrefabs kind) {
+    const auto found = _prefabDic.find(kind);
+    return found != _prefabDic.end() ? found->second.get() : nullptr;
+}
+
+CONEntity* Global::playParticle(ePrefabs kind, const platform::Vector3& position) {
+    MGPool* pool = GameSceneClass::_gMGPool.get();
+    if (!pool) {
+        spdlog::debug("playParticle: no object pool");
+        return nullptr;
+    }
+    return pool->createObj(kind, {position.x, position.y, 1.0f});
+}
+
+double Global::GetReturnStoneNum(int waveIdx) {
+    if (DBLoader::rewardDts().empty()) return 0;
+    const GDERewardData& reward = DBLoader::rewardDts().front();
+    if (reward.ReturnDivide() == 0) return 0;
+    // 64-bit factors cannot overflow: |w * B| < 2^62 and the quotient term fits 32 bits, so only
+    // their product needs the overflow check.
+    const std::int64_t base = std::int64_t{waveIdx} * reward.ReturnBasic();
+    const std::int64_t steps = std::int64_t{waveIdx} / reward.ReturnDivide() + 1;
+    std::int64_t stones = 0;
+    if (__builtin_mul_overflow(base, steps, &stones)) {
+        stones = (base < 0) == (steps < 0) ? std::numeric_limits<std::int64_t>::max() : 0;
+    }
+    return static_cast<double>(std::clamp<std::int64_t>(stones, 0, std::numeric_limits<std::int32_t>::max()));
+}

@@ -1,0 +1,58 @@
+#include "core/saved/PlayerPrefEx.h"
+
+#include <spdlog/spdlog.h>
+
+namespace {
+const std::string kVersionKey = "_playerPrefEx";
+}  // namespace
+
+const std::string& PlayerPrefEx::getPrefVersion() {
+    static const std::string _playerPrefEx = "0.0.1 ";
+    return _playerPrefEx;
+}
+
+void PlayerPrefEx::init(const std::string& libraryName) {
+    _libraryName = libraryName;
+    // Another version's data is dropped whole (every subsystem's keys); there is no migration.
+    if (getString(kVersionKey) != getPrefVersion()) {
+        platform::store::PlayerPrefs::DeleteAll();
+        platform::store::PlayerPrefs::SetString(kVersionKey, getPrefVersion());
+    }
+}
+
+int32_t PlayerPrefEx::getInt(const std::string& key) {
+    return platform::store::PlayerPrefs::GetInt(key);
+}
+
+void PlayerPrefEx::setInt(const std::string& key, int32_t value) {
+    platform::store::PlayerPrefs::SetInt(key, value);
+}
+
+std::string PlayerPrefEx::getString(const std::string& key) {
+    return platform::store::PlayerPrefs::GetString(key);
+}
+
+void PlayerPrefEx::setString(const std::string& key, const std::string& value) {
+    platform::store::PlayerPrefs::SetString(key, value);
+}
+
+platform::serial::NrbfSerializer PlayerPrefEx::serializer() {
+    return platform::serial::NrbfSerializer(_libraryName);
+}
+
+std::string PlayerPrefEx::UnreadableKey(const std::string& key, const std::string& text) {
+    const std::string base = key + "#unreadable";
+    for (int n = 1;; ++n) {
+        const std::string candidate = n == 1 ? base : base + "-" + std::to_string(n);
+        if (!platform::store::PlayerPrefs::HasKey(candidate) ||
+            platform::store::PlayerPrefs::GetString(candidate) == text)
+            return candidate;
+    }
+}
+
+void PlayerPrefEx::setAsideUnreadable(const std::string& key, const std::string& text, const char* reason) {
+    const std::string backup = UnreadableKey(key, text);
+    platform::store::PlayerPrefs::SetString(backup, text);
+    spdlog::warn("saved value {} cannot be read ({}); using the default, its text is kept under {}", key,
+                 reason, backup);
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "core/tables/GDERowClass.h"
+
+// A row of the AutoWave table; its columns are listed in core/tables/GDETableList.h.
+GDE_ROW_CLASS(AutoWave)

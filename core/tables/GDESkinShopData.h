@@ -1,0 +1,6 @@
+#pragma once
+
+#include "core/tables/GDERowClass.h"
+
+// A row of the SkinShop table; its columns are listed in core/tables/GDETableList.h.
+GDE_ROW_CLASS(SkinShop)

@@ -1,0 +1,10 @@
+#include "online/OnlineTypes.h"
+
+#include "online/MGNetwork.h"
+#include "online/UIShopPackagePopup.h"
+#include "platform/engine/TypeRegistry.h"
+
+void OnlineTypes::registerAll() {
+    platform::TypeRegistry::add<MGNetwork>();
+    platform::TypeRegistry::add<UIShopPackagePopup>();
+}
