@@ -1,12 +1,12 @@
 #include "battle/BattleTypes.h"
 
-#include "battle/CONEntity.h"
-#include "battle/CONMyTouch.h"
-#include "battle/MGGame.h"
-#include "battle/MGGameStatistics.h"
-#include "battle/MGPool.h"
-#include "battle/MGTouch.h"
-#include "battle/UCCollider2D.h"
+#include "battle/actors/CONEntity.h"
+#include "battle/actors/CONMyTouch.h"
+#include "battle/managers/MGGame.h"
+#include "battle/managers/MGGameStatistics.h"
+#include "battle/managers/MGPool.h"
+#include "battle/managers/MGTouch.h"
+#include "battle/overlap/UCCollider2D.h"
 #include "platform/engine/TypeRegistry.h"
 
 void BattleTypes::registerAll() {

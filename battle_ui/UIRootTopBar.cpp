@@ -2,7 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "battle/PlaySpeedChanger.h"
+#include "battle/managers/PlaySpeedChanger.h"
 #include "battle_ui/UIStamina.h"
 #include "core/enums/eWorkerType.h"
 #include "core/registry/Environments.h"

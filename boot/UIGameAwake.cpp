@@ -4,8 +4,8 @@
 
 #include <spdlog/spdlog.h>
 
-#include "battle/MGTouch.h"
-#include "battle/Trigonometric.h"
+#include "battle/managers/MGTouch.h"
+#include "battle/overlap/Trigonometric.h"
 #include "boot/MGScene.h"
 #include "core/enums/EnumText.h"
 #include "core/registry/Environments.h"

@@ -2,7 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "battle/PlaySpeedChanger.h"
+#include "battle/managers/PlaySpeedChanger.h"
 #include "boot/UIRootLoading.h"
 #include "core/registry/GameSceneClass.h"
 #include "core/registry/Global.h"

@@ -7,7 +7,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "battle/MGPool.h"
+#include "battle/managers/MGPool.h"
 #include "core/registry/GameSceneClass.h"
 #include "core/tables/DBLoader.h"
 

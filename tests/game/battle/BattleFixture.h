@@ -8,10 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleTypes.h"
-#include "battle/CONEntity.h"
-#include "battle/MGGame.h"
-#include "battle/MGPool.h"
-#include "battle/MGUCCollider2D.h"
+#include "battle/actors/CONEntity.h"
+#include "battle/managers/MGGame.h"
+#include "battle/managers/MGPool.h"
+#include "battle/overlap/MGUCCollider2D.h"
 #include "core/registry/GameSceneClass.h"
 #include "core/registry/Global.h"
 #include "core/tables/DBLoader.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "battle/MGGame.h"
-#include "battle/MGPool.h"
-#include "battle/PlaySpeedChanger.h"
+#include "battle/managers/MGGame.h"
+#include "battle/managers/MGPool.h"
+#include "battle/managers/PlaySpeedChanger.h"
 #include "boot/UIGameAwake.h"
 #include "boot/UIRootLoading.h"
 #include "boot/UIRootTitle.h"

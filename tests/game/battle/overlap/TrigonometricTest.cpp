@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "battle/Trigonometric.h"
+#include "battle/overlap/Trigonometric.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/CONEntity.h"
+#include "battle/actors/CONEntity.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/TypeBuilder.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "battle/eCollisionTag.h"
+#include "battle/overlap/eCollisionTag.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"

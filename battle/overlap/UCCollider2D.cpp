@@ -1,7 +1,7 @@
-#include "battle/UCCollider2D.h"
+#include "battle/overlap/UCCollider2D.h"
 
-#include "battle/CONEntity.h"
-#include "battle/MGUCCollider2D.h"
+#include "battle/actors/CONEntity.h"
+#include "battle/overlap/MGUCCollider2D.h"
 #include "core/registry/Environments.h"
 #include "core/registry/GameSceneClass.h"
 #include "platform/engine/Waits.h"

@@ -1,13 +1,13 @@
-#include "battle/MGGame.h"
+#include "battle/managers/MGGame.h"
 
 #include <spdlog/spdlog.h>
 
-#include "battle/GamePlayData.h"
-#include "battle/MGGameStatistics.h"
-#include "battle/MGStage.h"
-#include "battle/MGTeam.h"
-#include "battle/MGUCCollider2D.h"
-#include "battle/MGWave.h"
+#include "battle/managers/GamePlayData.h"
+#include "battle/managers/MGGameStatistics.h"
+#include "battle/managers/MGStage.h"
+#include "battle/managers/MGTeam.h"
+#include "battle/managers/MGWave.h"
+#include "battle/overlap/MGUCCollider2D.h"
 #include "battle_ui/UIRootTopBar.h"
 #include "battle_ui/UIStamina.h"
 #include "combatants/MGBossWave.h"

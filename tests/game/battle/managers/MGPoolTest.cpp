@@ -1,11 +1,11 @@
-#include "battle/MGPool.h"
+#include "battle/managers/MGPool.h"
 
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "battle/CONEntity.h"
-#include "battle/CONMyTouch.h"
+#include "battle/actors/CONEntity.h"
+#include "battle/actors/CONMyTouch.h"
 #include "core/registry/Environments.h"
 #include "core/registry/Global.h"
 #include "platform/engine/TemplateRef.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "battle/eCollisionTag.h"
+#include "battle/overlap/eCollisionTag.h"
 #include "platform/engine/Ref.h"
 
 class UCCollider2D;

@@ -1,4 +1,4 @@
-#include "battle/PlaySpeedChanger.h"
+#include "battle/managers/PlaySpeedChanger.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/MGGame.h"
-#include "battle/MGStage.h"
-#include "battle/PlaySpeedChanger.h"
+#include "battle/managers/MGGame.h"
+#include "battle/managers/MGStage.h"
+#include "battle/managers/PlaySpeedChanger.h"
 #include "battle_ui/UIRootTopBar.h"
 #include "battle_ui/UIStamina.h"
 #include "core/saved/UserData.h"

@@ -1,14 +1,14 @@
-#include "battle/MGTouch.h"
+#include "battle/managers/MGTouch.h"
 
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "battle/CONEntity.h"
-#include "battle/CONMyTouch.h"
-#include "battle/MGTeam.h"
-#include "battle/UCCollider2D.h"
+#include "battle/actors/CONEntity.h"
+#include "battle/actors/CONMyTouch.h"
+#include "battle/managers/MGTeam.h"
+#include "battle/overlap/UCCollider2D.h"
 #include "platform/render/Camera.h"
 #include "tests/game/battle/BattleFixture.h"
 

@@ -1,4 +1,4 @@
-#include "battle/Trigonometric.h"
+#include "battle/overlap/Trigonometric.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/eTargetLevel.h"
 #include "battle/eTeam.h"
+#include "battle/overlap/eTargetLevel.h"
 #include "core/registry/ePrefabs.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"

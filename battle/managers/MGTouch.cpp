@@ -1,8 +1,8 @@
-#include "battle/MGTouch.h"
+#include "battle/managers/MGTouch.h"
 
-#include "battle/CONEntity.h"
-#include "battle/MGGame.h"
-#include "battle/MGPool.h"
+#include "battle/actors/CONEntity.h"
+#include "battle/managers/MGGame.h"
+#include "battle/managers/MGPool.h"
 #include "core/registry/GameSceneClass.h"
 #include "platform/engine/PersistentInstance.h"
 #include "platform/render/Camera.h"

@@ -1,8 +1,8 @@
-#include "battle/MGPool.h"
+#include "battle/managers/MGPool.h"
 
 #include <spdlog/spdlog.h>
 
-#include "battle/CONEntity.h"
+#include "battle/actors/CONEntity.h"
 #include "core/registry/GameSceneClass.h"
 #include "core/registry/Global.h"
 #include "platform/engine/Objects.h"

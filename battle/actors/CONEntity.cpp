@@ -1,11 +1,11 @@
-#include "battle/CONEntity.h"
+#include "battle/actors/CONEntity.h"
 
 #include <spdlog/spdlog.h>
 
-#include "battle/MGGame.h"
-#include "battle/MGPool.h"
-#include "battle/MGTeam.h"
-#include "battle/UCCollider2D.h"
+#include "battle/managers/MGGame.h"
+#include "battle/managers/MGPool.h"
+#include "battle/managers/MGTeam.h"
+#include "battle/overlap/UCCollider2D.h"
 #include "core/registry/Environments.h"
 #include "core/registry/GameSceneClass.h"
 #include "core/registry/Global.h"

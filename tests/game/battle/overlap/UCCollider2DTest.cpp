@@ -1,13 +1,13 @@
-#include "battle/UCCollider2D.h"
+#include "battle/overlap/UCCollider2D.h"
 
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "battle/CONEntity.h"
-#include "battle/MGTeam.h"
-#include "battle/MGUCCollider2D.h"
+#include "battle/actors/CONEntity.h"
+#include "battle/managers/MGTeam.h"
+#include "battle/overlap/MGUCCollider2D.h"
 #include "tests/game/battle/BattleFixture.h"
 
 namespace {

@@ -1,16 +1,16 @@
-#include "battle/MGGame.h"
+#include "battle/managers/MGGame.h"
 
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "battle/GamePlayData.h"
-#include "battle/MGGameStatistics.h"
-#include "battle/MGStage.h"
-#include "battle/MGTeam.h"
-#include "battle/MGUCCollider2D.h"
-#include "battle/MGWave.h"
+#include "battle/managers/GamePlayData.h"
+#include "battle/managers/MGGameStatistics.h"
+#include "battle/managers/MGStage.h"
+#include "battle/managers/MGTeam.h"
+#include "battle/managers/MGWave.h"
+#include "battle/overlap/MGUCCollider2D.h"
 #include "combatants/MGBossWave.h"
 #include "combatants/MGChamp.h"
 #include "combatants/MGHero.h"

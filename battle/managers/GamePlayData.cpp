@@ -1,4 +1,4 @@
-#include "battle/GamePlayData.h"
+#include "battle/managers/GamePlayData.h"
 
 void GamePlayData::init() {
     _wpDic.clear();

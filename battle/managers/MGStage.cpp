@@ -1,4 +1,4 @@
-#include "battle/MGStage.h"
+#include "battle/managers/MGStage.h"
 
 #include <spdlog/spdlog.h>
 

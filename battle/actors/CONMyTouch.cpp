@@ -1,8 +1,8 @@
-#include "battle/CONMyTouch.h"
+#include "battle/actors/CONMyTouch.h"
 
 #include <spdlog/spdlog.h>
 
-#include "battle/UCCollider2D.h"
+#include "battle/overlap/UCCollider2D.h"
 
 void CONMyTouch::describe(platform::TypeBuilder<CONMyTouch>& t) {
     t.base<CONEntity>().field("_myCustcol", &CONMyTouch::_myCustcol);

@@ -1,8 +1,8 @@
-#include "battle/MGTeam.h"
+#include "battle/managers/MGTeam.h"
 
 #include <algorithm>
 
-#include "battle/CONEntity.h"
+#include "battle/actors/CONEntity.h"
 #include "platform/engine/Transform.h"
 
 namespace {

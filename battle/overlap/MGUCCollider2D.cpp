@@ -1,11 +1,11 @@
-#include "battle/MGUCCollider2D.h"
+#include "battle/overlap/MGUCCollider2D.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include <spdlog/spdlog.h>
 
-#include "battle/UCCollider2D.h"
+#include "battle/overlap/UCCollider2D.h"
 
 bool MGUCCollider2D::hasList(eCollisionTag tag) {
     return tag >= eCollisionTag::BeHitTeam1 && tag < eCollisionTag::Count;

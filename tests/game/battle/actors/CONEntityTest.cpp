@@ -1,9 +1,9 @@
-#include "battle/CONEntity.h"
+#include "battle/actors/CONEntity.h"
 
 #include <gtest/gtest.h>
 
-#include "battle/MGTeam.h"
-#include "battle/UCCollider2D.h"
+#include "battle/managers/MGTeam.h"
+#include "battle/overlap/UCCollider2D.h"
 #include "core/registry/Environments.h"
 #include "tests/game/battle/BattleFixture.h"
 

@@ -1,4 +1,4 @@
-#include "battle/MGGameStatistics.h"
+#include "battle/managers/MGGameStatistics.h"
 
 #include "platform/engine/PersistentInstance.h"
 

@@ -1,3 +1,0 @@
-#include "battle/MGWave.h"
-
-void MGWave::update() {}

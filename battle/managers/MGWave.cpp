@@ -1,0 +1,3 @@
+#include "battle/managers/MGWave.h"
+
+void MGWave::update() {}
