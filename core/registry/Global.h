@@ -13,6 +13,7 @@
 #include "core/tables/GDECharacterBasicData.h"
 #include "core/tables/GDECharacterGrowthData.h"
 #include "platform/anim/SkeletonData.h"
+#include "platform/engine/HookToken.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Vector3.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/Image.h"
 
 class CONEntity;
+class ParticleSource;
 
 // The registry of the whole run: the dictionaries in which templates, sprites, skeleton data,
 // character rows and texts are found, the game mode and status flags, and a few shared helpers.
@@ -74,6 +76,8 @@ public:
     // An effect (or any pooled kind) from the object pool at the position's x and y, at depth 1;
     // nullptr when there is no pool or the kind has no template.
     static CONEntity* playParticle(ePrefabs kind, const platform::Vector3& position);
+    // The pool playParticle draws from until the token is dropped; a newer source replaces it.
+    [[nodiscard]] static platform::HookToken SetParticleSource(ParticleSource& source);
 
     // Enhance stones paid by a Return from the saved wave index:
     // w * ReturnBasic * (w / ReturnDivide + 1) in integers, division truncating. Saturates at the

@@ -5,7 +5,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include "battle_ui/UIShowCurrency.h"
 #include "core/registry/GameSceneClass.h"
 #include "core/registry/Global.h"
 #include "core/saved/Bldg.h"
@@ -453,5 +452,4 @@ void Util::InstallGameHooks() {
         mail.userId = UserData::_TqUId;
         mail.nickname = UserData::_nickName;
     });
-    UIShowCurrency::InstallTownHooks();
 }

@@ -165,9 +165,8 @@ public:
     // taken, and the caller must then refuse the new item.
     static int GetItemSlotNo(const platform::serial::NetList<Item>& itemList);
 
-    // Connects the game clock to GameSceneClass::_gTimeRewards, the support mail to the player
-    // state and the town rules' currency hooks to the counter strip. Called once at start-up,
-    // before the player state is loaded.
+    // Connects the game clock to GameSceneClass::_gTimeRewards and the support mail to the player
+    // state. Called once at start-up, before the player state is loaded.
     static void InstallGameHooks();
 
     // ---- support mail ----------------------------------------------------------------------------
