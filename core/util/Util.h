@@ -28,8 +28,8 @@ class NetList;
 // Helpers shared by every subsystem: the game clock, number and duration texts, weighted
 // picks and shuffles, item-rating colours and the support mail. Main thread only.
 //
-// What the engine, the text loader and the timed-rewards clock will provide is taken through
-// small sources, so these helpers work (and are tested) before those exist:
+// What the engine, the text loader and the timed-rewards clock provide is taken through small
+// sources, so these helpers need none of them and tests can set each one:
 //  - SetTimedRewardsClock / SetLocalClock: the game clock;
 //  - SetKoreanUnitsSource: whether duration texts use Korean units;
 //  - SetRangeDraw: the engine's float draw in [0, 1] used by GetRandomRange;
@@ -194,7 +194,7 @@ public:
     // "links.supportMail"; the player's id, advertising id and nickname come from the player-facts
     // source. False when the mail could not be handed on.
     static bool SendMailEvent(bool bReviewType);
-    // Fills userId, advertisingId and nickname; nothing until the player state connects it.
+    // Fills userId, advertisingId and nickname; without a source they stay empty.
     static void SetSupportMailPlayerSource(std::function<void(SupportMail&)> source);
 
     // ---- names and language ----------------------------------------------------------------------
