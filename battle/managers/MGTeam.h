@@ -9,7 +9,7 @@
 class CONEntity;
 
 // The manager of the two teams, owned by the game root: the live actors of each side in joining
-// order and the monsters attacking the castle. Spawning and target search arrive with the units.
+// order and the monsters attacking the castle.
 class MGTeam {
 public:
     // Appends the entity to the team's list, gives it the team (its areas register) and turns it

@@ -32,7 +32,6 @@ void UCCollider2D::describe(platform::TypeBuilder<UCCollider2D>& t) {
 void UCCollider2D::initCol(CONEntity& owner) {
     addEntityCol(owner);
     if (isPollingTag(_myColTag)) _bCheckStart = true;
-    // Characters widen their attack box to their attack range here once they exist.
     if (_bOnOff && _bCheckStart) StartCoroutine(checkCollision(), "checkCollision");
 }
 

@@ -29,8 +29,6 @@ class UIKeyPopup;
 // The live scene objects by role. Each object writes itself into its slot when it is created;
 // readers take the slot's current content and never create anything through it. Component slots
 // are Refs, so a slot whose object has been destroyed reads as empty.
-//
-// Screens, popups and managers of later parts of the game add their slots here as they arrive.
 class GameSceneClass {
 public:
     GameSceneClass() = delete;

@@ -449,7 +449,7 @@ void Util::InstallGameHooks() {
         if (GameSceneClass::_gTimeRewards == nullptr) return std::nullopt;
         return ReadTimedRewardsClock(*GameSceneClass::_gTimeRewards);
     });
-    // The advertising id arrives from the attribution service's answer, which nothing keeps yet.
+    // No attribution answer is kept, so the advertising id stays empty.
     SetSupportMailPlayerSource([](SupportMail& mail) {
         mail.userId = UserData::_TqUId;
         mail.nickname = UserData::_nickName;

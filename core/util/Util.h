@@ -194,7 +194,7 @@ public:
     // "links.supportMail"; the player's id, advertising id and nickname come from the player-facts
     // source. False when the mail could not be handed on.
     static bool SendMailEvent(bool bReviewType);
-    // Fills userId, advertisingId and nickname; nothing until the player state connects it.
+    // Fills userId, advertisingId and nickname; without a source they stay empty.
     static void SetSupportMailPlayerSource(std::function<void(SupportMail&)> source);
 
     // ---- names and language ----------------------------------------------------------------------
