@@ -14,22 +14,22 @@ public:
     using Listener = std::function<void(Args...)>;
 
     int subscribe(Listener listener) {
-        _listeners.emplace_back(++_lastId, std::move(listener));
-        return _lastId;
+        listeners_.emplace_back(++lastId_, std::move(listener));
+        return lastId_;
     }
     void unsubscribe(int id) {
-        std::erase_if(_listeners, [id](const auto& entry) { return entry.first == id; });
+        std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
     }
     void emit(Args... args) const {
-        auto listeners = _listeners;
+        auto listeners = listeners_;
         for (const auto& [id, listener] : listeners)
             if (listener) listener(args...);
     }
-    bool empty() const { return _listeners.empty(); }
+    bool empty() const { return listeners_.empty(); }
 
 private:
-    std::vector<std::pair<int, Listener>> _listeners;
-    int _lastId = 0;
+    std::vector<std::pair<int, Listener>> listeners_;
+    int lastId_ = 0;
 };
 
 }  // namespace platform
