@@ -96,7 +96,7 @@ void UIGameAwake::generateCharDtsDic() {
 void UIGameAwake::setGameOptionsOnce() {
     Environments::_tabletOn = _tabletMode;
     // A desktop never sleeps on its own; there is no screen-sleep setting to turn off.
-    if (platform::EngineServices::Get().device().isHandheld()) platform::Time::setTargetFrameRate(60);
+    if (platform::EngineServices::current().device().isHandheld()) platform::Time::setTargetFrameRate(60);
     const float width = static_cast<float>(platform::Screen::width());
     GameSceneClass::_screenSize = platform::Vector2{width, width * 0.0625f * 9.0f};
     Environments::_screenHalf = platform::Vector2{-2.0f * width, 0.0f};

@@ -360,7 +360,7 @@ void Util::SetSupportMailPlayerSource(std::function<void(SupportMail&)> source) 
 }
 
 bool Util::SendMailEvent(bool bReviewType) {
-    platform::Services& services = platform::EngineServices::Get();
+    platform::Services& services = platform::EngineServices::current();
     SupportMail mail;
     mail.address = platform::Engine::current().settings().text("links.supportMail");
     mail.reviewType = bReviewType;

@@ -20,29 +20,29 @@ public:
     using Listener = std::function<void(Args...)>;
 
     Signal() = default;
-    Signal(const Signal& other) : _state(std::make_shared<State>(*other._state)) {}
+    Signal(const Signal& other) : state_(std::make_shared<State>(*other.state_)) {}
     Signal& operator=(const Signal& other) {
-        if (this != &other) _state = std::make_shared<State>(*other._state);
+        if (this != &other) state_ = std::make_shared<State>(*other.state_);
         return *this;
     }
 
     int subscribe(Listener listener) {
-        _state->listeners.emplace_back(++_state->lastId, std::move(listener));
-        return _state->lastId;
+        state_->listeners.emplace_back(++state_->lastId, std::move(listener));
+        return state_->lastId;
     }
-    void unsubscribe(int id) { _state->remove(id); }
+    void unsubscribe(int id) { state_->remove(id); }
     [[nodiscard]] HookToken connect(Listener listener) {
         const int id = subscribe(std::move(listener));
-        return HookToken([weak = std::weak_ptr<State>(_state), id] {
+        return HookToken([weak = std::weak_ptr<State>(state_), id] {
             if (auto state = weak.lock()) state->remove(id);
         });
     }
     void emit(Args... args) const {
-        auto listeners = _state->listeners;
+        auto listeners = state_->listeners;
         for (const auto& [id, listener] : listeners)
             if (listener) listener(args...);
     }
-    bool empty() const { return _state->listeners.empty(); }
+    bool empty() const { return state_->listeners.empty(); }
 
 private:
     struct State {
@@ -52,7 +52,7 @@ private:
             std::erase_if(listeners, [id](const auto& entry) { return entry.first == id; });
         }
     };
-    std::shared_ptr<State> _state = std::make_shared<State>();
+    std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
 }  // namespace platform

@@ -160,7 +160,7 @@ TEST(UtilGameHooks, ClockAndMailAreConnected) {
     UserData::_TqUId = "uid-42";
     UserData::_nickName = "Ria";
     Util::SendMailEvent(false);
-    const auto& opened = platform::EngineServices::Get().urls().opened();
+    const auto& opened = platform::EngineServices::current().urls().opened();
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_NE(opened[0].find("TqUID%20%3A%20uid-42%0A%0AAdsID%20%3A%20%0A%0ANickname%20%3A%20Ria"),
               std::string::npos)
