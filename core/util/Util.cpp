@@ -21,7 +21,6 @@
 #include "platform/engine/RandomStream.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
-#include "platform/render/Camera.h"
 #include "platform/sched/Scheduler.h"
 #include "platform/serial/NetList.h"
 #include "platform/services/EngineServices.h"
@@ -145,9 +144,7 @@ void Util::CallFuncAfterChangedAnimEnd(platform::Component& component,
 
 platform::Routine Util::earthQuake(float dur) {
     co_await platform::Seconds{0.5};
-    platform::Camera* camera = platform::Camera::main();
-    if (camera == nullptr) co_return;
-    co_await earthQuakeShake(dur, platform::Ref<platform::Transform>(&camera->transform()));
+    co_await earthQuakeShake(dur, GameSceneClass::_gMainCamTs);
 }
 
 platform::Routine Util::earthQuake(float dur, platform::Ref<platform::Transform> camera) {
