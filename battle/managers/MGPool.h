@@ -54,8 +54,8 @@ private:
     void createPool();
     // The kind named by a listed template's entity; None when the template carries no entity.
     ePrefabs listedKind(const platform::TemplateRef& listed);
-    // The first free instance, activated, or a new one appended and activated.
-    CONEntity* takeInstance(ePrefabs kind);
+    // The first free instance, or a new one appended, as it comes out of its template.
+    CONEntity* findInstance(ePrefabs kind);
     CONEntity* makeInstance(ePrefabs kind);
 
     platform::HookToken _particleSource;

@@ -9,6 +9,7 @@
 
 #include "core/enums/eGameStatus.h"
 #include "core/enums/eNowGameMode.h"
+#include "core/registry/CHECK_AUTH_INTERSTITIAL.h"
 #include "core/registry/ePrefabs.h"
 #include "core/tables/GDECharacterBasicData.h"
 #include "core/tables/GDECharacterGrowthData.h"
@@ -49,6 +50,9 @@ public:
     // Text id to text in the current language; rebuilt whenever a TextLoader is created.
     static inline std::map<std::string, std::string, std::less<>> _textDic;
 
+    // The interstitial rules of the login reply, by the text of their condition.
+    static inline std::map<std::string, CHECK_AUTH_INTERSTITIAL, std::less<>> _intstConditionDic;
+
     static inline eNowGameMode _nowGameMode = eNowGameMode::None;
     static inline eGameStatus _gameStat = eGameStatus::None;
     static inline bool _bDuringStage = false;
@@ -79,9 +83,9 @@ public:
     // The pool playParticle draws from until the token is dropped; a newer source replaces it.
     [[nodiscard]] static platform::HookToken SetParticleSource(ParticleSource& source);
 
-    // Enhance stones paid by a Return from the saved wave index:
+    // Enhance stones paid by a Return from the saved wave index (UserData::_myWaveData.idx):
     // w * ReturnBasic * (w / ReturnDivide + 1) in integers, division truncating. Saturates at the
     // int range instead of wrapping, never pays below 0, and pays 0 when ReturnDivide is 0 or
     // there is no Reward row.
-    static double GetReturnStoneNum(int waveIdx);
+    static double GetReturnStoneNum();
 };

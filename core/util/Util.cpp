@@ -20,7 +20,6 @@
 #include "platform/engine/SystemWallClock.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
-#include "platform/render/Camera.h"
 #include "platform/sched/Scheduler.h"
 #include "platform/serial/NetList.h"
 #include "platform/services/EngineServices.h"
@@ -146,9 +145,7 @@ void Util::CallFuncAfterChangedAnimEnd(platform::Component& component,
 
 platform::Routine Util::earthQuake(float dur) {
     co_await platform::Seconds{0.5};
-    platform::Camera* camera = platform::Camera::main();
-    if (camera == nullptr) co_return;
-    co_await earthQuakeShake(dur, platform::Ref<platform::Transform>(&camera->transform()));
+    co_await earthQuakeShake(dur, GameSceneClass::_gMainCamTs);
 }
 
 platform::Routine Util::earthQuake(float dur, platform::Ref<platform::Transform> camera) {

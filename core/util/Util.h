@@ -72,8 +72,8 @@ public:
     static void CallFuncAfterChangedAnimEnd(platform::Component& component,
                                             platform::Ref<platform::Animator> animator,
                                             std::function<void()> onEnd);
-    // The camera shake, for the caller to start on one of its components: on the main camera, or on
-    // the given transform.
+    // The camera shake, for the caller to start on one of its components: on the registered
+    // battlefield camera (GameSceneClass::_gMainCamTs; nothing without one), or on the given transform.
     static platform::Routine earthQuake(float dur);
     static platform::Routine earthQuake(float dur, platform::Ref<platform::Transform> camera);
 
