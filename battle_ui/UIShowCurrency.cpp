@@ -12,6 +12,7 @@
 #include "core/saved/PlayerPrefEx.h"
 #include "core/saved/UserData.h"
 #include "core/util/Util.h"
+#include "platform/engine/TypeBuilder.h"
 #include "platform/tween/Tweens.h"
 #include "town/TownHooks.h"
 
