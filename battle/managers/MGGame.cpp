@@ -19,6 +19,7 @@
 #include "core/saved/UserItemData.h"
 #include "core/saved/UserTownData.h"
 #include "core/util/Util.h"
+#include "online/AdNetworkManager.h"
 #include "platform/engine/Engine.h"
 
 void MGGame::describe(platform::TypeBuilder<MGGame>&) {}
@@ -104,6 +105,10 @@ void MGGame::onResume() {
         _gStageManager->startWave();
         _gStageManager->_bAutoInstOn = false;
     }
+    AdNetworkManager& adverts = AdNetworkManager::instance();
+    if (!adverts.IsInterstitialAdLoaded()) adverts.RequestInterstitial();
+    if (!adverts.IsRwdAdLoaded()) adverts.RequestRewardBasedVideo();
+    // A desktop window keeps the size the player gave it: there is no full screen to restore.
     if (topBar) topBar->TownRewardCheck();
 }
 

@@ -51,6 +51,10 @@ public:
     // The timed-rewards clock of the daily-rewards facility, when it is running.
     static inline platform::TimedRewards* _gTimeRewards = nullptr;
 
+    // Which loading art the loading screen shows next: 0 normal, 1 after a Return. Kept here so the
+    // screens that choose it need not reach the boot's loading screen.
+    static inline int _gLoadingType = 0;
+
     // Screen width in pixels and width x 9 / 16, set by the boot.
     static inline platform::Vector2 _screenSize{0.0f, 0.0f};
 

@@ -13,7 +13,6 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/text/NetFormat.h"
 #include "platform/text/NetParse.h"
-#include "town/TownHooks.h"
 
 namespace {
 
@@ -125,9 +124,6 @@ void UserData::loadGold(const std::string& legacyKey, int32_t& legacy, const std
 }
 
 void UserData::init() {
-    TownHooks::buildInstantly = [] { return _buildInstantly; };
-    TownHooks::myHeroData = [] { return &_myHeroData; };
-
     _checkRateUs = PlayerPrefEx::getInt("_checkRateUs");
     loadTalents();
     loadCounters();
