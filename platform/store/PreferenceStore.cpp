@@ -140,7 +140,9 @@ PreferenceStore::Read PreferenceStore::readFile(const fs::path& path, std::map<s
     }
     ::close(fd);
     const auto json = nlohmann::json::parse(bytes, nullptr, false);
-    if (json.is_discarded() || !json.is_object() || json.value("format", 0) != kFormat) return Read::Damaged;
+    if (json.is_discarded() || !json.is_object()) return Read::Damaged;
+    const auto format = json.find("format");
+    if (format == json.end() || !format->is_number_integer() || *format != kFormat) return Read::Damaged;
     const auto entries = json.find("entries");
     if (entries == json.end() || !entries->is_object()) return Read::Damaged;
     std::map<std::string, Value> values;

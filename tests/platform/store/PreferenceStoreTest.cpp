@@ -209,7 +209,7 @@ TEST_F(PreferenceStoreTest, AWipedCopyHoldsTheStoreAndOnlyTheThreeNewestStay) {
 
 TEST_F(PreferenceStoreTest, WithBothFilesDamagedItStartsEmptyAndKeepsBoth) {
     fs::create_directories(dir_);
-    writeRaw(dir_ / "prefs.json", "not json");
+    writeRaw(dir_ / "prefs.json", "{\"format\": {}}");
     writeRaw(dir_ / "prefs.json.bak", "{\"format\":1,\"entries\":{\"gold\":[1]}}");
     PreferenceStore store(dir_);
     EXPECT_FALSE(store.HasKey("gold"));
