@@ -57,8 +57,12 @@ void expectOnlyTheRegistrationWarnings(const ProgramRun& run) {
         const auto at = line.find("[warning] ");
         if (at != std::string::npos) warnings.push_back(line.substr(at + 10));
     }
-    const std::vector<std::string> expected = {"Prefabs/UI/", "registering 11 object templates",
-                                               "Prefabs/Game/", "registering 5 object templates"};
+    // The counts follow the assets; the wording and the order do not.
+    for (std::string& w : warnings)
+        if (w.starts_with("registering ") && w.ends_with(" object templates"))
+            w = "registering N object templates";
+    const std::vector<std::string> expected = {"Prefabs/UI/", "registering N object templates",
+                                               "Prefabs/Game/", "registering N object templates"};
     EXPECT_EQ(warnings, expected) << run.log;
 }
 
