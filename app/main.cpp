@@ -5,6 +5,9 @@
 
 #include <unistd.h>
 #include <atomic>
+#include <charconv>
+#include <climits>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -48,16 +51,27 @@ struct AppOptions {
 
 std::atomic<bool> interrupted{false};
 
-// Accepts positive numbers only, with a plain message.
+// The longest run --seconds takes: beyond it the fixed steps no longer add up in double precision.
+constexpr double kMostSeconds = 1e12;
+
+// Accepts positive numbers that fit what they count, with a plain message: whole numbers up to the
+// largest 64-bit count, other numbers finite and up to kMostSeconds.
 CLI::Validator positive(bool whole) {
     return CLI::Validator(
         [whole](std::string& text) -> std::string {
-            char* end = nullptr;
-            double v = std::strtod(text.c_str(), &end);
-            bool ok = end && *end == '\0' && !text.empty() && v > 0 &&
-                      (!whole || v == static_cast<double>(static_cast<std::int64_t>(v)));
-            return ok ? std::string()
-                      : "\"" + text + "\" is not a positive " + (whole ? "whole number" : "number");
+            bool ok = false;
+            if (whole) {
+                std::int64_t v = 0;
+                const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), v);
+                ok = error == std::errc() && end == text.data() + text.size() && v > 0;
+            } else {
+                char* end = nullptr;
+                const double v = std::strtod(text.c_str(), &end);
+                ok = !text.empty() && end && *end == '\0' && std::isfinite(v) && v > 0 && v <= kMostSeconds;
+            }
+            if (ok) return {};
+            return whole ? "\"" + text + "\" is not a whole number from 1 to 9223372036854775807"
+                         : "\"" + text + "\" is not a number of seconds above 0 and at most 1e12";
         },
         whole ? "N>0" : "S>0");
 }
@@ -182,9 +196,24 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    const std::int64_t frameRate = settings->integer("engine.targetFrameRate", 60);
+    if (frameRate < INT_MIN || frameRate > INT_MAX) {
+        std::cerr << "korvane: the target frame rate " << frameRate
+                  << " (engine.targetFrameRate) is out of range; 0 or less means 60\n";
+        return 1;
+    }
+    const std::string buildType = settings->text("build.type");
+    if (!buildType.empty() && buildType != "TEST" && buildType != "LIVE") {
+        std::cerr << "korvane: the build type \"" << buildType << "\" ("
+                  << platform::Settings::environmentName("build.type")
+                  << ", build.type) is neither TEST nor LIVE\n";
+        return 1;
+    }
+    spdlog::info("build type: {}", buildType == "TEST" ? "TEST (development)" : "LIVE");
+
     platform::EngineConfig config;
     config.seed = o.seedGiven ? o.seed : std::random_device{}();
-    config.targetFrameRate = static_cast<int>(settings->integer("engine.targetFrameRate", 60));
+    config.targetFrameRate = static_cast<int>(frameRate);
     config.assetsRoot = assets;
     config.dataDir = dataDirectory(o);
     if (!o.lang.empty()) config.language = o.lang;

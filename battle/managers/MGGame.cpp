@@ -113,8 +113,10 @@ void MGGame::onResume() {
 }
 
 void MGGame::OnApplicationQuit() {
-    UserData::SaveAllData();
+    // The keys are independent; the save of all data comes last, so its one write holds them all
+    // and the platform's flush at quit finds nothing left to write.
     UserItemData::SaveData();
     UserTownData::SetOutTime(Util::GetUnixTime());
     UserData::SetBldgCompleteCnt(0);
+    UserData::SaveAllData();
 }

@@ -15,14 +15,28 @@ const std::string& PlayerPrefEx::getPrefVersion() {
 
 void PlayerPrefEx::init(const std::string& libraryName) {
     _libraryName = libraryName;
-    // Another version's data is dropped whole (every subsystem's keys); there is no migration.
-    if (getString(kVersionKey) != getPrefVersion()) {
+    // Another version's data is dropped whole (every subsystem's keys); there is no migration. What
+    // is dropped is copied aside first, so a wrong version key costs no one their progress.
+    const std::string stored = getString(kVersionKey);
+    if (stored != getPrefVersion()) {
+        auto& store = platform::store::PlayerPrefs::Store();
+        if (!store.IsEmpty()) {
+            const auto copy = store.KeepWipedCopy();
+            spdlog::warn("saved data of version \"{}\" is not this version's \"{}\": it is wiped{}", stored,
+                         getPrefVersion(),
+                         copy.empty() ? "" : ", a copy is kept as " + copy.filename().string());
+        }
         platform::store::PlayerPrefs::DeleteAll();
         platform::store::PlayerPrefs::SetString(kVersionKey, getPrefVersion());
     }
 }
 
 int32_t PlayerPrefEx::getInt(const std::string& key) {
+    if (platform::store::PlayerPrefs::Store().HoldsText(key)) {
+        setAsideUnreadable(key, platform::store::PlayerPrefs::GetString(key),
+                           "a text where a number belongs");
+        return 0;
+    }
     return platform::store::PlayerPrefs::GetInt(key);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/render/Window.h"
 
+#include <string>
+
 #include <spdlog/spdlog.h>
 
 #include "platform/engine/Engine.h"
@@ -15,6 +17,12 @@ namespace platform {
 Window::Window(Engine& engine, Options options) : engine_(engine) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         spdlog::error("no video: {}", SDL_GetError());
+        return;
+    }
+    // Without a display the library falls back to drivers that draw nowhere: no window for a player.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy") {
+        spdlog::error("no display: the video driver \"{}\" shows nothing", driver);
         return;
     }
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

@@ -17,7 +17,9 @@ PlatformRuntime::PlatformRuntime(Engine& engine) {
     if (!engine.dataDir().empty()) {
         store::PlayerPrefs::Open(engine.dataDir());
         saveOnQuit_ = engine.hooks().onQuit([] {
-            if (store::PlayerPrefs::IsOpen() && !store::PlayerPrefs::Save())
+            // A store that could not read its folder said so at start and writes nothing.
+            if (store::PlayerPrefs::IsOpen() && store::PlayerPrefs::Store().Saves() &&
+                !store::PlayerPrefs::Save())
                 spdlog::error("the preference store could not be saved on quit");
         });
     }

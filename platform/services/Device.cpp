@@ -22,10 +22,12 @@ SystemLanguage languageFromCode(std::string_view code) {
     if (language == "ko") return SystemLanguage::Korean;
     if (language == "ja") return SystemLanguage::Japanese;
     if (language == "zh") {
-        if (rest.empty()) return SystemLanguage::Chinese;
+        // A region alone names the generic language, as a phone set to Chinese reports it; only
+        // a script names one of the two written forms.
         if (rest == "tw" || rest == "hk" || rest == "mo" || rest.rfind("hant", 0) == 0)
             return SystemLanguage::ChineseTraditional;
-        return SystemLanguage::ChineseSimplified;
+        if (rest.rfind("hans", 0) == 0) return SystemLanguage::ChineseSimplified;
+        return SystemLanguage::Chinese;
     }
     return SystemLanguage::Unknown;
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <ctime>
 #include <fstream>
@@ -29,9 +30,22 @@ Json toJson(const LocalNotification& n) {
     return entry;
 }
 
+// An id as the file holds it, kept within the ids the service issues (1 up to INT_MAX).
+int idFrom(JsonView value, std::int64_t fallback) {
+    return static_cast<int>(std::clamp<std::int64_t>(value.integerOr(fallback), 0, INT_MAX));
+}
+
+// The id issued after id: ids wrap to 1 past the largest.
+int idAfter(int id) {
+    return id >= INT_MAX ? 1 : id + 1;
+}
+
+// The due times the listing can show: 1970 up to the end of 9999.
+constexpr std::int64_t kLastShownSecond = 253402300799;
+
 LocalNotification fromJson(JsonView entry) {
     LocalNotification n;
-    n.id = static_cast<int>(entry["id"].integerOr(0));
+    n.id = idFrom(entry["id"], 0);
     n.dueUnixSeconds = entry["due"].integerOr(0);
     n.title = entry["title"].textOr("");
     n.message = entry["message"].textOr("");
@@ -66,16 +80,20 @@ std::filesystem::path LocalNotifications::fileIn(const std::filesystem::path& da
 
 LocalNotifications::LocalNotifications(const std::filesystem::path& dataDir, Clock clock)
     : file_(fileIn(dataDir)), clock_(std::move(clock)) {
-    read();
+    read(true);
 }
 
-void LocalNotifications::read() {
+void LocalNotifications::read(bool setAsideDamaged) {
     std::ifstream in(file_, std::ios::binary);
     if (!in) return;
     std::stringstream text;
     text << in.rdbuf();
     auto document = parseJson(text.str());
     if (!document || !document->is_object()) {
+        if (!setAsideDamaged) {
+            spdlog::warn("notifications: {} is damaged", file_.string());
+            return;
+        }
         // Kept aside for inspection rather than overwritten.
         const auto aside = file_.string() + ".damaged-" + std::to_string(clock_());
         std::error_code error;
@@ -84,12 +102,12 @@ void LocalNotifications::read() {
         return;
     }
     JsonView root(*document);
-    nextId_ = static_cast<int>(std::max<std::int64_t>(1, root["nextId"].integerOr(1)));
+    nextId_ = std::max(1, idFrom(root["nextId"], 1));
     const auto now = clock_();
     JsonView list = root["notifications"];
     for (std::size_t i = 0; i < list.size(); ++i) {
         LocalNotification n = fromJson(list[i]);
-        nextId_ = std::max(nextId_, n.id + 1);
+        if (n.id >= nextId_) nextId_ = idAfter(n.id);
         if (n.dueUnixSeconds > now) scheduled_.push_back(std::move(n));
     }
 }
@@ -107,7 +125,7 @@ void LocalNotifications::write() const {
         out << document.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
         out.flush();
         if (!out) {
-            spdlog::warn("notifications: cannot write {}", temporary);
+            spdlog::warn("notifications: cannot write to the data folder {}", file_.parent_path().string());
             return;
         }
     }
@@ -117,8 +135,12 @@ void LocalNotifications::write() const {
 
 int LocalNotifications::schedule(const NotificationRequest& request) {
     LocalNotification n;
-    n.id = nextId_++;
-    const double delay = std::isfinite(request.delaySeconds) ? std::max(0.0, request.delaySeconds) : 0.0;
+    n.id = nextId_;
+    nextId_ = idAfter(nextId_);
+    // At most a hundred years ahead, so the due time stays a time.
+    constexpr double kLatest = 100.0 * 366 * 86400;
+    const double delay =
+        std::isfinite(request.delaySeconds) ? std::clamp(request.delaySeconds, 0.0, kLatest) : 0.0;
     n.dueUnixSeconds = clock_() + static_cast<std::int64_t>(std::llround(delay));
     n.title = request.title;
     n.message = request.message;
@@ -128,7 +150,7 @@ int LocalNotifications::schedule(const NotificationRequest& request) {
     calls_.push_back(fmt::format("schedule {} in {} s", n.id, n.dueUnixSeconds - clock_()));
     scheduled_.push_back(std::move(n));
     write();
-    return nextId_ - 1;
+    return scheduled_.back().id;
 }
 
 void LocalNotifications::cancel(int id) {
@@ -154,19 +176,23 @@ std::vector<LocalNotification> LocalNotifications::pending() const {
 }
 
 void LocalNotifications::printPending(const std::filesystem::path& dataDir, std::ostream& out, Clock clock) {
-    LocalNotifications service(dataDir, clock);
+    // Only a listing: the file is read and left as it is, damaged or not.
+    LocalNotifications service(fileIn(dataDir), std::move(clock), ReadOnly{});
     const auto list = service.pending();
     if (list.empty()) {
         out << "No pending local notifications.\n";
         return;
     }
     out << fmt::format("{} pending local notification{}:\n", list.size(), list.size() == 1 ? "" : "s");
-    const auto now = clock();
+    const auto now = service.clock_();
     for (const auto& n : list) {
-        out << fmt::format("  #{} due {} UTC (in {} s){}: \"{}\" - \"{}\" tint ({}, {}, {}, {}) icon {}\n",
-                           n.id, utcText(n.dueUnixSeconds), n.dueUnixSeconds - now, n.silent ? " silent" : "",
-                           n.title, n.message, n.smallIconTint.r, n.smallIconTint.g, n.smallIconTint.b,
-                           n.smallIconTint.a, n.iconKind);
+        const bool shown = n.dueUnixSeconds >= 0 && n.dueUnixSeconds <= kLastShownSecond;
+        const std::string due =
+            shown ? fmt::format("{} UTC (in {} s)", utcText(n.dueUnixSeconds), n.dueUnixSeconds - now)
+                  : fmt::format("(damaged: {})", n.dueUnixSeconds);
+        out << fmt::format("  #{} due {}{}: \"{}\" - \"{}\" tint ({}, {}, {}, {}) icon {}\n", n.id, due,
+                           n.silent ? " silent" : "", n.title, n.message, n.smallIconTint.r,
+                           n.smallIconTint.g, n.smallIconTint.b, n.smallIconTint.a, n.iconKind);
     }
 }
 

@@ -37,7 +37,13 @@ public:
                              Clock clock = systemClock);
 
 private:
-    void read();
+    struct ReadOnly {};
+    LocalNotifications(std::filesystem::path file, Clock clock, ReadOnly)
+        : file_(std::move(file)), clock_(std::move(clock)) {
+        read(false);
+    }
+    // A damaged file is set aside when setAsideDamaged, else only reported.
+    void read(bool setAsideDamaged);
     void write() const;
 
     std::filesystem::path file_;

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <random>
 
@@ -39,10 +40,12 @@ std::string loadOrCreateId(const std::filesystem::path& file) {
         std::ofstream out(temporary, std::ios::trunc);
         out << id << '\n';
         out.flush();
-        if (!out) error = std::make_error_code(std::errc::io_error);
+        if (!out) error = std::error_code(errno ? errno : EIO, std::generic_category());
     }
     if (!error) std::filesystem::rename(temporary, file, error);
-    if (error) spdlog::warn("cannot keep an identifier in {}: {}", file.string(), error.message());
+    if (error)
+        spdlog::warn("cannot keep the identifier {} in the data folder {}: {}", file.filename().string(),
+                     file.parent_path().string(), error.message());
     return id;
 }
 

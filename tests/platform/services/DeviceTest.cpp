@@ -42,7 +42,7 @@ TEST(Device, LanguageComesFromTheOptionTheSettingOrTheEnvironment) {
     Settings settings(Json::parse(R"({"device": {"language": "zh_CN", "dpi": 326, "handheld": true,
                                                   "model": "Test Phone", "os": "Test OS 1"}})"));
     auto fromSetting = Device::optionsFromSettings(settings, dir, std::nullopt);
-    EXPECT_EQ(Device(fromSetting).systemLanguage(), SystemLanguage::ChineseSimplified);
+    EXPECT_EQ(Device(fromSetting).systemLanguage(), SystemLanguage::Chinese);
     auto fromOption = Device::optionsFromSettings(settings, dir, std::string("ko"));
     Device korean(fromOption);
     EXPECT_EQ(korean.systemLanguage(), SystemLanguage::Korean);
@@ -72,9 +72,12 @@ TEST(Device, LanguagesOfLocaleCodes) {
         {"en", SystemLanguage::English},
         {"en_GB@euro", SystemLanguage::English},
         {"zh", SystemLanguage::Chinese},
-        {"zh_CN.GB2312", SystemLanguage::ChineseSimplified},
+        {"zh_CN.UTF-8", SystemLanguage::Chinese},
+        {"zh_CN.GB2312", SystemLanguage::Chinese},
+        {"zh_SG", SystemLanguage::Chinese},
         {"zh-Hans", SystemLanguage::ChineseSimplified},
         {"zh_TW", SystemLanguage::ChineseTraditional},
+        {"zh_HK.UTF-8", SystemLanguage::ChineseTraditional},
         {"zh-Hant-HK", SystemLanguage::ChineseTraditional},
         {"ja_JP", SystemLanguage::Japanese},
         {"de_DE", SystemLanguage::Unknown},

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "tests/platform/TestDir.h"
@@ -91,4 +93,38 @@ TEST(LocalNotifications, ADamagedFileIsSetAsideNotOverwritten) {
     EXPECT_TRUE(std::filesystem::exists(dir / "notifications.json.damaged-1800000000"));
     notifications.schedule(reminder(5, "fresh"));
     EXPECT_EQ(LocalNotifications(dir, time.clock()).pending().size(), 1u);
+}
+
+// A file written by hand or damaged on disk: ids at the top of the range, due times no calendar shows.
+TEST(LocalNotifications, ExtremeIdsWrapAndDamagedTimesListAsDamagedWithoutTouchingTheFile) {
+    const auto dir = korvane_test::freshTestDir();
+    const std::string text =
+        R"({"nextId": 9999999999, "notifications": [)"
+        R"({"id": 2147483647, "due": 6918946045918000000, "title": "far", "message": "m"},)"
+        R"({"id": -4, "due": 1800000100, "title": "near", "message": "m"}]})";
+    korvane_test::writeFile(LocalNotifications::fileIn(dir), text);
+    FakeClock time;
+    std::ostringstream listing;
+    LocalNotifications::printPending(dir, listing, time.clock());
+    EXPECT_EQ(listing.str(),
+              "2 pending local notifications:\n"
+              "  #0 due 2027-01-15 08:01:40 UTC (in 100 s): \"near\" - \"m\" tint (1, 1, 1, 1) icon 0\n"
+              "  #2147483647 due (damaged: 6918946045918000000): \"far\" - \"m\" tint (1, 1, 1, 1) icon 0\n");
+
+    // Listing a damaged file neither sets it aside nor rewrites it.
+    korvane_test::writeFile(LocalNotifications::fileIn(dir), "{\"nextId\": 4, \"notifi");
+    std::ostringstream damaged;
+    LocalNotifications::printPending(dir, damaged, time.clock());
+    EXPECT_EQ(damaged.str(), "No pending local notifications.\n");
+    std::ifstream in(LocalNotifications::fileIn(dir));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "{\"nextId\": 4, \"notifi");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
+
+    // After the largest id the next issued is 1.
+    korvane_test::writeFile(LocalNotifications::fileIn(dir), text);
+    LocalNotifications service(dir, time.clock());
+    EXPECT_EQ(service.schedule(reminder(5, "next")), 1);
+    EXPECT_EQ(service.schedule(reminder(1e300, "latest")), 2);
+    for (const auto& n : service.pending())
+        if (n.title == "latest") EXPECT_LE(n.dueUnixSeconds, 1'800'000'000 + 101LL * 366 * 86400);
 }

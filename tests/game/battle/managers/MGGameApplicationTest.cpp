@@ -154,11 +154,20 @@ TEST_F(MGGameApplicationTest, ResumeRequestsEachAdvertThatIsNotLoaded) {
     EXPECT_TRUE(loadsSince(loaded).empty());
 }
 
-TEST_F(MGGameApplicationTest, QuitSavesAndStoresTheLeavingTime) {
+// Everything the quit stores reaches the disk in one write, the platform's quit flush included.
+TEST_F(MGGameApplicationTest, QuitSavesOnceAndStoresTheLeavingTime) {
     UserData::_myGold = 55;
+    UserData::SetBldgCompleteCnt(3);
+    int writes = 0;
+    PlayerPrefs::Store().SetSaveStepHook([&](auto step) {
+        if (step == platform::store::PreferenceStore::SaveStep::Renamed) ++writes;
+    });
     engine.core().quit();
+    ASSERT_TRUE(PlayerPrefs::Save());  // the platform's flush at quit
+    EXPECT_EQ(writes, 1);
     EXPECT_EQ(UserTownData::_outUnixTime, kNow);
-    EXPECT_EQ(PlayerPrefs::GetInt("_outUnixTime"), kNow);
+    EXPECT_TRUE(storedOnDisk(dir_, "_outUnixTime", kNow));
+    EXPECT_TRUE(storedOnDisk(dir_, "_BldgCnt", 0));
     EXPECT_TRUE(storedOnDisk(dir_, "_myGold", 55));
 }
 

@@ -4,6 +4,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +51,44 @@ TEST_F(PlayerPrefExTest, InitWipesEveryKeyUnlessTheVersionTextMatchesExactly) {
     EXPECT_EQ(PlayerPrefEx::getPrefVersion(), "0.0.1 ");
     // Nothing here flushes: the store's file is written only by its own save.
     EXPECT_FALSE(std::filesystem::exists(PlayerPrefs::Store().FilePath()));
+}
+
+TEST_F(PlayerPrefExTest, AWipeKeepsACopyOfWhatItWipes) {
+    namespace fs = std::filesystem;
+    auto copies = [&] {
+        std::vector<fs::path> found;
+        for (const auto& e : fs::directory_iterator(dir_))
+            if (e.path().filename().string().rfind("prefs.json.wiped-", 0) == 0) found.push_back(e.path());
+        return found;
+    };
+    PlayerPrefEx::init();  // a fresh store: nothing to keep
+    EXPECT_TRUE(copies().empty());
+
+    PlayerPrefs::SetString("_playerPrefEx", "0.0.2 ");
+    PlayerPrefs::SetInt("_myGold", 500);
+    PlayerPrefEx::init();
+    EXPECT_FALSE(PlayerPrefs::HasKey("_myGold"));
+    const auto kept = copies();
+    ASSERT_EQ(kept.size(), 1u);
+    const fs::path other = dir_ / "other";
+    fs::create_directories(other);
+    fs::copy_file(kept[0], other / "prefs.json");
+    const platform::store::PreferenceStore copy(other);
+    EXPECT_EQ(copy.GetInt("_myGold"), 500);
+    EXPECT_EQ(copy.GetString("_playerPrefEx"), "0.0.2 ");
+}
+
+// A number kept as a text is unreadable, as a damaged record is: the default, and the text kept.
+TEST_F(PlayerPrefExTest, ANumberStoredAsTextReadsAsTheDefaultAndItsTextIsKept) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"_keyCnt", "9"}, {"_myJewel", "lots"}, {"_myWood", ""}};
+    for (const auto& [key, text] : cases) {
+        PlayerPrefs::SetString(key, text);
+        EXPECT_EQ(PlayerPrefEx::getInt(key), 0) << key;
+        EXPECT_EQ(PlayerPrefs::GetString(std::string(key) + "#unreadable"), text) << key;
+        PlayerPrefEx::setInt(key, 3);
+        EXPECT_EQ(PlayerPrefEx::getInt(key), 3) << key;
+    }
 }
 
 TEST_F(PlayerPrefExTest, AbsentKeysReadAsEmptyValuesAndNoRecord) {

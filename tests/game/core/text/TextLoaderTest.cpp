@@ -76,8 +76,9 @@ TEST(TextLoader, LanguageFromTheTableInTestBuildsAndFromTheDeviceOtherwise) {
         {"TEST", "JPN", "ja_JP", eLangCode::ENG, "Title"},
         {"LIVE", "CHN", "ko_KR.UTF-8", eLangCode::KOR, "제목"},
         {"LIVE", "KOR", "zh", eLangCode::CHN, "标题"},
-        {"LIVE", "KOR", "zh_CN.UTF-8", eLangCode::ENG, "Title"},  // simplified and traditional Chinese
-        {"LIVE", "KOR", "zh_TW.UTF-8", eLangCode::ENG, "Title"},  // are not the generic Chinese
+        {"LIVE", "KOR", "zh_CN.UTF-8", eLangCode::CHN, "标题"},  // a region names the generic Chinese
+        {"LIVE", "KOR", "zh-Hans", eLangCode::ENG, "Title"},     // the written forms are not it
+        {"LIVE", "KOR", "zh_TW.UTF-8", eLangCode::ENG, "Title"},
         {"LIVE", "KOR", "en_GB", eLangCode::ENG, "Title"},
         {"LIVE", "KOR", "fr_FR", eLangCode::ENG, "Title"},
         {"test", "KOR", "zh", eLangCode::CHN, "标题"},  // only "TEST" is a test build
