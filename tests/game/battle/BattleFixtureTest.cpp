@@ -5,7 +5,11 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include "boot/GameTypes.h"
 #include "core/saved/UserData.h"
+#include "core/sound/MGSound.h"
+#include "online/MGNetwork.h"
+#include "platform/runtime/PlatformRuntime.h"
 
 namespace {
 
@@ -77,6 +81,22 @@ TEST_F(BattleFixtureTest, SavesAreLoggedByKeyNeverByValue) {
         if (line.find(" save _myGold") != std::string::npos) goldKey = true;
     }
     EXPECT_TRUE(goldKey);
+}
+
+TEST_F(BattleFixtureTest, SoundsAndServerRequestsAreLogged) {
+    platform::PlatformRuntime::install(engine.core());
+    GameTypes::registerAll();
+    startBattle();
+    MGSound::instance().playEff("effect_wood1", 0.7f, false);
+    MGNetwork().Protocol_check_auth_Req();
+    engine.core().sendPause(true);
+    engine.core().sendPause(false);
+    std::vector<std::string> texts;
+    for (const std::string& line : log().lines()) {
+        if (line.find(" save ") == std::string::npos) texts.push_back(line.substr(line.find(' ') + 1));
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"sound effect_wood1 0.7000", "request check_auth dropped",
+                                               "request check_retention dropped"}));
 }
 
 TEST_F(BattleFixtureTest, RunUntilStopsWhenThePredicateHoldsAndFailsWithTheLogOtherwise) {

@@ -67,7 +67,7 @@ TEST(TemplateContent, EveryRegisteredTemplateLoadsIsNamedAfterAKindAndLooksUpKno
 // pool's six lists.
 TEST(TemplateContent, EveryBattlefieldTemplateIsInAPoolList) {
     platform::HeadlessEngine engine;
-    platform::PlatformRuntime::Install(engine.core());
+    platform::PlatformRuntime::install(engine.core());
     GameTypes::registerAll();
     const auto pool = platform::Resources::Load<platform::Template>("Prefabs/Game/PoolManager");
     ASSERT_TRUE(pool);

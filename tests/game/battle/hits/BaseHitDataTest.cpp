@@ -6,14 +6,18 @@
 
 namespace {
 
-TEST(BaseHitData, StartsAsOneNormalBlowWithoutPowerAndResettingKeepsTheChainedRecord) {
-    BaseHitData record;
+void expectDefaults(const BaseHitData& record) {
     EXPECT_EQ(record._hitType, eHitType::Normal);
     EXPECT_EQ(record._hitColor, eHitColor::None);
     EXPECT_EQ(record._attackPower, (sAttackPower{0, 0}));
     EXPECT_EQ(record._healPower, (sHealPower{0, ePowerType::Abs}));
     EXPECT_EQ(record._hitMaxCount, 1);
     EXPECT_EQ(record._nextData._nextType, eNextHit::None);
+}
+
+TEST(BaseHitData, StartsAsOneNormalBlowWithoutPowerAndResettingKeepsTheChainedRecord) {
+    BaseHitData record;
+    expectDefaults(record);
     EXPECT_EQ(record._nextData._nextData, nullptr);
 
     auto follow = std::make_shared<BaseHitData>();
@@ -28,12 +32,7 @@ TEST(BaseHitData, StartsAsOneNormalBlowWithoutPowerAndResettingKeepsTheChainedRe
     EXPECT_EQ(copy._nextData, follow);
 
     record.initData();
-    EXPECT_EQ(record._hitType, eHitType::Normal);
-    EXPECT_EQ(record._hitColor, eHitColor::None);
-    EXPECT_EQ(record._attackPower, (sAttackPower{0, 0}));
-    EXPECT_EQ(record._healPower, (sHealPower{0, ePowerType::Abs}));
-    EXPECT_EQ(record._hitMaxCount, 1);
-    EXPECT_EQ(record._nextData._nextType, eNextHit::None);
+    expectDefaults(record);
     EXPECT_EQ(record._nextData._nextData, follow);
     EXPECT_FLOAT_EQ(record._nextData._nextTime, 1.5f);
 }

@@ -35,14 +35,16 @@ protected:
     }
 
     // An entity named `name` with one area child named by the area, at x.
-    Witness& spawnWith(const std::string& name, const std::string& areaName, float x, float width = 2) {
+    template <class T = Witness>
+    T& spawnWith(const std::string& name, const std::string& areaName, float x, float width = 2,
+                 float height = 2) {
         platform::GameObject& root = engine.object(name);
         root.SetActive(false);
         platform::GameObject& child = engine.object(areaName, &root.transform());
         UCCollider2D& area = child.AddComponent<UCCollider2D>();
         area._colName = areaName;
-        area._colSize = {width, 2};
-        Witness& entity = root.AddComponent<Witness>();
+        area._colSize = {width, height};
+        T& entity = root.AddComponent<T>();
         entity._myKind = ePrefabs::MyTouchCol;  // no extra touch area
         root.SetActive(true);
         entity.setPosition(x, 0, 0);
@@ -155,15 +157,8 @@ TEST_F(UCCollider2DTest, AnAreaRegisteredDuringAPassIsVisitedInThatPass) {
     platform::TypeRegistry::add<Spawner>();
     Witness& first = spawnWith("First", "BeHitCollider", 1);
     Witness& late = spawnWith("Late", "BeHitCollider", 1.5f);
-    platform::GameObject& root = engine.object("Attacker");
-    root.SetActive(false);
-    UCCollider2D& area = engine.object("AttackCollider", &root.transform()).AddComponent<UCCollider2D>();
-    area._colName = "AttackCollider";
-    area._colSize = {2, 2};
-    Spawner& attacker = root.AddComponent<Spawner>();
-    attacker._myKind = ePrefabs::MyTouchCol;
+    Spawner& attacker = spawnWith<Spawner>("Attacker", "AttackCollider", 0);
     attacker.late = &late;
-    root.SetActive(true);
     MGTeam& teams = *GameSceneClass::_gMGGame->_gTeamManager;
     teams.addTeam(first, eTeam::Team2);
     teams.addTeam(attacker, eTeam::Team1);
@@ -178,14 +173,8 @@ TEST_F(UCCollider2DTest, AttackBoxesOfCharacterKindsAreWidenedToTheirReach) {
     };
     for (const Case& c : {Case{1099, 1}, Case{1100, 2}, Case{2999, 2}, Case{3000, 1}}) {
         SCOPED_TRACE(c.kind);
-        platform::GameObject& root = engine.object("Unit");
-        root.SetActive(false);
-        UCCollider2D& area = engine.object("AttackCollider", &root.transform()).AddComponent<UCCollider2D>();
-        area._colName = "AttackCollider";
-        area._colSize = {1, 3};
-        CONCharacter& unit = root.AddComponent<CONCharacter>();
-        unit._myKind = ePrefabs::MyTouchCol;
-        root.SetActive(true);
+        CONCharacter& unit = spawnWith<CONCharacter>("Unit", "AttackCollider", 0, 1, 3);
+        UCCollider2D& area = *unit._attackCol;
         unit._myKind = static_cast<ePrefabs>(c.kind);
         unit._attackRange = 0.8f;
         unit._attackColliderObj->SetActive(true);
