@@ -21,6 +21,7 @@
 #include "core/util/Util.h"
 #include "online/AdNetworkManager.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/EventLog.h"
 
 void MGGame::describe(platform::TypeBuilder<MGGame>&) {}
 
@@ -100,6 +101,7 @@ void MGGame::onResume() {
     if (topBar && topBar->_uiStamina) topBar->_uiStamina->Init();
     // Requests go out only over a verified server connection; the game keeps none.
     spdlog::debug("check_retention not sent: no verified server connection");
+    platform::EventLog::record("request", "check_retention dropped");
     if (_gStageManager && _gStageManager->_bAutoInstOn) {
         if (topBar) topBar->setGameStatus();
         _gStageManager->startWave();

@@ -68,9 +68,10 @@ CONEntity* nearest(const std::vector<Ref<CONEntity>>& list, bool flyRule, float 
     for (const Ref<CONEntity>& ref : list) {
         CONEntity* e = ref.get();
         if (!e || !isSearchable(*e)) continue;
-        if (flyRule && MGTeam::bSkipByUnitType(attackType, *e)) continue;
+        // The range first: it rules out most of the field without looking at the character.
         const float centreX = e->getCenter().x;
-        if (!(std::fabs(x - centreX) < detectRange) || isDead(*e)) continue;
+        if (!(std::fabs(x - centreX) < detectRange)) continue;
+        if ((flyRule && MGTeam::bSkipByUnitType(attackType, *e)) || isDead(*e)) continue;
         if (!found || better(centreX, foundX)) {
             found = e;
             foundX = centreX;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/actors/CONEntity.h"
 #include "boot/GameTypes.h"
 #include "core/enums/EnumText.h"
 #include "core/registry/ePrefabs.h"
@@ -14,6 +15,7 @@
 #include "platform/engine/Objects.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/runtime/PlatformRuntime.h"
 #include "platform/tables/TableReader.h"
 
@@ -59,6 +61,36 @@ TEST(TemplateContent, EveryRegisteredTemplateLoadsIsNamedAfterAKindAndLooksUpKno
         }
     }
     EXPECT_GT(templates, 0);
+}
+
+// The pool refuses kinds it has no list for, so every battlefield template is listed in one of the
+// pool's six lists.
+TEST(TemplateContent, EveryBattlefieldTemplateIsInAPoolList) {
+    platform::HeadlessEngine engine;
+    platform::PlatformRuntime::install(engine.core());
+    GameTypes::registerAll();
+    const auto pool = platform::Resources::Load<platform::Template>("Prefabs/Game/PoolManager");
+    ASSERT_TRUE(pool);
+    std::set<std::string> listed;
+    for (const auto& [field, value] : pool->resolved()["components"][0]["fields"].items()) {
+        if (field.find("List") == std::string::npos || field.find("Cnt") != std::string::npos) continue;
+        for (const auto& path : value) listed.insert(path.get<std::string>());
+    }
+    const platform::TypeInfo* entity = platform::TypeRegistry::find<CONEntity>();
+    ASSERT_NE(entity, nullptr);
+    int battlefield = 0;
+    for (const auto& entry : fs::directory_iterator(engine.core().assetsRoot() / "Prefabs/Game")) {
+        const std::string name = entry.path().stem().string();
+        if (entry.path().extension() != ".json" || name.front() == '_') continue;
+        const auto t = platform::Resources::Load<platform::Template>("Prefabs/Game/" + name);
+        ASSERT_TRUE(t) << name;
+        for (const auto& component : t->nodes().front().components) {
+            if (!component.type || !component.type->isA(*entity)) continue;
+            ++battlefield;
+            EXPECT_TRUE(listed.contains("Prefabs/Game/" + name)) << name << " is in no pool list";
+        }
+    }
+    EXPECT_GT(battlefield, 0);
 }
 
 }  // namespace

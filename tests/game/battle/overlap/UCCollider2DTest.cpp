@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/actors/CONCharacter.h"
 #include "battle/actors/CONEntity.h"
 #include "battle/managers/MGTeam.h"
 #include "battle/overlap/MGUCCollider2D.h"
@@ -34,14 +35,16 @@ protected:
     }
 
     // An entity named `name` with one area child named by the area, at x.
-    Witness& spawnWith(const std::string& name, const std::string& areaName, float x, float width = 2) {
+    template <class T = Witness>
+    T& spawnWith(const std::string& name, const std::string& areaName, float x, float width = 2,
+                 float height = 2) {
         platform::GameObject& root = engine.object(name);
         root.SetActive(false);
         platform::GameObject& child = engine.object(areaName, &root.transform());
         UCCollider2D& area = child.AddComponent<UCCollider2D>();
         area._colName = areaName;
-        area._colSize = {width, 2};
-        Witness& entity = root.AddComponent<Witness>();
+        area._colSize = {width, height};
+        T& entity = root.AddComponent<T>();
         entity._myKind = ePrefabs::MyTouchCol;  // no extra touch area
         root.SetActive(true);
         entity.setPosition(x, 0, 0);
@@ -137,6 +140,76 @@ TEST_F(UCCollider2DTest, ARemovalQueuedAndRegisteredAgainInOneFrameLeavesOneEntr
     EXPECT_EQ(list.size(), 3u);
     engine.step();
     EXPECT_EQ(list.size(), 2u);
+}
+
+// A report that makes an area joins the pass it happens in: the poller reads the list's length
+// anew before each entry.
+TEST_F(UCCollider2DTest, AnAreaRegisteredDuringAPassIsVisitedInThatPass) {
+    struct Spawner : Witness {
+        static void describe(platform::TypeBuilder<Spawner>& t) { t.base<Witness>(); }
+        void OnCustomCollision(UCCollider2D& other) override {
+            Witness::OnCustomCollision(other);
+            if (late) GameSceneClass::_gMGGame->_gTeamManager->addTeam(*late, eTeam::Team2);
+            late = nullptr;
+        }
+        Witness* late = nullptr;
+    };
+    platform::TypeRegistry::add<Spawner>();
+    Witness& first = spawnWith("First", "BeHitCollider", 1);
+    Witness& late = spawnWith("Late", "BeHitCollider", 1.5f);
+    Spawner& attacker = spawnWith<Spawner>("Attacker", "AttackCollider", 0);
+    attacker.late = &late;
+    MGTeam& teams = *GameSceneClass::_gMGGame->_gTeamManager;
+    teams.addTeam(first, eTeam::Team2);
+    teams.addTeam(attacker, eTeam::Team1);
+    EXPECT_EQ(attacker.log, (std::vector<std::string>{"in First", "in Late"}));
+}
+
+// Characters' attack boxes take 2.5 attack ranges of width; other kinds keep the template's.
+TEST_F(UCCollider2DTest, AttackBoxesOfCharacterKindsAreWidenedToTheirReach) {
+    struct Case {
+        int kind;
+        float width;
+    };
+    for (const Case& c : {Case{1099, 1}, Case{1100, 2}, Case{2999, 2}, Case{3000, 1}}) {
+        SCOPED_TRACE(c.kind);
+        CONCharacter& unit = spawnWith<CONCharacter>("Unit", "AttackCollider", 0, 1, 3);
+        UCCollider2D& area = *unit._attackCol;
+        unit._myKind = static_cast<ePrefabs>(c.kind);
+        unit._attackRange = 0.8f;
+        unit._attackColliderObj->SetActive(true);
+        unit.setTeam(eTeam::Team1);
+        EXPECT_FLOAT_EQ(area._colSize.x, c.width);
+        EXPECT_FLOAT_EQ(area._colSize.y, 3);
+    }
+}
+
+// An area that is off when its owner joins a team is not registered; switching it on and binding
+// it registers it, switching it off queues its removal, so the lists do not grow with spawns.
+TEST_F(UCCollider2DTest, SpawningAndFreeingAThousandTimesLeavesTheListsAsTheyWere) {
+    addCharacter(ePrefabs::SlimeGreen);
+    addCharacter(ePrefabs::Paladin);
+    auto sizes = [this] {
+        std::vector<std::size_t> out;
+        for (const auto& list : GameSceneClass::_gColManager->_colList) out.push_back(list.size());
+        return out;
+    };
+    const auto before = sizes();
+    for (int i = 0; i < 1000; ++i) {
+        CONEntity* hero = spawn(ePrefabs::Paladin, eTeam::Team1, 0);
+        CONEntity* slime = spawn(ePrefabs::SlimeGreen, eTeam::Team2, 0.5f);
+        if (i % 2 == 0) {
+            // A swing: the attack area on and bound, as an attack's start does, then off again.
+            hero->_attackColliderObj->SetActive(true);
+            hero->_attackCol->initCol(*hero);
+            step();
+            hero->_attackColliderObj->SetActive(false);
+        }
+        hero->setActive(false);
+        slime->setActive(false);
+        step();
+    }
+    EXPECT_EQ(sizes(), before);
 }
 
 }  // namespace
