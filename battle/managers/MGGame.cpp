@@ -19,6 +19,7 @@
 #include "core/saved/UserItemData.h"
 #include "core/saved/UserTownData.h"
 #include "core/util/Util.h"
+#include "online/AdNetworkManager.h"
 #include "platform/engine/Engine.h"
 
 void MGGame::describe(platform::TypeBuilder<MGGame>&) {}
@@ -97,13 +98,17 @@ void MGGame::onPause() {
 void MGGame::onResume() {
     UIRootTopBar* topBar = GameSceneClass::_gTopBarUiRoot.get();
     if (topBar && topBar->_uiStamina) topBar->_uiStamina->Init();
-    // Requests go out only over a verified server connection, which does not exist yet.
+    // Requests go out only over a verified server connection; the game keeps none.
     spdlog::debug("check_retention not sent: no verified server connection");
     if (_gStageManager && _gStageManager->_bAutoInstOn) {
         if (topBar) topBar->setGameStatus();
         _gStageManager->startWave();
         _gStageManager->_bAutoInstOn = false;
     }
+    AdNetworkManager& adverts = AdNetworkManager::instance();
+    if (!adverts.IsInterstitialAdLoaded()) adverts.RequestInterstitial();
+    if (!adverts.IsRwdAdLoaded()) adverts.RequestRewardBasedVideo();
+    // A desktop window keeps the size the player gave it: there is no full screen to restore.
     if (topBar) topBar->TownRewardCheck();
 }
 

@@ -16,6 +16,7 @@ void MGRes::describe(platform::TypeBuilder<MGRes>& t) {
         .field("_blueBtn", &MGRes::_blueBtn)
         .field("_grayBtn1", &MGRes::_grayBtn1)
         .field("_greenBtn1", &MGRes::_greenBtn1)
+        .field("_blueBtn1", &MGRes::_blueBtn1)
         .field("_btn1Orange", &MGRes::_btn1Orange)
         .field("_iconDps", &MGRes::_iconDps)
         .field("_stageBall", &MGRes::_stageBall)
