@@ -1,17 +1,18 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "platform/tables/TableDocument.h"
 #include "platform/tables/TableRow.h"
 
 namespace platform {
@@ -49,23 +50,24 @@ public:
 
 private:
     friend class TableRow;
-    using Json = nlohmann::ordered_json;
 
     struct Entry {
-        const std::string* key;
-        const std::string* schema;
-        const Json* members;
+        std::string_view key;
+        std::string_view schema;
+        std::span<const TableMember> members;
     };
 
     void clear();
+    void parse(const std::string& name);
     void index();
-    void ReportMissing(const std::string& schema, std::string_view column, const std::string& key) const;
+    void ReportMissing(std::string_view schema, std::string_view column, std::string_view key) const;
 
     ResourcePathResolver resolve_;
     std::string resourceName_;
-    Json document_;
+    std::string text_;  // the document's texts view it
+    TableDocument document_;
     std::vector<Entry> rows_;
-    std::map<std::string, std::vector<std::size_t>, std::less<>> bySchema_;
+    std::map<std::string_view, std::vector<std::uint32_t>, std::less<>> bySchema_;
     mutable std::set<std::pair<std::string, std::string>, std::less<>> missing_;
 };
 

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
+#include "platform/tables/TableDocument.h"
 
 namespace platform {
 
@@ -18,8 +19,8 @@ class TableReader;
 // column. Int columns take JSON integers in the 32-bit range, float columns any JSON number.
 class TableRow {
 public:
-    const std::string& Key() const { return *key_; }
-    const std::string& Schema() const { return *schema_; }
+    std::string_view Key() const { return key_; }
+    std::string_view Schema() const { return schema_; }
 
     int GetInt(std::string_view column) const;
     float GetFloat(std::string_view column) const;
@@ -30,26 +31,28 @@ public:
 
 private:
     friend class TableReader;
-    using Json = nlohmann::ordered_json;
 
-    TableRow(const TableReader& reader, const std::string& key, const std::string& schema,
-             const Json& members)
-        : reader_(&reader), key_(&key), schema_(&schema), members_(&members) {}
+    TableRow(const TableReader& reader, std::string_view key, std::string_view schema,
+             std::span<const TableMember> members)
+        : reader_(&reader), key_(key), schema_(schema), members_(members) {}
 
-    const Json* member(std::string_view column) const;
-    int toInt(const Json& value, std::string_view column, std::ptrdiff_t element) const;
-    float toFloat(const Json& value, std::string_view column, std::ptrdiff_t element) const;
-    std::string toString(const Json& value, std::string_view column, std::ptrdiff_t element) const;
+    const TableValue* member(std::string_view column) const;
+    int toInt(const TableValue& value, std::string_view column, std::ptrdiff_t element) const;
+    float toFloat(const TableValue& value, std::string_view column, std::ptrdiff_t element) const;
+    std::string toString(const TableValue& value, std::string_view column, std::ptrdiff_t element) const;
     template <class T, class Convert>
     std::vector<T> toList(std::string_view column, Convert convert) const;
     [[noreturn]] void fail(std::string_view column, std::ptrdiff_t element, const std::string& what) const;
     [[noreturn]] void wrongType(std::string_view column, std::ptrdiff_t element, std::string_view expected,
-                                const Json& found) const;
+                                const TableValue& found) const;
 
     const TableReader* reader_;
-    const std::string* key_;
-    const std::string* schema_;
-    const Json* members_;
+    std::string_view key_;
+    std::string_view schema_;
+    std::span<const TableMember> members_;
+    // Callers read columns in the order the rows store them, so the next search starts after
+    // the last member found.
+    mutable std::size_t next_ = 0;
 };
 
 }  // namespace platform

@@ -17,7 +17,7 @@ namespace {
 
 std::vector<std::string> keysOf(const std::vector<TableRow>& rows) {
     std::vector<std::string> keys;
-    for (const TableRow& row : rows) keys.push_back(row.Key());
+    for (const TableRow& row : rows) keys.emplace_back(row.Key());
     return keys;
 }
 
@@ -50,6 +50,22 @@ TEST(TableReader, ReadsEveryColumnType) {
     EXPECT_EQ(row.GetStringList("ls"), (std::vector<std::string>{"a", ""}));
     EXPECT_TRUE(row.GetIntList("empty").empty());
     EXPECT_TRUE(reader.MissingColumns().empty());
+}
+
+TEST(TableReader, TextsAreDecodedAndNumbersKeepTheirJsonKinds) {
+    TableReader reader(std::filesystem::path("unused"));
+    reader.LoadText("gde_data",
+                    "\xEF\xBB\xBF"
+                    R"({"r\u0031": {"_gdeSchema": "T",
+        "s": "a\tb\"\/\u00e9\ud83d\ude00", "k": "웨이브", "big": 18446744073709551616,
+        "low": -9223372036854775808}})");
+    const TableRow row = reader.GetRows("T").at(0);
+    EXPECT_EQ(row.Key(), "r1");
+    EXPECT_EQ(row.GetString("s"), "a\tb\"/\xC3\xA9\xF0\x9F\x98\x80");
+    EXPECT_EQ(row.GetString("k"), "웨이브");
+    EXPECT_EQ(row.GetFloat("big"), 18446744073709551616.0f);
+    EXPECT_THROW(row.GetInt("big"), TableLoadError);  // beyond 64 bits it is a float number
+    EXPECT_EQ(row.GetFloat("low"), -9223372036854775808.0f);
 }
 
 TEST(TableReader, FloatTextRoundsOnceToFloat) {
@@ -151,6 +167,10 @@ TEST(TableReader, MalformedResourceFailsTheLoadAndLeavesNothingHeld) {
         {R"({"a": {"_gdeSchema": "T", "x": 1, "x": 2}})", "a", "x", "the same key appears twice"},
         {R"({"a": {"_gdeSchema": "T", "x": [1e39]}})", "a", "x", "1e39 is outside the float range"},
         {R"({"a": {"_gdeSchema": "T"}} {})", "", "", "parse error"},
+        {R"({"a": {"_gdeSchema": "T", "x": 1e400}})", "a", "x", "number overflow"},
+        {R"({"a": {"_gdeSchema": "T", "s": "\ud800"}})", "a", "s", "parse error"},
+        {"{\"a\": {\"_gdeSchema\": \"T\", \"s\": \"\xC0\xAF\"}}", "a", "s", "parse error"},
+        {"\xEF\xBB{}", "", "", "parse error"},
     };
     for (const MalformedCase& c : cases) {
         SCOPED_TRACE(c.text);
