@@ -125,6 +125,9 @@ TEST(LocalNotifications, ExtremeIdsWrapAndDamagedTimesListAsDamagedWithoutTouchi
     LocalNotifications service(dir, time.clock());
     EXPECT_EQ(service.schedule(reminder(5, "next")), 1);
     EXPECT_EQ(service.schedule(reminder(1e300, "latest")), 2);
-    for (const auto& n : service.pending())
-        if (n.title == "latest") EXPECT_LE(n.dueUnixSeconds, 1'800'000'000 + 101LL * 366 * 86400);
+    for (const auto& n : service.pending()) {
+        if (n.title == "latest") {
+            EXPECT_LE(n.dueUnixSeconds, 1'800'000'000 + 101LL * 366 * 86400);
+        }
+    }
 }
