@@ -6,6 +6,7 @@
 #include "core/saved/UserStageData.h"
 #include "core/tables/DBLoader.h"
 #include "core/util/Util.h"
+#include "platform/engine/TypeBuilder.h"
 #include "platform/text/NetFormat.h"
 #include "platform/ui/Text.h"
 
@@ -106,7 +107,7 @@ void UIStamina::StaminaUpdate() {
 }
 
 void UIStamina::KeyUpdate() {
-    // The key texts belong to the item-box board, which draws them once it exists.
+    // Only the count ticks here; the key texts belong to the item-box board.
     if (tick(UserItemData::_keyCnt, UserItemData::GetKeyMaxCnt(), UserItemData::_keyEndTime, keyCoolTime())) {
         UserItemData::SaveData();
     }

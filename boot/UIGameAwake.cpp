@@ -29,10 +29,10 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/TypeBuilder.h"
 #include "platform/services/EngineServices.h"
 #include "platform/text/NetFormat.h"
 #include "platform/ui/Screen.h"
-#include "town/TownHooks.h"
 
 namespace {
 
@@ -70,10 +70,8 @@ void UIGameAwake::initBasicData() {
     setGameOptionsOnce();
     initValuesOnce();
 
-    // The game clock, the support mail and the currency hooks first: the player state reads the
-    // clock. The WP cap follows the town's mana line; the town state recomputes it while it loads.
+    // The game clock and the support mail first: the player state reads the clock.
     Util::InstallGameHooks();
-    TownHooks::updateMaxWp = &Environments::UpdateMaxWp;
     UserData::init();
     UserTownData::Init();
     UserItemData::Init();

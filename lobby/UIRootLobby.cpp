@@ -3,7 +3,6 @@
 #include <spdlog/spdlog.h>
 
 #include "battle/managers/PlaySpeedChanger.h"
-#include "boot/UIRootLoading.h"
 #include "core/registry/GameSceneClass.h"
 #include "core/registry/Global.h"
 #include "core/saved/Bldg.h"
@@ -12,6 +11,7 @@
 #include "core/tables/GDEBldgData.h"
 #include "core/util/LocalPush.h"
 #include "core/util/Util.h"
+#include "platform/engine/TypeBuilder.h"
 #include "platform/text/NetFormat.h"
 
 namespace {
@@ -48,7 +48,7 @@ void UIRootLobby::Start() {
 void UIRootLobby::InitLobbyData() {
     PlaySpeedChanger::Set(1.0f);
     // The loading art after a Return is shown once.
-    UIRootLoading::_gLoadingType = 0;
+    GameSceneClass::_gLoadingType = 0;
 }
 
 platform::Ref<platform::CanvasGroup> UIRootLobby::canvasGroup() const {

@@ -19,6 +19,7 @@
 #include "core/saved/UserItemData.h"
 #include "core/saved/UserTownData.h"
 #include "core/util/Util.h"
+#include "online/AdNetworkManager.h"
 #include "platform/engine/Engine.h"
 
 void MGGame::describe(platform::TypeBuilder<MGGame>&) {}
@@ -33,14 +34,14 @@ void MGGame::Awake() {
     GameSceneClass::_gMGGame = this;
     // The stage driver builds the castle side at once and reaches the teams and the heroes while
     // doing so, so they come first; each manager is stored as soon as it is made.
-    colManager_ = makeColManager();
+    colManager_ = std::make_unique<MGUCCollider2D>();
     GameSceneClass::_gColManager = colManager_.get();
-    _gTeamManager = makeTeam();
-    _gHeroManager = makeHero();
-    _gStageManager = makeStage();
-    _gWaveManager = makeWave();
-    _gChampManager = makeChamp();
-    _gBossWaveManager = makeBossWave();
+    _gTeamManager = std::make_unique<MGTeam>();
+    _gHeroManager = std::make_unique<MGHero>();
+    _gStageManager = std::make_unique<MGStage>();
+    _gWaveManager = std::make_unique<MGWave>();
+    _gChampManager = std::make_unique<MGChamp>();
+    _gBossWaveManager = std::make_unique<MGBossWave>();
     flushHook_ = engine().hooks().add(platform::FramePhase::AfterLate, [this] { flushColManager(); });
 }
 
@@ -97,13 +98,17 @@ void MGGame::onPause() {
 void MGGame::onResume() {
     UIRootTopBar* topBar = GameSceneClass::_gTopBarUiRoot.get();
     if (topBar && topBar->_uiStamina) topBar->_uiStamina->Init();
-    // Requests go out only over a verified server connection, which does not exist yet.
+    // Requests go out only over a verified server connection; the game keeps none.
     spdlog::debug("check_retention not sent: no verified server connection");
     if (_gStageManager && _gStageManager->_bAutoInstOn) {
         if (topBar) topBar->setGameStatus();
         _gStageManager->startWave();
         _gStageManager->_bAutoInstOn = false;
     }
+    AdNetworkManager& adverts = AdNetworkManager::instance();
+    if (!adverts.IsInterstitialAdLoaded()) adverts.RequestInterstitial();
+    if (!adverts.IsRwdAdLoaded()) adverts.RequestRewardBasedVideo();
+    // A desktop window keeps the size the player gave it: there is no full screen to restore.
     if (topBar) topBar->TownRewardCheck();
 }
 
@@ -112,26 +117,4 @@ void MGGame::OnApplicationQuit() {
     UserItemData::SaveData();
     UserTownData::SetOutTime(Util::GetUnixTime());
     UserData::SetBldgCompleteCnt(0);
-}
-
-std::unique_ptr<MGUCCollider2D> MGGame::makeColManager() {
-    return std::make_unique<MGUCCollider2D>();
-}
-std::unique_ptr<MGTeam> MGGame::makeTeam() {
-    return std::make_unique<MGTeam>();
-}
-std::unique_ptr<MGHero> MGGame::makeHero() {
-    return std::make_unique<MGHero>();
-}
-std::unique_ptr<MGStage> MGGame::makeStage() {
-    return std::make_unique<MGStage>();
-}
-std::unique_ptr<MGWave> MGGame::makeWave() {
-    return std::make_unique<MGWave>();
-}
-std::unique_ptr<MGChamp> MGGame::makeChamp() {
-    return std::make_unique<MGChamp>();
-}
-std::unique_ptr<MGBossWave> MGGame::makeBossWave() {
-    return std::make_unique<MGBossWave>();
 }

@@ -8,6 +8,7 @@
 #include "platform/engine/Objects.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/TypeBuilder.h"
 
 using platform::Vector3;
 
@@ -28,6 +29,7 @@ void MGPool::describe(platform::TypeBuilder<MGPool>& t) {
 
 void MGPool::Awake() {
     GameSceneClass::_gMGPool = this;
+    _particleSource = Global::SetParticleSource(*this);
     _myTs = transform();
     _poolCharacterCnt = static_cast<int>(_poolCharcterList.size());
     _poolEffectCnt = static_cast<int>(_poolEffectList.size());
@@ -105,40 +107,37 @@ CONEntity* MGPool::makeInstance(ePrefabs kind) {
     return entity;
 }
 
-CONEntity* MGPool::takeInstance(ePrefabs kind) {
+CONEntity* MGPool::findInstance(ePrefabs kind) {
     auto found = _poolListDic.find(kind);
     if (found == _poolListDic.end()) {
         spdlog::warn("pool: kind {} has no pool list; one is made", static_cast<int>(kind));
         found = _poolListDic.emplace(kind, std::vector<platform::Ref<CONEntity>>{}).first;
     }
     for (const auto& instance : found->second) {
-        if (instance && !instance->isActive()) {
-            instance->setActive(true);
-            return instance.get();
-        }
+        if (instance && !instance->isActive()) return instance.get();
     }
     CONEntity* grown = makeInstance(kind);
-    if (!grown) return nullptr;
-    found->second.emplace_back(grown);
-    // Activated like a reused one, so an inactive template does not hand out an inactive actor.
-    grown->setActive(true);
+    if (grown) found->second.emplace_back(grown);
     return grown;
 }
 
 CONEntity* MGPool::createObj(ePrefabs kind, const Vector3& position) {
-    CONEntity* entity = takeInstance(kind);
+    CONEntity* entity = findInstance(kind);
     if (!entity) return nullptr;
+    // Grown ones too, so an inactive template does not hand out an inactive actor.
+    entity->setActive(true);
     entity->setPosition(position);
     entity->transform().SetParent(nullptr, true);
     return entity;
 }
 
 CONEntity* MGPool::createObjAsChild(ePrefabs kind, const Vector3& position, platform::Transform& parent) {
-    CONEntity* entity = takeInstance(kind);
+    CONEntity* entity = findInstance(kind);
     if (!entity) {
         spdlog::warn(" _____ created En (HP Gauge) is Null !!!!!  ");
         return nullptr;
     }
+    // Placed while still inactive, so the enable hooks see the rider's parent and place.
     entity->transform().SetParent(nullptr, true);
     entity->transform().SetParent(&parent, false);
     entity->setLocalPosition(position.x, position.y, position.z);

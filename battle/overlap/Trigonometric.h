@@ -9,7 +9,8 @@ public:
 
     static inline std::array<float, 360> sin{};
 
-    // sin[i] = sine of i degrees, in single precision.
+    // sin[i] = the float nearest to the sine of i degrees, the angle in radians computed in
+    // single precision.
     static void genData();
     // The table's value at the angle (degrees) rounded up to a whole degree.
     static float getSin(float angle);

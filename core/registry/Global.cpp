@@ -7,16 +7,11 @@
 
 #include <spdlog/spdlog.h>
 
-#include "battle/managers/MGPool.h"
+#include "core/registry/Environments.h"
 #include "core/registry/GameSceneClass.h"
+#include "core/registry/ParticleSource.h"
+#include "core/saved/UserData.h"
 #include "core/tables/DBLoader.h"
-
-namespace {
-
-// Initial value of the battle tuning's gravity (world units per second squared).
-constexpr float kGravity = -100.0f;
-
-}  // namespace
 
 std::string Global::getText(std::string_view textId) {
     auto found = _textDic.find(textId);
@@ -24,7 +19,7 @@ std::string Global::getText(std::string_view textId) {
 }
 
 float Global::getYvel(float targetX, float myX, float xVelocity) {
-    return std::abs(targetX - myX) * kGravity / std::abs(xVelocity) * -0.5f;
+    return std::abs(targetX - myX) * Environments::_gravity / std::abs(xVelocity) * -0.5f;
 }
 
 const platform::Template* Global::GetPrefab(ePrefabs kind) {
@@ -32,23 +27,36 @@ const platform::Template* Global::GetPrefab(ePrefabs kind) {
     return found != _prefabDic.end() ? found->second.get() : nullptr;
 }
 
+namespace {
+
+ParticleSource* particleSource = nullptr;
+
+}  // namespace
+
 CONEntity* Global::playParticle(ePrefabs kind, const platform::Vector3& position) {
-    MGPool* pool = GameSceneClass::_gMGPool.get();
-    if (!pool) {
+    if (particleSource == nullptr) {
         spdlog::debug("playParticle: no object pool");
         return nullptr;
     }
-    return pool->createObj(kind, {position.x, position.y, 1.0f});
+    return particleSource->createObj(kind, {position.x, position.y, 1.0f});
 }
 
-double Global::GetReturnStoneNum(int waveIdx) {
+platform::HookToken Global::SetParticleSource(ParticleSource& source) {
+    particleSource = &source;
+    return platform::HookToken([&source] {
+        if (particleSource == &source) particleSource = nullptr;
+    });
+}
+
+double Global::GetReturnStoneNum() {
+    const std::int64_t waveIdx = UserData::_myWaveData.idx;
     if (DBLoader::rewardDts().empty()) return 0;
     const GDERewardData& reward = DBLoader::rewardDts().front();
     if (reward.ReturnDivide() == 0) return 0;
     // 64-bit factors cannot overflow: |w * B| < 2^62 and the quotient term fits 32 bits, so only
     // their product needs the overflow check.
-    const std::int64_t base = std::int64_t{waveIdx} * reward.ReturnBasic();
-    const std::int64_t steps = std::int64_t{waveIdx} / reward.ReturnDivide() + 1;
+    const std::int64_t base = waveIdx * reward.ReturnBasic();
+    const std::int64_t steps = waveIdx / reward.ReturnDivide() + 1;
     std::int64_t stones = 0;
     if (__builtin_mul_overflow(base, steps, &stones)) {
         stones = (base < 0) == (steps < 0) ? std::numeric_limits<std::int64_t>::max() : 0;

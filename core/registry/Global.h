@@ -9,10 +9,12 @@
 
 #include "core/enums/eGameStatus.h"
 #include "core/enums/eNowGameMode.h"
+#include "core/registry/CHECK_AUTH_INTERSTITIAL.h"
 #include "core/registry/ePrefabs.h"
 #include "core/tables/GDECharacterBasicData.h"
 #include "core/tables/GDECharacterGrowthData.h"
 #include "platform/anim/SkeletonData.h"
+#include "platform/engine/HookToken.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Vector3.h"
@@ -20,6 +22,7 @@
 #include "platform/ui/Image.h"
 
 class CONEntity;
+class ParticleSource;
 
 // The registry of the whole run: the dictionaries in which templates, sprites, skeleton data,
 // character rows and texts are found, the game mode and status flags, and a few shared helpers.
@@ -46,6 +49,9 @@ public:
 
     // Text id to text in the current language; rebuilt whenever a TextLoader is created.
     static inline std::map<std::string, std::string, std::less<>> _textDic;
+
+    // The interstitial rules of the login reply, by the text of their condition.
+    static inline std::map<std::string, CHECK_AUTH_INTERSTITIAL, std::less<>> _intstConditionDic;
 
     static inline eNowGameMode _nowGameMode = eNowGameMode::None;
     static inline eGameStatus _gameStat = eGameStatus::None;
@@ -74,10 +80,12 @@ public:
     // An effect (or any pooled kind) from the object pool at the position's x and y, at depth 1;
     // nullptr when there is no pool or the kind has no template.
     static CONEntity* playParticle(ePrefabs kind, const platform::Vector3& position);
+    // The pool playParticle draws from until the token is dropped; a newer source replaces it.
+    [[nodiscard]] static platform::HookToken SetParticleSource(ParticleSource& source);
 
-    // Enhance stones paid by a Return from the saved wave index:
+    // Enhance stones paid by a Return from the saved wave index (UserData::_myWaveData.idx):
     // w * ReturnBasic * (w / ReturnDivide + 1) in integers, division truncating. Saturates at the
     // int range instead of wrapping, never pays below 0, and pays 0 when ReturnDivide is 0 or
     // there is no Reward row.
-    static double GetReturnStoneNum(int waveIdx);
+    static double GetReturnStoneNum();
 };

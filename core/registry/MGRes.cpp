@@ -5,6 +5,7 @@
 #include "core/registry/AssetKeys.h"
 #include "platform/engine/Objects.h"
 #include "platform/engine/PersistentInstance.h"
+#include "platform/engine/TypeBuilder.h"
 #include "platform/text/NetParse.h"
 
 void MGRes::describe(platform::TypeBuilder<MGRes>& t) {
@@ -16,6 +17,7 @@ void MGRes::describe(platform::TypeBuilder<MGRes>& t) {
         .field("_blueBtn", &MGRes::_blueBtn)
         .field("_grayBtn1", &MGRes::_grayBtn1)
         .field("_greenBtn1", &MGRes::_greenBtn1)
+        .field("_blueBtn1", &MGRes::_blueBtn1)
         .field("_btn1Orange", &MGRes::_btn1Orange)
         .field("_iconDps", &MGRes::_iconDps)
         .field("_stageBall", &MGRes::_stageBall)

@@ -29,13 +29,18 @@ public:
     // The first base sprite of that name, else none.
     platform::Sprite GetBaseSprite(std::string_view baseName) const;
 
+    // The grey-scale look of UI images, as the value of their grey flag (image.grey =
+    // GetGrayMaterial()); clearing the flag restores the picture's own colours.
+    bool GetGrayMaterial() const { return true; }
+
     // The icon number an item number shows.
     static int IconNumber(int iNo);
 
     std::vector<platform::Sprite> _itemList;
     std::map<int, platform::Sprite> _itemDic;
     std::vector<platform::Sprite> _baseList;
-    platform::Sprite _grayBtn, _greenBtn, _enhanceBtn, _blueBtn, _grayBtn1, _greenBtn1, _btn1Orange;
+    platform::Sprite _grayBtn, _greenBtn, _enhanceBtn, _blueBtn, _grayBtn1, _greenBtn1, _blueBtn1,
+        _btn1Orange;
     platform::Sprite _iconDps;
     platform::Sprite _stageBall, _stageSelectBall;
 

@@ -1,4 +1,6 @@
 #include <chrono>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 #include "core/saved/UserTownData.h"
 #include "core/util/Util.h"
 #include "platform/engine/Time.h"
+#include "platform/services/EngineServices.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/game/battle/BattleFixture.h"
@@ -25,7 +28,7 @@ class MGGameApplicationTest : public BattleFixture {
 protected:
     void SetUp() override {
         BattleFixture::SetUp();
-        Util::SetLocalClock([] { return Util::ClockReading{std::chrono::seconds{kNow}}; });
+        engine.clock().set(kNow);
         game = &enterLobby();
     }
 
@@ -127,6 +130,28 @@ TEST_F(MGGameApplicationTest, PausingABattleLeavesItPausedAfterResume) {
     engine.core().sendPause(false);
     EXPECT_EQ(Global::_gameStat, eGameStatus::Paused);
     EXPECT_FLOAT_EQ(platform::Time::timeScale(), 0.0f);
+}
+
+TEST_F(MGGameApplicationTest, ResumeRequestsEachAdvertThatIsNotLoaded) {
+    const platform::AdService& adverts = platform::EngineServices::current().adverts();
+    const auto loadsSince = [&adverts](std::size_t from) {
+        std::vector<std::string> loads;
+        for (std::size_t i = from; i < adverts.calls().size(); ++i) {
+            const std::string& call = adverts.calls()[i];
+            if (call.starts_with("load ")) loads.push_back(call.substr(0, call.find(' ', 5)));
+        }
+        return loads;
+    };
+    const std::size_t before = adverts.calls().size();
+    engine.core().sendPause(true);
+    engine.core().sendPause(false);
+    EXPECT_EQ(loadsSince(before), (std::vector<std::string>{"load interstitial", "load rewarded"}));
+
+    engine.stepSeconds(2);  // both loads fill
+    const std::size_t loaded = adverts.calls().size();
+    engine.core().sendPause(true);
+    engine.core().sendPause(false);
+    EXPECT_TRUE(loadsSince(loaded).empty());
 }
 
 TEST_F(MGGameApplicationTest, QuitSavesAndStoresTheLeavingTime) {

@@ -14,6 +14,24 @@
 namespace {
 
 using platform::TemplateRef;
+using platform::Vector3;
+
+// An actor that records what its enable hook sees and how often it is cleaned up.
+class PlacementProbe : public CONEntity {
+public:
+    static void describe(platform::TypeBuilder<PlacementProbe>& t) { t.base<CONEntity>(); }
+    struct Seen {
+        const platform::Transform* parent;
+        Vector3 localPosition;
+    };
+    void OnEnable() override {
+        CONEntity::OnEnable();
+        enabled.push_back({transform().parent(), transform().localPosition()});
+    }
+    void cleanUpOnDisable() override { ++cleanUps; }
+    std::vector<Seen> enabled;
+    int cleanUps = 0;
+};
 
 class MGPoolTest : public BattleFixture {
 protected:
@@ -122,6 +140,45 @@ TEST_F(MGPoolTest, AnInactiveTemplateStillHandsOutAnActiveGrownInstance) {
     EXPECT_EQ(gauge->transform().parent(), &owner.transform());
     EXPECT_EQ(gauge->transform().position(), platform::Vector3(10, 2, 0));
     EXPECT_FLOAT_EQ(gauge->_myGeneratedYPos, 0);
+}
+
+TEST_F(MGPoolTest, AChildIsPlacedBeforeItsOnlyActivation) {
+    platform::TypeRegistry::add<PlacementProbe>();
+    addTemplate(ePrefabs::HPGauge,
+                R"({"name": "HPGauge", "active": false,
+                    "components": [{"type": "PlacementProbe", "fields": {"_myKind": "HPGauge"}}]})");
+    MGPool& pool = makePool({}, {});
+    platform::GameObject& first = engine.object("First");
+    platform::GameObject& second = engine.object("Second");
+
+    struct Request {
+        const char* name;
+        platform::Transform& parent;
+        Vector3 localPosition;
+    };
+    const Request requests[] = {
+        {"grown", first.transform(), {0, 2, 0}},
+        {"reused", second.transform(), {1, 3, 0}},
+    };
+    PlacementProbe* kept = nullptr;
+    for (const Request& r : requests) {
+        SCOPED_TRACE(r.name);
+        auto* probe =
+            static_cast<PlacementProbe*>(pool.createObjAsChild(ePrefabs::HPGauge, r.localPosition, r.parent));
+        ASSERT_NE(probe, nullptr);
+        if (kept) {
+            EXPECT_EQ(probe, kept);
+        }
+        ASSERT_EQ(probe->enabled.size(), 1u);
+        EXPECT_EQ(probe->enabled[0].parent, &r.parent);
+        EXPECT_EQ(probe->enabled[0].localPosition, r.localPosition);
+        EXPECT_EQ(probe->cleanUps, 1);
+        probe->setActive(false);
+        probe->enabled.clear();
+        probe->cleanUps = 0;
+        kept = probe;
+    }
+    EXPECT_EQ(pool._poolListDic.at(ePrefabs::HPGauge).size(), 1u);
 }
 
 TEST_F(MGPoolTest, AParticleComesFromThePoolAtDepthOne) {

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "battle/overlap/Trigonometric.h"
@@ -16,6 +18,18 @@ TEST(Trigonometric, LooksUpTheAngleRoundedUpToAWholeDegreeWithinOneTurn) {
     }
     EXPECT_FLOAT_EQ(Trigonometric::sin[90], 1.0f);
     EXPECT_FLOAT_EQ(Trigonometric::sin[270], -1.0f);
+}
+
+TEST(Trigonometric, EveryEntryIsTheNearestFloatToTheSineOfItsSinglePrecisionAngle) {
+    Trigonometric::genData();
+    for (int i = 0; i < 360; ++i) {
+        const float radians = static_cast<float>(i) * 3.1415927f / 180.0f;
+        const long double exact = std::sin(static_cast<long double>(radians));
+        const float entry = Trigonometric::sin[i];
+        const long double error = std::fabs(entry - exact);
+        EXPECT_LE(error, std::fabs(std::nextafter(entry, 2.0f) - exact)) << i;
+        EXPECT_LE(error, std::fabs(std::nextafter(entry, -2.0f) - exact)) << i;
+    }
 }
 
 }  // namespace

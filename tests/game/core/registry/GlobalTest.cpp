@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/registry/Environments.h"
 #include "core/registry/Global.h"
+#include "core/saved/UserData.h"
 #include "tests/game/core/tables/TableFixture.h"
 
 namespace {
@@ -35,28 +37,31 @@ TEST(GlobalReturnStones, IntegerFormulaSaturatesAndNeverPaysBelowZero) {
     };
     for (const auto& c : cases) {
         loadReward(c.basic, c.divide);
-        EXPECT_EQ(Global::GetReturnStoneNum(c.wave), c.stones)
+        UserData::_myWaveData.idx = c.wave;
+        EXPECT_EQ(Global::GetReturnStoneNum(), c.stones)
             << "wave " << c.wave << ", ReturnBasic " << c.basic << ", ReturnDivide " << c.divide;
     }
 }
 
 TEST(GlobalReturnStones, NoRewardRowPaysNothing) {
     loadTablesFromText("{}");
-    EXPECT_EQ(Global::GetReturnStoneNum(25), 0);
+    UserData::_myWaveData.idx = 25;
+    EXPECT_EQ(Global::GetReturnStoneNum(), 0);
 }
 
-TEST(GlobalYvel, LaunchSpeedFromDistanceAndHorizontalSpeed) {
+TEST(GlobalYvel, LaunchSpeedFromDistanceHorizontalSpeedAndGravity) {
     const struct {
-        float targetX, myX, xVelocity, yVel;
+        float targetX, myX, xVelocity, gravity, yVel;
     } cases[] = {
-        {10, 0, 5, 100},   // 10 * -100 / 5 * -0.5
-        {0, 10, -5, 100},  // distance and speed count without their sign
-        {3, 0, 2, 75},
-        {4, 4, 5, 0},
+        {10, 0, 5, -100, 100},   // 10 * -100 / 5 * -0.5
+        {0, 10, -5, -100, 100},  // distance and speed count without their sign
+        {3, 0, 2, -100, 75},    {4, 4, 5, -100, 0},
+        {10, 0, 5, -40, 40},  // the battlefield's gravity, not a constant of its own
     };
     for (const auto& c : cases) {
+        Environments::_gravity = c.gravity;
         EXPECT_FLOAT_EQ(Global::getYvel(c.targetX, c.myX, c.xVelocity), c.yVel)
-            << c.targetX << ", " << c.myX << ", " << c.xVelocity;
+            << c.targetX << ", " << c.myX << ", " << c.xVelocity << ", gravity " << c.gravity;
     }
 }
 

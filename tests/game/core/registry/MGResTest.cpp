@@ -4,7 +4,11 @@
 
 #include <string>
 
+#include "core/CoreTypes.h"
 #include "platform/engine/HeadlessEngine.h"
+#include "platform/engine/Json.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Template.h"
 
 namespace {
 
@@ -56,6 +60,29 @@ TEST(MGRes, BaseSpritesByName) {
     EXPECT_EQ(res.GetBaseSprite("Btn_Blue").name(), "UI/Btn_Blue");  // the first of that name
     EXPECT_EQ(res.GetBaseSprite("Btn_Orange").name(), "UI/Btn_Orange");
     EXPECT_TRUE(res.GetBaseSprite("Btn_White").empty());
+}
+
+TEST(MGRes, ButtonSpritesComeFromItsTemplate) {
+    platform::HeadlessEngine engine;
+    CoreTypes::registerAll();
+    const struct {
+        const char* field;
+        platform::Sprite MGRes::*member;
+    } fields[] = {
+        {"_grayBtn", &MGRes::_grayBtn},       {"_greenBtn", &MGRes::_greenBtn},
+        {"_enhanceBtn", &MGRes::_enhanceBtn}, {"_blueBtn", &MGRes::_blueBtn},
+        {"_grayBtn1", &MGRes::_grayBtn1},     {"_greenBtn1", &MGRes::_greenBtn1},
+        {"_blueBtn1", &MGRes::_blueBtn1},     {"_btn1Orange", &MGRes::_btn1Orange},
+    };
+    platform::Json values = platform::Json::object();
+    for (const auto& f : fields) values[f.field] = std::string("UI/Btn") + f.field;
+    platform::Json document = {{"name", "MGRes"}, {"components", {{{"type", "MGRes"}, {"fields", values}}}}};
+    auto original = engine.core().resources().compileTemplate(document, "test", "Test/MGRes");
+    MGRes& res = *original->instantiate(engine.core()).GetComponent<MGRes>();
+    for (const auto& f : fields)
+        EXPECT_EQ((res.*f.member).name(), std::string("UI/Btn") + f.field) << f.field;
+    // The grey look of a locked or unaffordable button is the image's grey flag.
+    EXPECT_TRUE(res.GetGrayMaterial());
 }
 
 TEST(MGRes, MadeHiddenAndPersistentWhenThereIsNone) {

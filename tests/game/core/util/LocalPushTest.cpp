@@ -40,7 +40,7 @@ TEST(LocalPushDate, IsTheSignedLocalBinaryDateAndReadsBackAsTheSameLocalTime) {
 
 class LocalPushCheck : public testing::Test {
 protected:
-    void SetUp() override { platform::PlatformRuntime::Install(engine.core()); }
+    void SetUp() override { platform::PlatformRuntime::install(engine.core()); }
 
     std::vector<std::string> calls() const { return platform::EngineServices::current().notifications().calls(); }
     static std::vector<std::string> check(double now) {

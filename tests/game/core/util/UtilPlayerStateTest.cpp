@@ -17,7 +17,6 @@
 #include "platform/services/EngineServices.h"
 #include "platform/services/TimedRewards.h"
 #include "tests/game/core/saved/PlayerStateFixture.h"
-#include "town/TownHooks.h"
 
 namespace {
 
@@ -139,12 +138,11 @@ TEST_F(UtilPlayerStateTest, StageLimitFollowsTheSetsCleared) {
     EXPECT_EQ(Util::GetNextStageRimitIdx(), 0);  // entry 2 is missing
 }
 
-TEST(UtilGameHooks, ClockMailAndCurrencyAreConnected) {
+TEST(UtilGameHooks, ClockAndMailAreConnected) {
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
     platform::HeadlessEngine engine;
     Util::InstallGameHooks();
-    EXPECT_TRUE(TownHooks::updateGold && TownHooks::updateWood && TownHooks::updateJewel);
 
     // Without the timed-rewards clock the device's clock answers; with it, its reading does.
     using namespace std::chrono;
@@ -170,9 +168,6 @@ TEST(UtilGameHooks, ClockMailAndCurrencyAreConnected) {
 
     Util::SetTimedRewardsClock(nullptr);
     Util::SetSupportMailPlayerSource(nullptr);
-    TownHooks::updateGold = nullptr;
-    TownHooks::updateWood = nullptr;
-    TownHooks::updateJewel = nullptr;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <string>
 
+#include "core/registry/GameSceneClass.h"
 #include "core/saved/Item.h"
 #include "core/tables/DBLoader.h"
 #include "core/util/Util.h"
@@ -79,10 +80,13 @@ TEST_F(UtilRoutines, AnimationWaitWithoutAnAnimatorCallsAtOnce) {
 }
 
 TEST_F(UtilRoutines, EarthQuakeShakesAroundTheAxisAndPutsTheCameraBack) {
+    // The registered battlefield camera shakes, not whichever camera the engine calls main.
+    platform::GameObject& otherCamera = engine.object("Other Camera");
+    otherCamera.AddComponent<platform::Camera>();
     platform::GameObject& cameraObject = engine.object("Main Camera");
-    cameraObject.AddComponent<platform::Camera>();
     const platform::Vector3 start{3, 2, -7};
     cameraObject.transform().setPosition(start);
+    GameSceneClass::_gMainCamTs = &cameraObject.transform();
     auto owner = engine.spawn<Probe>();
     owner->StartCoroutine(Util::earthQuake(0.5f));
 
@@ -102,6 +106,19 @@ TEST_F(UtilRoutines, EarthQuakeShakesAroundTheAxisAndPutsTheCameraBack) {
     EXPECT_TRUE(moved);
     engine.step(3);
     EXPECT_EQ(cameraObject.transform().position(), start);
+    EXPECT_EQ(owner->runningRoutineCount(), 0u);
+    EXPECT_EQ(otherCamera.transform().position(), platform::Vector3(0, 0, 0));
+}
+
+TEST_F(UtilRoutines, EarthQuakeWithoutARegisteredCameraMovesNothing) {
+    platform::GameObject& mainCamera = engine.object("Main Camera");
+    mainCamera.AddComponent<platform::Camera>();
+    auto owner = engine.spawn<Probe>();
+    owner->StartCoroutine(Util::earthQuake(0.5f));
+    for (int frame = 0; frame < 12; ++frame) {
+        engine.step();
+        EXPECT_EQ(mainCamera.transform().position(), platform::Vector3(0, 0, 0)) << frame;
+    }
     EXPECT_EQ(owner->runningRoutineCount(), 0u);
 }
 
