@@ -36,7 +36,7 @@ struct Lobby {
     bool reached = false;
 
     Lobby() {
-        platform::PlatformRuntime::Install(engine.core());
+        platform::PlatformRuntime::install(engine.core());
         GameTypes::registerAll();
         if (!engine.core().scenes().loadNow("MainScene")) return;
         for (int i = 0; i < 1200 && !GameSceneClass::_gLobbyUiRoot; ++i) engine.step();
