@@ -25,6 +25,13 @@ const std::string& Component::name() const {
     return gameObject_->name();
 }
 
+void Component::Update() {
+    engine().updates_.dropClassOf(*this);
+}
+void Component::LateUpdate() {
+    engine().lateUpdates_.dropClassOf(*this);
+}
+
 bool Component::isActiveAndEnabled() const {
     return enableDelivered_;
 }

@@ -76,8 +76,6 @@ protected:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -88,10 +86,18 @@ private:
     friend class GameObject;
     friend class RoutineRunner;
 
+    // The defaults tell the engine that the class does not override them, so it stops calling them
+    // on that class. Private, so that no override can call them as its base and be taken for one.
+    virtual void Update();
+    virtual void LateUpdate();
+
     GameObject* gameObject_ = nullptr;
     const TypeInfo* type_ = nullptr;
     std::vector<RoutineTask*> routines_;
-    std::size_t behaviourIndex_ = SIZE_MAX;  // slot in the engine's creation-order list
+    // Slots in the engine's creation-order lists: every component, and those Update and LateUpdate run on.
+    std::size_t behaviourIndex_ = SIZE_MAX;
+    std::size_t updateSlot_ = SIZE_MAX;
+    std::size_t lateUpdateSlot_ = SIZE_MAX;
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableDelivered_ = false;

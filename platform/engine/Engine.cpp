@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <stdexcept>
 
@@ -27,7 +28,8 @@ Settings startSettings(const EngineConfig& config) {
     if (config.settings) return *config.settings;
     if (config.assetsRoot.empty()) return Settings();
     std::string error;
-    if (auto loaded = Settings::load({config.assetsRoot / "settings.json", std::nullopt}, error)) return *loaded;
+    if (auto loaded = Settings::load({config.assetsRoot / "settings.json", std::nullopt}, error))
+        return *loaded;
     spdlog::warn("engine: {}", error);
     return Settings();
 }
@@ -42,27 +44,43 @@ Engine::Engine(Config config)
       routines_(std::make_unique<RoutineRunner>(time_)),
       settings_(std::make_unique<Settings>(startSettings(config_))),
       resources_(std::make_unique<Resources>(config_.assetsRoot)),
-      scenes_(std::make_unique<SceneManager>(*this)) {
+      scenes_(std::make_unique<SceneManager>(*this)),
+      behaviours_(&Component::behaviourIndex_),
+      updates_(&Component::updateSlot_),
+      lateUpdates_(&Component::lateUpdateSlot_) {
     time_.setTargetFrameRate(config_.targetFrameRate);
     liveEngines().push_back(this);
+    current_ = this;
 }
 
 Engine::~Engine() {
     // Everything goes the normal way (OnDisable, OnDestroy), so modules can let go of what they hold.
     while (!roots_.empty()) destroyObjectNow(*roots_.back());
-    while (!services_.empty()) services_.pop_back();
+    while (!services_.empty()) {
+        // Unlisted first, so a service going away finds neither itself nor those made after it.
+        Service last = std::move(services_.back());
+        services_.pop_back();
+        serviceSlots_[last.slot] = nullptr;
+    }
     routines_.reset();
     std::erase(liveEngines(), this);
+    current_ = liveEngines().empty() ? nullptr : liveEngines().back();
 }
 
-Engine& Engine::current() {
-    if (Engine* e = tryCurrent()) return *e;
+void Engine::noCurrentEngine() {
     spdlog::error("no engine is running");
     throw std::logic_error("no engine is running");
 }
 
-Engine* Engine::tryCurrent() {
-    return liveEngines().empty() ? nullptr : liveEngines().back();
+std::size_t Engine::newServiceSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
+
+void Engine::addService(std::size_t slot, void* object, void (*destroy)(void*)) {
+    services_.push_back({slot, {object, destroy}});
+    if (serviceSlots_.size() <= slot) serviceSlots_.resize(slot + 1, nullptr);
+    serviceSlots_[slot] = object;
 }
 
 void Engine::reportHookFailure(Component& c, const char* hookName, const char* what) {
@@ -75,10 +93,10 @@ void Engine::step(double unscaledDelta) {
     hooks_.run(FramePhase::Input);
     hooks_.run(FramePhase::Network);
     runStarts();
-    runUpdates(&Component::Update);
+    runUpdates(updates_, "Update", &Component::Update);
     hooks_.run(FramePhase::Tweens);
     routines_->resumeFrame();
-    runUpdates(&Component::LateUpdate);
+    runUpdates(lateUpdates_, "LateUpdate", &Component::LateUpdate);
     hooks_.run(FramePhase::AfterLate);
     routines_->resumeEndOfFrame();
     scenes_->endOfFrame();
@@ -104,8 +122,9 @@ GameObject& Engine::makeObject(std::string name, bool building) {
 }
 
 void Engine::registerBehaviour(Component& c) {
-    c.behaviourIndex_ = behaviours_.size();
-    behaviours_.push_back(&c);
+    behaviours_.add(c);
+    updates_.add(c);
+    lateUpdates_.add(c);
 }
 
 void Engine::queueStart(Component& c) {
@@ -128,13 +147,12 @@ void Engine::runStarts() {
     startQueue_.clear();
 }
 
-void Engine::runUpdates(void (Component::*hook)()) {
-    const char* name = hook == &Component::Update ? "Update" : "LateUpdate";
+void Engine::runUpdates(BehaviourList& list, const char* hookName, void (Component::*hook)()) {
     // Components added during the pass have not started, so they are skipped until the next frame.
-    for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-        Component* c = behaviours_[i];
+    for (std::size_t i = 0, n = list.size(); i < n; ++i) {
+        Component* c = list[i];
         if (!c || !c->started_ || !c->enableDelivered_) continue;
-        callHook(*c, name, [c, hook] { (c->*hook)(); });
+        callHook(*c, hookName, [c, hook] { (c->*hook)(); });
     }
 }
 
@@ -221,11 +239,9 @@ void Engine::deleteTree(GameObject& object) {
 
 void Engine::forgetComponent(Component& c) {
     routines_->stopOwned(c);
-    if (c.behaviourIndex_ != SIZE_MAX) {
-        behaviours_[c.behaviourIndex_] = nullptr;
-        c.behaviourIndex_ = SIZE_MAX;
-        ++deadBehaviours_;
-    }
+    behaviours_.remove(c);
+    updates_.remove(c);
+    lateUpdates_.remove(c);
     if (c.inStartQueue_)
         std::replace(startQueue_.begin(), startQueue_.end(), &c, static_cast<Component*>(nullptr));
     c.inStartQueue_ = false;
@@ -253,16 +269,9 @@ void Engine::destroyComponentNow(Component& c) {
 }
 
 void Engine::compactBehaviours() {
-    // Keeps creation order; done once many slots are empty so Update does not walk holes forever.
-    if (deadBehaviours_ < 64 || deadBehaviours_ * 4 < behaviours_.size()) return;
-    std::size_t out = 0;
-    for (Component* c : behaviours_) {
-        if (!c) continue;
-        c->behaviourIndex_ = out;
-        behaviours_[out++] = c;
-    }
-    behaviours_.resize(out);
-    deadBehaviours_ = 0;
+    behaviours_.compact();
+    updates_.compact();
+    lateUpdates_.compact();
 }
 
 void Engine::broadcast(const char* hookName, void (*deliver)(Component&, bool), bool value) {

@@ -6,10 +6,9 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <typeindex>
-#include <typeinfo>
 #include <vector>
 
+#include "platform/engine/BehaviourList.h"
 #include "platform/engine/FrameHooks.h"
 #include "platform/engine/FrameTime.h"
 #include "platform/engine/RandomStream.h"
@@ -66,8 +65,11 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     // The current engine; logs and throws std::logic_error when there is none.
-    static Engine& current();
-    static Engine* tryCurrent();
+    static Engine& current() {
+        if (current_) return *current_;
+        noCurrentEngine();
+    }
+    static Engine* tryCurrent() { return current_; }
 
     // Runs one frame that lasted `unscaledDelta` seconds.
     void step(double unscaledDelta);
@@ -87,7 +89,8 @@ public:
     const std::filesystem::path& dataDir() const { return config_.dataDir; }
 
     // A per-engine service of another module (tween runner, HTTP client, preference store, audio mixer):
-    // made on first use as T(Engine&), destroyed with the engine after its objects, newest first.
+    // made on first use as T(Engine&), destroyed with the engine after its objects, newest first. Finding
+    // one is an index into a table, cheap enough for every call of a per-frame facade.
     template <class T>
     T& service();
     // The service if it has been made.
@@ -127,18 +130,30 @@ private:
     friend class ObjectBuilder;
     friend class SceneManager;
 
+    [[noreturn]] static void noCurrentEngine();
+    // Each service class's index in serviceSlots_, the same in every engine.
+    template <class T>
+    static std::size_t serviceSlot() {
+        static const std::size_t slot = newServiceSlot();
+        return slot;
+    }
+    static std::size_t newServiceSlot();
+    void addService(std::size_t slot, void* object, void (*destroy)(void*));
+
     GameObject& makeObject(std::string name, bool building);
 
     void registerBehaviour(Component& c);
     void queueStart(Component& c);
     void runStarts();
-    void runUpdates(void (Component::*hook)());
+    void runUpdates(BehaviourList& list, const char* hookName, void (Component::*hook)());
     void processDestroys();
     void destroyObjectNow(GameObject& object);
     void destroyComponentNow(Component& component);
     void deleteTree(GameObject& object);
     void forgetComponent(Component& c);
     void compactBehaviours();
+    static inline Engine* current_ = nullptr;  // the most recently constructed live engine
+
     // Runs one hook; a throwing hook is logged and the frame goes on.
     template <class Fn>
     void callHook(Component& c, const char* hookName, Fn&& call) {
@@ -165,16 +180,18 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
-    std::vector<Component*> behaviours_;  // creation order, nullptr where one was destroyed
-    std::size_t deadBehaviours_ = 0;
+    BehaviourList behaviours_;  // every component
+    BehaviourList updates_;     // those whose class may override Update
+    BehaviourList lateUpdates_;
     std::vector<Component*> startQueue_;
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     struct Service {
-        std::type_index type;
+        std::size_t slot;
         std::unique_ptr<void, void (*)(void*)> object;
     };
-    std::vector<Service> services_;
+    std::vector<Service> services_;  // in the order they were made
+    std::vector<void*> serviceSlots_;
     bool quitRequested_ = false;
     bool quitDelivered_ = false;
 };
@@ -189,21 +206,19 @@ template <class T>
 T& Engine::service() {
     if (T* known = findService<T>()) return *known;
     T* made = new T(*this);
-    services_.push_back({std::type_index(typeid(T)), {made, [](void* p) { delete static_cast<T*>(p); }}});
+    addService(serviceSlot<T>(), made, [](void* p) { delete static_cast<T*>(p); });
     return *made;
 }
 
 template <class T>
 T* Engine::findService() const {
-    for (const Service& s : services_) {
-        if (s.type == std::type_index(typeid(T))) return static_cast<T*>(s.object.get());
-    }
-    return nullptr;
+    const std::size_t slot = serviceSlot<T>();
+    return slot < serviceSlots_.size() ? static_cast<T*>(serviceSlots_[slot]) : nullptr;
 }
 
 template <class T>
 T* Engine::findObjectOfType(bool includeInactive) const {
-    for (Component* c : behaviours_) {
+    for (Component* c : behaviours_.items()) {
         if (!c) continue;
         if (auto* match = dynamic_cast<T*>(c)) {
             const GameObject& g = c->gameObject();
@@ -216,7 +231,7 @@ T* Engine::findObjectOfType(bool includeInactive) const {
 template <class T>
 std::vector<T*> Engine::findObjectsOfType(bool includeInactive) const {
     std::vector<T*> result;
-    for (Component* c : behaviours_) {
+    for (Component* c : behaviours_.items()) {
         if (!c) continue;
         if (auto* match = dynamic_cast<T*>(c)) {
             const GameObject& g = c->gameObject();

@@ -23,7 +23,7 @@ HookToken FrameHooks::addTo(List<Fn> State::*member, std::size_t phase, Fn fn, i
     // Keep the list sorted by order; equal orders stay in registration order.
     auto at = std::upper_bound(list.entries.begin(), list.entries.end(), order,
                                [](int o, const Entry<Fn>& e) { return o < e.order; });
-    list.entries.insert(at, Entry<Fn>{id, order, std::move(fn)});
+    list.entries.insert(at, Entry<Fn>{id, order, std::make_unique<Fn>(std::move(fn))});
     std::weak_ptr<State> weak = state_;
     return HookToken([weak, listOf, id] {
         std::shared_ptr<State> state = weak.lock();
@@ -51,7 +51,7 @@ void FrameHooks::runList(List<Fn>& list, Args... args) {
     for (std::size_t i = 0; i < list.entries.size(); ++i) {
         if (list.entries[i].removed || list.entries[i].id > lastId) continue;
         const std::uint64_t id = list.entries[i].id;
-        Fn fn = list.entries[i].fn;  // the entry may move if the callback registers another one
+        Fn& fn = *list.entries[i].fn;
         try {
             fn(args...);
         } catch (const std::exception& e) {

@@ -36,7 +36,8 @@ private:
     struct Entry {
         std::uint64_t id;
         int order;
-        Fn fn;
+        // On the heap, so a callback keeps its place while it adds others and the list grows.
+        std::unique_ptr<Fn> fn;
         bool removed = false;
     };
     template <class Fn>

@@ -23,8 +23,11 @@ std::string describe(const RoutineTask& task) {
 }  // namespace
 
 void Routine::WaitAwaiter::await_suspend(Handle h) {
-    RoutineTask* task = h.promise().task;
-    task->wait = std::move(wait);
+    // step() emptied the task's predicate before resuming; most waits bring none.
+    Wait& target = h.promise().task->wait;
+    target.kind = wait.kind;
+    target.amount = wait.amount;
+    if (wait.predicate) target.predicate = std::move(wait.predicate);
 }
 
 void Routine::ChildAwaiter::await_suspend(Handle h) {
@@ -68,14 +71,16 @@ RoutineHandle RoutineRunner::start(Routine routine, Component* owner, std::strin
 }
 
 void RoutineRunner::step(RoutineTask& task) {
-    task.wait = {};
+    task.wait.kind = Routine::Wait::Kind::None;
+    if (task.wait.predicate) task.wait.predicate = nullptr;
     task.lastStepFrame = time_.frameCount();
     while (!task.stack.empty()) {
         Routine::Handle h = task.stack.back();
         task.running = true;
         h.resume();
         task.running = false;
-        if (std::exception_ptr error = h.promise().error) {
+        if (h.promise().error) {
+            const std::exception_ptr error = h.promise().error;
             try {
                 std::rethrow_exception(error);
             } catch (const std::exception& e) {
@@ -104,6 +109,7 @@ void RoutineRunner::step(RoutineTask& task) {
         if (task.wait.kind == Routine::Wait::Kind::RealSeconds) {
             task.waitEnd = time_.unscaledTime() + task.wait.amount;
         }
+        if (task.wait.kind == Routine::Wait::Kind::EndOfFrame) endOfFrameAwaited_ = true;
         return;
     }
     finish(task);
@@ -147,6 +153,9 @@ void RoutineRunner::resumeFrame() {
 }
 
 void RoutineRunner::resumeEndOfFrame() {
+    // Most frames no routine waits for their end; the pass would only visit every routine.
+    if (!endOfFrameAwaited_) return;
+    endOfFrameAwaited_ = false;
     ++iterating_;
     for (std::size_t i = 0; i < tasks_.size(); ++i) {
         RoutineTask& task = *tasks_[i];

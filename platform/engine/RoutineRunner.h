@@ -54,7 +54,8 @@ private:
     std::vector<std::shared_ptr<RoutineTask>> tasks_;
     int iterating_ = 0;
     bool dirty_ = false;
-    std::size_t ended_ = 0;  // stopped or finished tasks still in tasks_
+    std::size_t ended_ = 0;           // stopped or finished tasks still in tasks_
+    bool endOfFrameAwaited_ = false;  // a step since the last end-of-frame pass waited for it
 };
 
 }  // namespace platform

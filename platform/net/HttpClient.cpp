@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <curl/curl.h>
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -36,11 +37,6 @@ std::string redacted(const std::string& url) {
     return url.substr(0, url.find_first_of("?#"));
 }
 
-size_t appendBody(char* data, size_t size, size_t count, void* target) {
-    static_cast<std::string*>(target)->append(data, size * count);
-    return size * count;
-}
-
 // Keeps the reason phrase of the last status line (after interim 1xx replies).
 size_t readHeader(char* data, size_t size, size_t count, void* target) {
     std::string_view line(data, size * count);
@@ -70,7 +66,21 @@ struct HttpClient::Transfer {
     std::string postData;
     std::string body;
     std::string statusText;
+    std::size_t maxBody = 0;
+    bool tooLarge = false;
     char error[CURL_ERROR_SIZE] = {};
+
+    // Taking less than was given makes curl end the transfer with a write error.
+    static size_t appendBody(char* data, size_t size, size_t count, void* target) {
+        auto& transfer = *static_cast<Transfer*>(target);
+        const size_t bytes = size * count;
+        if (bytes > transfer.maxBody - transfer.body.size()) {
+            transfer.tooLarge = true;
+            return 0;
+        }
+        transfer.body.append(data, bytes);
+        return bytes;
+    }
 
     ~Transfer() {
         if (easy) curl_easy_cleanup(easy);
@@ -166,6 +176,7 @@ HttpClient::RequestId HttpClient::send(HttpRequest request, Completion done) {
     auto transfer = std::make_unique<Transfer>();
     transfer->id = id;
     transfer->done = std::move(done);
+    transfer->maxBody = options_.maxReplyBytes;
     CURL* easy = curl_easy_init();
     if (easy == nullptr) {
         reject(id, std::move(transfer->done), "the transfer could not be made");
@@ -180,8 +191,10 @@ HttpClient::RequestId HttpClient::send(HttpRequest request, Completion done) {
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
                      boundedMillis(request.connectTimeout, options_.connectTimeout));
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, boundedMillis(request.totalTimeout, options_.totalTimeout));
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->body);
+    // A reply that announces its length is refused before its body arrives.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer->maxBody));
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Transfer::appendBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, readHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer->statusText);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
@@ -224,6 +237,9 @@ void HttpClient::collectFinished() {
                                                                                : HttpOutcome::HttpError;
             response.statusText = std::move(transfer->statusText);
             response.body = std::move(transfer->body);
+        } else if (transfer->tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+            response.outcome = HttpOutcome::ReplyTooLarge;
+            response.error = fmt::format("the reply is larger than {} bytes", transfer->maxBody);
         } else {
             response.error = transfer->error[0] ? transfer->error : curl_easy_strerror(code);
             if (code == CURLE_OPERATION_TIMEDOUT) {
@@ -246,7 +262,8 @@ void HttpClient::collectFinished() {
 
 void HttpClient::poll() {
     if (delivering_) return;
-    collectFinished();
+    // Nothing in flight: curl has nothing to advance, and a frame should not pay for asking it.
+    if (!transfers_.empty()) collectFinished();
     delivering_ = true;
     // Only what had ended before this poll; completions sent meanwhile wait for the next one.
     for (auto pending = finished_.size(); pending > 0 && !finished_.empty(); --pending) {

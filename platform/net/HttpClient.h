@@ -28,6 +28,8 @@ public:
         std::chrono::milliseconds totalTimeout{30000};
         // Plain HTTP is refused except to loopback addresses unless this is set.
         bool allowPlainHttp = false;
+        // A longer reply body ends the request with HttpOutcome::ReplyTooLarge; the game's replies are small.
+        std::size_t maxReplyBytes = 4 * 1024 * 1024;
     };
 
     HttpClient();

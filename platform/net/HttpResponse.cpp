@@ -14,6 +14,8 @@ int HttpResponse::resultCode() const {
             return -3;
         case HttpOutcome::Timeout:
             return -4;
+        case HttpOutcome::ReplyTooLarge:
+            return -5;
     }
     return -2;
 }

@@ -11,6 +11,7 @@ enum class HttpOutcome {
     TransportError,  // no reply: refused, unresolvable, TLS failure, refused by policy
     ConnectTimeout,  // the connection was not made in time
     Timeout,         // connected, but the whole exchange took too long
+    ReplyTooLarge,   // the reply body passed the client's size limit; it was cut off and dropped
 };
 
 struct HttpResponse {
@@ -20,7 +21,8 @@ struct HttpResponse {
     std::string body;
     std::string error;  // what went wrong, for logs; empty on a reply
 
-    // 0 success, -1 other status, -2 transport error, -3 connect time-out, -4 total time-out.
+    // 0 success, -1 other status, -2 transport error, -3 connect time-out, -4 total time-out,
+    // -5 reply too large.
     int resultCode() const;
     bool succeeded() const { return outcome == HttpOutcome::Success; }
 };

@@ -39,6 +39,7 @@ NetStatus statusOf(const HttpResponse& response) {
         case HttpOutcome::Success:
             return NetStatus::NetVerified;
         case HttpOutcome::HttpError:
+        case HttpOutcome::ReplyTooLarge:
             return NetStatus::Mismatch;
         case HttpOutcome::TransportError:
             return NetStatus::Offline;

@@ -20,6 +20,9 @@ HttpClient::Options Services::httpOptionsFromSettings(const Settings& settings) 
     options.connectTimeout = secondsSetting(settings, "http.connectTimeoutSeconds", options.connectTimeout);
     options.totalTimeout = secondsSetting(settings, "http.totalTimeoutSeconds", options.totalTimeout);
     options.allowPlainHttp = settings.flag("http.allowPlainHttp", false);
+    const double maxReply = settings.number("http.maxReplyBytes", static_cast<double>(options.maxReplyBytes));
+    if (std::isfinite(maxReply) && maxReply >= 1 && maxReply <= 1e12)
+        options.maxReplyBytes = static_cast<std::size_t>(maxReply);
     return options;
 }
 

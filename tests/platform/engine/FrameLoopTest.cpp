@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/engine/HeadlessDriver.h"
 #include "platform/engine/HeadlessEngine.h"
 #include "platform/engine/Objects.h"
@@ -60,13 +62,18 @@ TEST(FrameLoop, CallbackAddedDuringItsPhaseRunsFromTheNextFrame) {
         HeadlessEngine engine;
         std::vector<std::string> log;
         HookToken inner;
-        HookToken first = engine.core().hooks().add(FramePhase::Input, [&] {
-            log.push_back("first");
-            if (!inner) {
-                inner = engine.core().hooks().add(FramePhase::Input, [&] { log.push_back("new"); }, newOrder);
-            }
-        }, 0);
-        HookToken second = engine.core().hooks().add(FramePhase::Input, [&] { log.push_back("second"); }, 2);
+        HookToken first = engine.core().hooks().add(
+            FramePhase::Input,
+            [&] {
+                log.push_back("first");
+                if (!inner) {
+                    inner = engine.core().hooks().add(
+                        FramePhase::Input, [&] { log.push_back("new"); }, newOrder);
+                }
+            },
+            0);
+        HookToken second = engine.core().hooks().add(
+            FramePhase::Input, [&] { log.push_back("second"); }, 2);
         engine.step();
         EXPECT_EQ(log, (std::vector<std::string>{"first", "second"})) << newOrder;
         log.clear();
@@ -203,4 +210,19 @@ TEST(Engine, ServicesAreMadeOnceAndPlugIntoTheFrame) {
     EXPECT_EQ(&engine.core().service<TickCounter>(), &counter);
     engine.step(3);
     EXPECT_EQ(counter.ticks, 3);
+}
+
+TEST(Engine, TheNewestLiveEngineIsCurrentAndKeepsItsOwnServices) {
+    auto outer = std::make_unique<HeadlessEngine>();
+    TickCounter& outerCounter = outer->core().service<TickCounter>();
+    {
+        HeadlessEngine inner;
+        EXPECT_EQ(&Engine::current(), &inner.core());
+        EXPECT_EQ(inner.core().findService<TickCounter>(), nullptr);
+        EXPECT_NE(&inner.core().service<TickCounter>(), &outerCounter);
+    }
+    EXPECT_EQ(&Engine::current(), &outer->core());
+    EXPECT_EQ(outer->core().findService<TickCounter>(), &outerCounter);
+    outer.reset();
+    EXPECT_EQ(Engine::tryCurrent(), nullptr);
 }

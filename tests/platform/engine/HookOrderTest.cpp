@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/engine/HeadlessEngine.h"
 #include "platform/engine/Objects.h"
 #include "tests/platform/engine/Recorder.h"
@@ -216,4 +218,98 @@ TEST(HookOrder, ApplicationEventsReachEnabledComponentsThenListeners) {
     engine.core().quit();  // delivered once
     EXPECT_EQ(takeLog(), (Log{"A:Unfocus", "A:Pause", "A:Quit"}));
     EXPECT_EQ(heard, (Log{"unfocus", "quit:3"}));
+}
+
+namespace {
+
+void noteHook(const Component& c, const char* hook) {
+    Recorder::log().push_back(c.name() + ":" + hook);
+}
+
+class UpdateOnly : public Component {
+protected:
+    void Update() override { noteHook(*this, "Update"); }
+};
+
+class LateOnly : public Component {
+protected:
+    void LateUpdate() override { noteHook(*this, "LateUpdate"); }
+};
+
+// Keeps every default; so does its base, whose subclass below overrides Update.
+class Plain : public Component {};
+class PlainBase : public Component {};
+class UpdatingChild : public PlainBase {
+protected:
+    void Update() override { noteHook(*this, "Update"); }
+};
+
+// Runs the next of its scripted actions in each Update.
+class Scripted : public Component {
+public:
+    std::vector<std::function<void()>> actions;
+
+protected:
+    void Update() override {
+        noteHook(*this, "Update");
+        if (!actions.empty()) {
+            auto action = std::move(actions.front());
+            actions.erase(actions.begin());
+            action();
+        }
+    }
+};
+
+}  // namespace
+
+TEST(HookOrder, OnlyOverriddenFrameHooksRunAndTheirOrderStays) {
+    HeadlessEngine engine;
+    engine.spawn<UpdatingChild>("Child1");
+    engine.spawn<PlainBase>("Base1");
+    engine.spawn<UpdateOnly>("Update1");
+    engine.spawn<LateOnly>("Late1");
+    engine.spawn<Plain>("Plain1");
+    engine.step();
+    EXPECT_EQ(takeLog(), (Log{"Child1:Update", "Update1:Update", "Late1:LateUpdate"}));
+    // Made after their classes' defaults ran once: a class keeping the default leaves its subclass alone.
+    engine.spawn<Plain>("Plain2");
+    engine.spawn<UpdatingChild>("Child2");
+    engine.spawn<PlainBase>("Base2");
+    engine.spawn<LateOnly>("Late2");
+    engine.step();
+    EXPECT_EQ(takeLog(), (Log{"Child1:Update", "Update1:Update", "Child2:Update", "Late1:LateUpdate",
+                              "Late2:LateUpdate"}));
+}
+
+TEST(HookOrder, ComponentsAddedOrSwitchedDuringTheUpdatePassKeepCreationOrder) {
+    HeadlessEngine engine;
+    auto first = engine.spawn<Scripted>("First");
+    engine.spawn<UpdateOnly>("Second");
+    auto third = engine.spawn<UpdateOnly>("Third");
+    GameObject& fourth = engine.object("Fourth");
+    first->actions = {
+        [&] {
+            third->setEnabled(false);
+            engine.object("Made").AddComponent<UpdateOnly>();
+            // A component whose class overrides Update, added to an object made before the others.
+            fourth.AddComponent<Plain>();
+            fourth.AddComponent<UpdateOnly>();
+        },
+        [&] { third->setEnabled(true); },
+        [&] {
+            third->gameObject().SetActive(false);
+            engine.core().destroy(engine.object("Gone").AddComponent<UpdateOnly>());
+        },
+    };
+    engine.step();
+    EXPECT_EQ(takeLog(), (Log{"First:Update", "Second:Update"}));
+    engine.step();
+    EXPECT_EQ(takeLog(),
+              (Log{"First:Update", "Second:Update", "Third:Update", "Made:Update", "Fourth:Update"}));
+    engine.step();
+    EXPECT_EQ(takeLog(), (Log{"First:Update", "Second:Update", "Made:Update", "Fourth:Update"}));
+    third->gameObject().SetActive(true);
+    engine.step();
+    EXPECT_EQ(takeLog(),
+              (Log{"First:Update", "Second:Update", "Third:Update", "Made:Update", "Fourth:Update"}));
 }

@@ -7,6 +7,8 @@
 #include <thread>
 
 #include "platform/net/Json.h"
+#include "platform/services/Services.h"
+#include "platform/settings/Settings.h"
 #include "tests/platform/net/LocalServer.h"
 #include "tests/platform/net/TestPolling.h"
 
@@ -127,6 +129,56 @@ TEST(HttpClient, EachWayOfEndingGivesItsResultCode) {
         }
     }
     server.release("/stall");
+}
+
+TEST(HttpClient, AReplyPastTheSizeLimitFailsWithItsOwnResultCode) {
+    const std::string atLimit(1000, 'a');
+    const std::string pastLimit(1001, 'b');
+    struct Case {
+        const char* name;
+        LocalServer::Reply reply;
+        int expected;
+    };
+    const Case cases[] = {
+        {"announced length at the limit", {200, atLimit}, 0},
+        {"announced length past the limit", {200, pastLimit}, -5},
+        {"error status past the limit", {500, pastLimit}, -5},
+        {"chunked at the limit", {200, atLimit, "text/plain", true}, 0},
+        {"chunked past the limit", {200, pastLimit, "text/plain", true}, -5},
+        {"endless stream", {200, std::string(64 * 1024, 'c'), "text/plain", false, true}, -5},
+    };
+    LocalServer server;
+    HttpClient::Options options;
+    options.maxReplyBytes = 1000;
+    HttpClient client(options);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.reply("/reply", c.reply);
+        auto result = fetch(client, server.url("/reply"));
+        ASSERT_TRUE(result.has_value());
+        EXPECT_EQ(result->resultCode(), c.expected) << result->error;
+        if (c.expected == 0) {
+            EXPECT_EQ(result->body, atLimit);
+        } else {
+            EXPECT_EQ(result->outcome, platform::HttpOutcome::ReplyTooLarge);
+            EXPECT_TRUE(result->body.empty());
+            EXPECT_NE(result->error.find("1000 bytes"), std::string::npos) << result->error;
+        }
+    }
+}
+
+TEST(HttpClient, TheReplyLimitComesFromTheSettingsWithAFewMegabytesByDefault) {
+    EXPECT_EQ(HttpClient::Options{}.maxReplyBytes, 4u * 1024 * 1024);
+    const auto limitOf = [](const char* text) {
+        const platform::Settings settings(Json::parse(text), Json::object(),
+                                          [](const std::string&) { return std::optional<std::string>(); });
+        return platform::Services::httpOptionsFromSettings(settings).maxReplyBytes;
+    };
+    EXPECT_EQ(limitOf(R"({"http": {"maxReplyBytes": 2048}})"), 2048u);
+    for (const char* bad : {R"({"http": {"maxReplyBytes": 0}})", R"({"http": {"maxReplyBytes": -5}})",
+                            R"({"http": {"maxReplyBytes": "big"}})"}) {
+        EXPECT_EQ(limitOf(bad), 4u * 1024 * 1024) << bad;
+    }
 }
 
 TEST(HttpClient, CompletionsRunOnThePollingThreadInArrivalOrder) {

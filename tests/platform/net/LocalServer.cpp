@@ -71,7 +71,15 @@ void LocalServer::handle(const httplib::Request& request, httplib::Response& res
     auto found = _replies.find(request.path);
     Reply reply = found == _replies.end() ? Reply{404, "", "text/plain"} : found->second;
     response.status = reply.status;
-    response.set_content(reply.body, reply.contentType.c_str());
+    if (!reply.chunked && !reply.endless) {
+        response.set_content(reply.body, reply.contentType.c_str());
+        return;
+    }
+    response.set_chunked_content_provider(reply.contentType, [reply](std::size_t, httplib::DataSink& sink) {
+        if (!sink.write(reply.body.data(), reply.body.size())) return false;
+        if (!reply.endless) sink.done();
+        return true;
+    });
 }
 
 namespace {

@@ -27,6 +27,9 @@ public:
         int status = 200;
         std::string body;
         std::string contentType = "application/json";
+        // Sent in chunks without a length; endless sends chunks of the body until the client hangs up.
+        bool chunked = false;
+        bool endless = false;
     };
 
     LocalServer();
