@@ -24,6 +24,7 @@
 #include "core/util/LocalPush.h"
 #include "core/util/Util.h"
 #include "lobby/MGLayer.h"
+#include "online/AttributionManager.h"
 #include "online/MGNetwork.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
@@ -115,6 +116,7 @@ void UIGameAwake::initValuesOnce() {
     MGTouch::instance().generate();
     MGLayer::instance().generate();
     MGRes::instance().generate();
+    AttributionManager::instance().generate();
     MGSound::instance().init();
 }
 

@@ -8,6 +8,7 @@
 #include "battle_ui/UIShowCurrency.h"
 #include "core/registry/GameSceneClass.h"
 #include "core/registry/Global.h"
+#include "core/registry/NetworkEntityData.h"
 #include "core/saved/Bldg.h"
 #include "core/saved/Item.h"
 #include "core/saved/UserData.h"
@@ -365,6 +366,7 @@ bool Util::SendMailEvent(bool bReviewType) {
     mail.deviceModel = services.device().model();
     mail.operatingSystem = services.device().operatingSystem();
     if (!DBLoader::gameVersionDts().empty()) mail.gameVersion = DBLoader::gameVersionDts()[0].GameVer();
+    mail.advertisingId = NetworkEntityData::AdvertisingID;
     if (sources().mailPlayer) sources().mailPlayer(mail);
     return services.urls().open(BuildSupportMailUrl(mail));
 }
@@ -445,7 +447,6 @@ void Util::InstallGameHooks() {
         if (GameSceneClass::_gTimeRewards == nullptr) return std::nullopt;
         return ReadTimedRewardsClock(*GameSceneClass::_gTimeRewards);
     });
-    // The advertising id arrives from the attribution service's answer, which nothing keeps yet.
     SetSupportMailPlayerSource([](SupportMail& mail) {
         mail.userId = UserData::_TqUId;
         mail.nickname = UserData::_nickName;

@@ -1,3 +1,7 @@
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "battle/managers/MGGame.h"
@@ -8,16 +12,20 @@
 #include "boot/UIRootTitle.h"
 #include "core/registry/Environments.h"
 #include "core/registry/Global.h"
+#include "core/registry/NetworkEntityData.h"
 #include "core/saved/UserData.h"
 #include "core/tables/DBLoader.h"
+#include "core/util/Util.h"
 #include "items/UIKeyPopup.h"
 #include "lobby/MGLayer.h"
 #include "lobby/UIRewardPopup.h"
 #include "lobby/UIRoot.h"
 #include "lobby/UIRootLobby.h"
+#include "online/AttributionManager.h"
 #include "online/MGNetwork.h"
 #include "platform/engine/Objects.h"
 #include "platform/engine/Time.h"
+#include "platform/services/EngineServices.h"
 #include "tests/game/boot/BootFixture.h"
 #include "town/TownHooks.h"
 
@@ -62,6 +70,34 @@ TEST_F(BootFixture, StartGoesThroughTitleAndAtLeastOneSecondOfLoadingToTheLobby)
     EXPECT_TRUE(MGLayer::instance()._layerList.empty());
     // The canvas and its popups outlived both scene loads.
     EXPECT_EQ(platform::FindObjectsOfType<UIRoot>().size(), 1u);
+}
+
+TEST_F(BootFixture, TheAttributionClientStartsOnceAndTheSupportMailCarriesItsAdvertisingId) {
+    unsetenv("DISPLAY");  // record the mail link instead of starting a mail program
+    unsetenv("WAYLAND_DISPLAY");
+    platform::Services& services = platform::EngineServices::Get();
+    const auto clients = platform::FindObjectsOfType<AttributionManager>();
+    ASSERT_EQ(clients.size(), 1u);
+    EXPECT_TRUE(clients[0]->gameObject().hidden());
+    EXPECT_TRUE(clients[0]->gameObject().persistent());
+    EXPECT_EQ(NetworkEntityData::AdvertisingID, "");
+
+    engine.step();  // its start
+    EXPECT_EQ(services.attribution().calls(),
+              (std::vector<std::string>{"start appId=com.tessaly.korvane developerKey=given",
+                                        "requestAdvertisingId"}));
+    std::string advertisingId;
+    services.attribution().requestAdvertisingId(
+        [&advertisingId](const std::string& id, bool, const std::string&) { advertisingId = id; });
+    ASSERT_TRUE(stepToLobby());
+    ASSERT_FALSE(advertisingId.empty());
+    EXPECT_EQ(NetworkEntityData::AdvertisingID, advertisingId);
+    EXPECT_EQ(platform::FindObjectsOfType<AttributionManager>().size(), 1u);  // kept across the loads
+
+    Util::SendMailEvent(false);
+    ASSERT_EQ(services.urls().opened().size(), 1u);
+    EXPECT_NE(services.urls().opened()[0].find("AdsID%20%3A%20" + Util::EscapeURL(advertisingId) + "%0A"),
+              std::string::npos);
 }
 
 TEST_F(BootFixture, EveryReturnToTheLobbyReloadsTheMainSceneAndKeepsWhatLivesForTheRun) {
