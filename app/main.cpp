@@ -190,7 +190,7 @@ int main(int argc, char** argv) {
     if (!o.lang.empty()) config.language = o.lang;
     config.settings = std::move(*settings);
     platform::Engine engine(config);
-    platform::PlatformRuntime::Install(engine);
+    platform::PlatformRuntime::install(engine);
     GameTypes::registerAll();
     if (!engine.scenes().loadNow(firstScene)) {
         std::cerr << "korvane: the first scene \"" << firstScene << "\" cannot be loaded\n";

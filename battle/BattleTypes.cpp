@@ -1,7 +1,11 @@
 #include "battle/BattleTypes.h"
 
+#include "battle/actors/CONBaseDeco.h"
+#include "battle/actors/CONCharacter.h"
 #include "battle/actors/CONEntity.h"
+#include "battle/actors/CONHpGauge.h"
 #include "battle/actors/CONMyTouch.h"
+#include "battle/hits/CONSkillCC.h"
 #include "battle/managers/MGGame.h"
 #include "battle/managers/MGGameStatistics.h"
 #include "battle/managers/MGPool.h"
@@ -16,5 +20,9 @@ void BattleTypes::registerAll() {
     platform::TypeRegistry::add<MGGameStatistics>();
     platform::TypeRegistry::add<CONEntity>();
     platform::TypeRegistry::add<CONMyTouch>();
+    platform::TypeRegistry::add<CONCharacter>();
+    platform::TypeRegistry::add<CONHpGauge>();
+    platform::TypeRegistry::add<CONBaseDeco>();
+    platform::TypeRegistry::add<CONSkillCC>();
     platform::TypeRegistry::add<UCCollider2D>();
 }

@@ -4,7 +4,7 @@
 #include "platform/engine/TypeBuilder.h"
 
 // The tower build and tree popup, one of the main scene's shared popups. Registers itself in
-// GameSceneClass::_gUIBuildTower; its own screens arrive with its part of the game.
+// GameSceneClass::_gUIBuildTower.
 class UIBuildTower : public UIPopup {
 public:
     static void describe(platform::TypeBuilder<UIBuildTower>& t);

@@ -11,8 +11,8 @@ class RectTransform;
 class UIStamina;
 
 // The top bar's root, made on every arrival in the lobby; registers itself in
-// GameSceneClass::_gTopBarUiRoot. So far it carries the pause toggle with its panel, the stamina
-// ticker and the offline town reward check; the rest of the bar arrives with its screens.
+// GameSceneClass::_gTopBarUiRoot. It carries the pause toggle with its panel, the stamina ticker
+// and the offline town reward check.
 // Template fields: "_uiStamina", "_pausePopupObj", "_buffBarObj", "_bossHpBarObj", "_topSubOption".
 class UIRootTopBar : public platform::Component {
 public:

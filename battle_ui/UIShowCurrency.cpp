@@ -1,57 +1,19 @@
 #include "battle_ui/UIShowCurrency.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <limits>
 
 #include <fmt/format.h>
-#include <spdlog/spdlog.h>
 
 #include "core/registry/GameSceneClass.h"
-#include "core/saved/PlayerPrefEx.h"
 #include "core/saved/UserData.h"
 #include "core/util/Util.h"
 #include "platform/tween/Tweens.h"
-#include "town/TownHooks.h"
 
 using platform::Ref;
 
 namespace {
 
 constexpr platform::Color kFull{1, 0, 0, 1};
-
-// A gain is refused while the amount is at or above the cap, unless the caller bypasses the cap;
-// an accepted change adds the whole delta even past the cap. False when refused.
-bool changeCapped(int32_t& amount, const char* key, int delta, bool bUpdate, bool storageNotCheck, int cap) {
-    if (delta > 0 && !storageNotCheck && amount >= cap) return false;
-    if (bUpdate) {
-        // Kept within int: wrapping round would turn a full store into a debt.
-        const int64_t sum = static_cast<int64_t>(amount) + delta;
-        amount = static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
-                                                          std::numeric_limits<int32_t>::max()));
-        PlayerPrefEx::setInt(key, amount);
-    }
-    return true;
-}
-
-void changeGold(double addGold, bool bUpdate) {
-    if (!bUpdate) return;
-    UserData::_myRealGold += addGold;
-    UserData::SaveMoneyText("_myRealGold", UserData::_myRealGold);
-}
-
-// The fraction stays in memory; only the whole stones are stored.
-void changeEnhanceStone(double eStone, bool bUpdate) {
-    if (!bUpdate) return;
-    UserData::_myRealEnhanceStone += eStone;
-    UserData::SaveMoneyText("_myRealEnhanceStone", std::trunc(UserData::_myRealEnhanceStone));
-    spdlog::debug("enhance stones: {}", UserData::_myRealEnhanceStone);
-}
-
-UIShowCurrency* liveStrip() {
-    return GameSceneClass::_gUiCurrency.get();
-}
 
 }  // namespace
 
@@ -78,6 +40,8 @@ void UIShowCurrency::describe(platform::TypeBuilder<UIShowCurrency>& t) {
 void UIShowCurrency::Awake() {
     _mySb.clear();
     GameSceneClass::_gUiCurrency = Ref<UIShowCurrency>(this);
+    _moneyChanged =
+        UserMoney::changed().connect([this](UserMoney::Kind kind, bool refused) { redraw(kind, refused); });
 }
 
 void UIShowCurrency::OnEnable() {
@@ -89,42 +53,55 @@ void UIShowCurrency::OnEnable() {
 }
 
 int UIShowCurrency::StorageCap() {
-    return Util::GetStorageCap(UserData::_myBldgData.Find(5));
+    return UserMoney::StorageCap();
 }
 
 void UIShowCurrency::UpdateGold(double addGold, bool bUpdate) {
-    changeGold(addGold, bUpdate);
-    if (_myGoldText) _myGoldText->setText(Util::GetThousandCommaText(UserData::_myRealGold));
+    UserMoney::ChangeGold(addGold, bUpdate);
 }
 
 void UIShowCurrency::UpdateWood(int wood, bool bUpdate, bool storageNotCheck) {
-    const int cap = StorageCap();
-    const bool accepted = changeCapped(UserData::_myWood, "_myWood", wood, bUpdate, storageNotCheck, cap);
-    redrawCapped(_myWoodText, UserData::_myWood, cap, !accepted);
+    UserMoney::ChangeWood(wood, bUpdate, storageNotCheck);
 }
 
 void UIShowCurrency::UpdateJewel(int jewel, bool bUpdate, bool storageNotCheck) {
-    const int cap = StorageCap();
-    const bool accepted = changeCapped(UserData::_myJewel, "_myJewel", jewel, bUpdate, storageNotCheck, cap);
-    redrawCapped(_myJewelText, UserData::_myJewel, cap, !accepted);
+    UserMoney::ChangeJewel(jewel, bUpdate, storageNotCheck);
 }
 
-void UIShowCurrency::redrawCapped(const Ref<platform::Text>& text, int amount, int cap, bool refused) {
+void UIShowCurrency::UpdateEnhanceStone(double eStone, bool bUpdate) {
+    UserMoney::ChangeEnhanceStone(eStone, bUpdate);
+}
+
+void UIShowCurrency::redraw(UserMoney::Kind kind, bool refused) {
+    switch (kind) {
+        case UserMoney::Kind::Gold:
+            if (_myGoldText) _myGoldText->setText(Util::GetThousandCommaText(UserData::_myRealGold));
+            break;
+        case UserMoney::Kind::Wood:
+            redrawCapped(_myWoodText, UserData::_myWood, refused);
+            break;
+        case UserMoney::Kind::Jewel:
+            redrawCapped(_myJewelText, UserData::_myJewel, refused);
+            break;
+        case UserMoney::Kind::EnhanceStone:
+            if (_myEnhanceStoneText) {
+                _myEnhanceStoneText->setText(
+                    Util::GetNumberByKMBT(std::trunc(UserData::_myRealEnhanceStone)));
+            }
+            break;
+    }
+}
+
+void UIShowCurrency::redrawCapped(const Ref<platform::Text>& text, int amount, bool refused) {
     if (!text) return;
     if (refused) {
         text->color = kFull;
         return;
     }
+    const int cap = StorageCap();
     text->color = amount < cap ? platform::Color::white() : kFull;
     _mySb = fmt::format("{}/{}", Util::GetThousandCommaText(amount), Util::GetThousandCommaText(cap));
     text->setText(_mySb);
-}
-
-void UIShowCurrency::UpdateEnhanceStone(double eStone, bool bUpdate) {
-    changeEnhanceStone(eStone, bUpdate);
-    if (_myEnhanceStoneText) {
-        _myEnhanceStoneText->setText(Util::GetNumberByKMBT(std::trunc(UserData::_myRealEnhanceStone)));
-    }
 }
 
 void UIShowCurrency::IconScale(eWorkerType type) {
@@ -156,30 +133,4 @@ void UIShowCurrency::IconScale(eWorkerType type) {
 
 void UIShowCurrency::UpdateMyProfile() {
     if (_nickNameText) _nickNameText->setText(UserData::_nickName);
-}
-
-void UIShowCurrency::ChangeGold(double addGold, bool bUpdate) {
-    if (UIShowCurrency* strip = liveStrip()) return strip->UpdateGold(addGold, bUpdate);
-    changeGold(addGold, bUpdate);
-}
-
-void UIShowCurrency::ChangeWood(int wood, bool bUpdate, bool storageNotCheck) {
-    if (UIShowCurrency* strip = liveStrip()) return strip->UpdateWood(wood, bUpdate, storageNotCheck);
-    changeCapped(UserData::_myWood, "_myWood", wood, bUpdate, storageNotCheck, StorageCap());
-}
-
-void UIShowCurrency::ChangeJewel(int jewel, bool bUpdate, bool storageNotCheck) {
-    if (UIShowCurrency* strip = liveStrip()) return strip->UpdateJewel(jewel, bUpdate, storageNotCheck);
-    changeCapped(UserData::_myJewel, "_myJewel", jewel, bUpdate, storageNotCheck, StorageCap());
-}
-
-void UIShowCurrency::ChangeEnhanceStone(double eStone, bool bUpdate) {
-    if (UIShowCurrency* strip = liveStrip()) return strip->UpdateEnhanceStone(eStone, bUpdate);
-    changeEnhanceStone(eStone, bUpdate);
-}
-
-void UIShowCurrency::InstallTownHooks() {
-    TownHooks::updateGold = &UIShowCurrency::ChangeGold;
-    TownHooks::updateWood = &UIShowCurrency::ChangeWood;
-    TownHooks::updateJewel = &UIShowCurrency::ChangeJewel;
 }

@@ -3,18 +3,19 @@
 #include <string>
 
 #include "core/enums/eWorkerType.h"
+#include "core/saved/UserMoney.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/HookToken.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/TypeBuilder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
-// The top bar's counter strip (template "Prefabs/ETC/UIShowCurrency") and the one write path of
-// gold, wood, jewels and enhance stones: an update adds a signed delta, stores the amount at
-// once and redraws its counter. Wood and jewel gains stop at the storage cap. The live strip is
-// GameSceneClass::_gUiCurrency. Main thread only.
+// The top bar's counter strip (template "Prefabs/ETC/UIShowCurrency"). Its updates change the
+// amounts through UserMoney; every strip redraws the counter of any change UserMoney reports,
+// whoever made it. The live strip is GameSceneClass::_gUiCurrency. Main thread only.
 class UIShowCurrency : public platform::Component {
 public:
     static void describe(platform::TypeBuilder<UIShowCurrency>& t);
@@ -27,18 +28,8 @@ public:
     void IconScale(eWorkerType type);
     void UpdateMyProfile();
 
-    // The storage cap of wood and jewels: ExtraValue's StorageCnt plus, for a storage building
-    // (number 5) of level 1 or more, level x the whole part of its row's UpgradeVal.
+    // UserMoney::StorageCap.
     static int StorageCap();
-
-    // The same updates for callers that may run without a strip (town rules, rewards): through the
-    // live strip when there is one, else the amounts change and are stored the same way, and only
-    // the redraw is missing. Installs them as TownHooks::updateGold, updateWood and updateJewel.
-    static void ChangeGold(double addGold, bool bUpdate);
-    static void ChangeWood(int wood, bool bUpdate, bool storageNotCheck);
-    static void ChangeJewel(int jewel, bool bUpdate, bool storageNotCheck);
-    static void ChangeEnhanceStone(double eStone, bool bUpdate);
-    static void InstallTownHooks();
 
     std::string _mySb;
     platform::Ref<platform::GameObject> _goldPlusBtn;
@@ -64,5 +55,8 @@ protected:
     void OnEnable() override;
 
 private:
-    void redrawCapped(const platform::Ref<platform::Text>& text, int amount, int cap, bool refused);
+    void redraw(UserMoney::Kind kind, bool refused);
+    void redrawCapped(const platform::Ref<platform::Text>& text, int amount, bool refused);
+
+    platform::HookToken _moneyChanged;
 };

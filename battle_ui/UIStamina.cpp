@@ -106,7 +106,7 @@ void UIStamina::StaminaUpdate() {
 }
 
 void UIStamina::KeyUpdate() {
-    // The key texts belong to the item-box board, which draws them once it exists.
+    // Only the count ticks here; the key texts belong to the item-box board.
     if (tick(UserItemData::_keyCnt, UserItemData::GetKeyMaxCnt(), UserItemData::_keyEndTime, keyCoolTime())) {
         UserItemData::SaveData();
     }

@@ -14,7 +14,6 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
-#include "town/TownHooks.h"
 
 namespace {
 
@@ -181,16 +180,11 @@ bool MGScene::changeTownGO() {
 
     if (auto group = lobbyCanvasGroup()) group->alpha = 0.0f;
     const bool toTown = !_townCheck;
-    if (toTown || _tutirial) TownHooks::Call(TownHooks::mapBldgActive, true);
     if (platform::Transform* town = _townUiTs.get()) town->gameObject().SetActive(false);
-    TownHooks::Call(TownHooks::buildListActive, false);
-    TownHooks::Call(TownHooks::hideFuncButtons, false);
     _tutirial = false;
 
     MGSound::instance().playBgm(toTown ? "BGM_Town" : "BGM_Lobby");
-    TownHooks::Call(TownHooks::soundVolum, toTown ? 1 : 0);
     UserData::SetBldgCompleteCnt(0);
-    TownHooks::Call(TownHooks::hideBldgComplete);
     if (toTown) {
         if (UIRootLobby* lobby = GameSceneClass::_gLobbyUiRoot.get()) lobby->TownLocalPushCheck();
     }
@@ -209,5 +203,4 @@ void MGScene::finishTownSlide(bool toTown) {
         if (!toTown) group->alpha = 1.0f;
     }
     if (platform::Transform* town = _townUiTs.get()) town->gameObject().SetActive(toTown);
-    if (!toTown) TownHooks::Call(TownHooks::hideFuncButtons, true);
 }

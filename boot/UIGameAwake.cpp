@@ -33,7 +33,6 @@
 #include "platform/services/EngineServices.h"
 #include "platform/text/NetFormat.h"
 #include "platform/ui/Screen.h"
-#include "town/TownHooks.h"
 
 namespace {
 
@@ -71,10 +70,8 @@ void UIGameAwake::initBasicData() {
     setGameOptionsOnce();
     initValuesOnce();
 
-    // The game clock, the support mail and the currency hooks first: the player state reads the
-    // clock. The WP cap follows the town's mana line; the town state recomputes it while it loads.
+    // The game clock and the support mail first: the player state reads the clock.
     Util::InstallGameHooks();
-    TownHooks::updateMaxWp = &Environments::UpdateMaxWp;
     UserData::init();
     UserTownData::Init();
     UserItemData::Init();
@@ -100,7 +97,7 @@ void UIGameAwake::generateCharDtsDic() {
 void UIGameAwake::setGameOptionsOnce() {
     Environments::_tabletOn = _tabletMode;
     // A desktop never sleeps on its own; there is no screen-sleep setting to turn off.
-    if (platform::EngineServices::Get().device().isHandheld()) platform::Time::setTargetFrameRate(60);
+    if (platform::EngineServices::current().device().isHandheld()) platform::Time::setTargetFrameRate(60);
     const float width = static_cast<float>(platform::Screen::width());
     GameSceneClass::_screenSize = platform::Vector2{width, width * 0.0625f * 9.0f};
     Environments::_screenHalf = platform::Vector2{-2.0f * width, 0.0f};

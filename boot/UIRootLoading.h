@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/registry/GameSceneClass.h"
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/engine/AsyncOperation.h"
 #include "platform/engine/Component.h"
@@ -22,7 +23,7 @@ public:
     static void describe(platform::TypeBuilder<UIRootLoading>& t);
 
     // Which loading art to show: 0 normal, 1 after a Return.
-    static inline int _gLoadingType = 0;
+    static inline int& _gLoadingType = GameSceneClass::_gLoadingType;
 
     eLoadingStatus _myStat = eLoadingStatus::None;
     platform::AsyncOperation _unLoadDone;

@@ -1,7 +1,7 @@
 #pragma once
 
 // The champion-mode spawner, owned by the game root: the champion, then escort groups on a timer.
-// They arrive with champion mode; the game root already ticks it.
+// The game root ticks it every frame.
 class MGBossWave {
 public:
     MGBossWave() = default;

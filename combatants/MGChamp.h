@@ -1,7 +1,7 @@
 #pragma once
 
 // The champion manager, owned by the game root: the live champions, the enemy's WP and the casts
-// the champion AI orders. They arrive with champion mode; the game root already ticks it.
+// the champion AI orders. The game root ticks it every frame.
 class MGChamp {
 public:
     MGChamp() = default;

@@ -1,7 +1,7 @@
 #pragma once
 
 // The hero manager, owned by the game root: WP regeneration, summon cool-downs, the hero registry
-// and skill casting. They arrive with the heroes; the game root already ticks it in its place.
+// and skill casting. The game root ticks it every frame.
 class MGHero {
 public:
     MGHero() = default;

@@ -4,7 +4,7 @@
 #include "platform/engine/TypeBuilder.h"
 
 // The item detail popup, one of the main scene's shared popups. Registers itself in
-// GameSceneClass::_gUIItemInfoPopup; its own screens arrive with its part of the game.
+// GameSceneClass::_gUIItemInfoPopup.
 class UIItemInfoPopup : public UIPopup {
 public:
     static void describe(platform::TypeBuilder<UIItemInfoPopup>& t);

@@ -4,7 +4,7 @@
 #include "platform/engine/TypeBuilder.h"
 
 // The item discard popup, one of the main scene's shared popups. Registers itself in
-// GameSceneClass::_gUIItemRemovePopup; its own screens arrive with its part of the game.
+// GameSceneClass::_gUIItemRemovePopup.
 class UIItemRemovePopup : public UIPopup {
 public:
     static void describe(platform::TypeBuilder<UIItemRemovePopup>& t);

@@ -4,7 +4,7 @@
 #include "platform/engine/TypeBuilder.h"
 
 // The key popup, one of the main scene's shared popups. Registers itself in
-// GameSceneClass::_gUIKeyPopup; its own screens arrive with its part of the game.
+// GameSceneClass::_gUIKeyPopup.
 class UIKeyPopup : public UIPopup {
 public:
     static void describe(platform::TypeBuilder<UIKeyPopup>& t);

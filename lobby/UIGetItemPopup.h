@@ -4,7 +4,7 @@
 #include "platform/engine/TypeBuilder.h"
 
 // The popup that shows what a claim gave, one of the main scene's shared popups. Registers itself in
-// GameSceneClass::_gUIGetItemPopup; its own screens arrive with its part of the game.
+// GameSceneClass::_gUIGetItemPopup.
 class UIGetItemPopup : public UIPopup {
 public:
     static void describe(platform::TypeBuilder<UIGetItemPopup>& t);

@@ -4,7 +4,7 @@
 #include "platform/engine/TypeBuilder.h"
 
 // The reward popup, one of the main scene's shared popups. Registers itself in
-// GameSceneClass::_gUIRewardPopup; its own screens arrive with its part of the game.
+// GameSceneClass::_gUIRewardPopup.
 class UIRewardPopup : public UIPopup {
 public:
     static void describe(platform::TypeBuilder<UIRewardPopup>& t);

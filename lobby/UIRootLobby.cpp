@@ -3,7 +3,6 @@
 #include <spdlog/spdlog.h>
 
 #include "battle/managers/PlaySpeedChanger.h"
-#include "boot/UIRootLoading.h"
 #include "core/registry/GameSceneClass.h"
 #include "core/registry/Global.h"
 #include "core/saved/Bldg.h"
@@ -48,7 +47,7 @@ void UIRootLobby::Start() {
 void UIRootLobby::InitLobbyData() {
     PlaySpeedChanger::Set(1.0f);
     // The loading art after a Return is shown once.
-    UIRootLoading::_gLoadingType = 0;
+    GameSceneClass::_gLoadingType = 0;
 }
 
 platform::Ref<platform::CanvasGroup> UIRootLobby::canvasGroup() const {

@@ -8,7 +8,7 @@
 #include "platform/ui/Text.h"
 
 // The lobby's screen root, registered in GameSceneClass::_gLobbyUiRoot while it exists. The town
-// toggle fades it through its canvas group. The boards, tabs and buttons arrive with the lobby.
+// toggle fades it through its canvas group.
 class UIRootLobby : public platform::Component {
 public:
     static void describe(platform::TypeBuilder<UIRootLobby>& t);

@@ -1,5 +1,7 @@
 #include "online/MGNetwork.h"
 
+#include "platform/engine/EventLog.h"
+
 #include <exception>
 
 #include <spdlog/spdlog.h>
@@ -63,4 +65,5 @@ void MGNetwork::PickServerURL(std::string_view devServerURL, std::string_view li
 
 void MGNetwork::Protocol_check_auth_Req() {
     spdlog::info("check_auth not sent: the connection to the game server is not verified");
+    platform::EventLog::record("request", "check_auth dropped");
 }

@@ -4,7 +4,7 @@
 #include "platform/engine/TypeBuilder.h"
 
 // The shop's package popup, one of the main scene's shared popups. Registers itself in
-// GameSceneClass::_gUIShopPackagePopup; its own screens arrive with its part of the game.
+// GameSceneClass::_gUIShopPackagePopup.
 class UIShopPackagePopup : public UIPopup {
 public:
     static void describe(platform::TypeBuilder<UIShopPackagePopup>& t);

@@ -2,13 +2,16 @@
 
 #include <spdlog/spdlog.h>
 
+#include "battle/hits/BaseHitData.h"
 #include "battle/managers/MGGame.h"
 #include "battle/managers/MGPool.h"
 #include "battle/managers/MGTeam.h"
 #include "battle/overlap/UCCollider2D.h"
+#include "core/enums/EnumText.h"
 #include "core/registry/Environments.h"
 #include "core/registry/GameSceneClass.h"
 #include "core/registry/Global.h"
+#include "platform/engine/EventLog.h"
 #include "platform/engine/Objects.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
@@ -68,7 +71,7 @@ void CONEntity::setTeam(eTeam team) {
     _myTeam = team;
     _myOppoTeam = oppositeTeam(team);
     for (UCCollider2D* area : {_attackCol.get(), _beHitCol.get(), _touchCol.get(), _healCol.get()}) {
-        if (area) area->initCol(*this);
+        if (area && area->_bOnOff) area->initCol(*this);
     }
 }
 
@@ -81,6 +84,7 @@ void CONEntity::setActive(bool on) {
         transform().SetParent(pool->_myTs.get(), true);
     }
     if (MGGame* game = GameSceneClass::_gMGGame.get(); game && game->_gTeamManager) {
+        if (_myTeam == eTeam::Team1 || _myTeam == eTeam::Team2) platform::EventLog::record("free", logName());
         game->_gTeamManager->removeTeam(*this, _myTeam);
     }
 }
@@ -119,6 +123,26 @@ void CONEntity::attackSuccess() {
 void CONEntity::OnCustomCollision(UCCollider2D&) {}
 
 void CONEntity::OnCustomCollisionOut(UCCollider2D&) {}
+
+sAttackPower CONEntity::getAttackPower() const {
+    return sAttackPower::zero();
+}
+
+eHitType CONEntity::getHitType() const {
+    return _hitData ? _hitData->_hitType : eHitType::None;
+}
+
+int CONEntity::getMaxHit() const {
+    return _hitData ? _hitData->_hitMaxCount : 0;
+}
+
+std::shared_ptr<BaseHitData> CONEntity::getHitData() {
+    return nullptr;
+}
+
+std::string CONEntity::logName() const {
+    return fmt::format("{}#{}", EnumName(_myKind), _myId);
+}
 
 void CONEntity::Update() {
     if (!_bFirstUpdate) firstUpdate();

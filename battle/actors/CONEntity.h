@@ -1,14 +1,20 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "battle/eTeam.h"
+#include "battle/hits/eHitType.h"
 #include "battle/overlap/eTargetLevel.h"
 #include "core/registry/ePrefabs.h"
+#include "core/stats/sAttackPower.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/TypeBuilder.h"
 #include "platform/engine/Vector3.h"
 
+class BaseHitData;
 class UCCollider2D;
 
 // The base of everything on the battlefield: a kind (also its template and pool key), a team, a
@@ -21,7 +27,9 @@ class CONEntity : public platform::Component {
 public:
     static void describe(platform::TypeBuilder<CONEntity>& t);
 
-    // Joins a side: every area it has is bound again under the new team (registered once more).
+    // Joins a side: every area it has that is on is bound again under the new team (registered
+    // once more). An area that is off is bound when it is switched on, so spawns of actors whose
+    // attack area rests off leave no entries behind.
     virtual void setTeam(eTeam team);
     // The only way to show or free an entity. Freeing parks it under the pool at the death
     // position and takes it out of its team.
@@ -46,11 +54,22 @@ public:
     // One of the entity's areas began, or stopped, overlapping `other`.
     virtual void OnCustomCollision(UCCollider2D& other);
     virtual void OnCustomCollisionOut(UCCollider2D& other);
+    // The powers of the entity's blows: none for a plain entity.
+    virtual sAttackPower getAttackPower() const;
+    // Type and maximum hit count of its record: None and 0 without one.
+    virtual eHitType getHitType() const;
+    virtual int getMaxHit() const;
+    // The record handed to a victim: none for a plain entity.
+    virtual std::shared_ptr<BaseHitData> getHitData();
+
+    // "Kind#id", how logs name the actor.
+    std::string logName() const;
 
     platform::Vector3 _myVelocity;
     ePrefabs _myKind = ePrefabs::None;
     eTeam _myTeam = eTeam::None;
     eTeam _myOppoTeam = eTeam::None;
+    std::shared_ptr<BaseHitData> _hitData;
     eTargetLevel _myTargetLv = eTargetLevel::All;
     platform::Ref<platform::Transform> _myTransform;
     int _myHitCurCount = 0;

@@ -98,7 +98,7 @@ void MGGame::onPause() {
 void MGGame::onResume() {
     UIRootTopBar* topBar = GameSceneClass::_gTopBarUiRoot.get();
     if (topBar && topBar->_uiStamina) topBar->_uiStamina->Init();
-    // Requests go out only over a verified server connection, which does not exist yet.
+    // Requests go out only over a verified server connection; the game keeps none.
     spdlog::debug("check_retention not sent: no verified server connection");
     if (_gStageManager && _gStageManager->_bAutoInstOn) {
         if (topBar) topBar->setGameStatus();

@@ -3,8 +3,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/TypeBuilder.h"
 
-// The kill statistics of the battles, one for the whole run. The death messages, drops and WP
-// pickups arrive with the characters; so far it keeps the counters the game root resets.
+// The kill statistics of the battles, one for the whole run: the counters the game root resets.
 class MGGameStatistics : public platform::Component {
 public:
     static void describe(platform::TypeBuilder<MGGameStatistics>& t);

@@ -28,6 +28,7 @@ void MGPool::describe(platform::TypeBuilder<MGPool>& t) {
 
 void MGPool::Awake() {
     GameSceneClass::_gMGPool = this;
+    _particleSource = Global::SetParticleSource(*this);
     _myTs = transform();
     _poolCharacterCnt = static_cast<int>(_poolCharcterList.size());
     _poolEffectCnt = static_cast<int>(_poolEffectList.size());

@@ -33,7 +33,6 @@ void MGStage::loadStageData() {
 
 void MGStage::initSubStage() {
     Global::_entityIdNumber = 0;
-    // The castle side (bases, bowmen, towers, heroes, minions) is built here once the units exist.
     _bDefeatCheckDone = false;
     _bWinTeamDone = false;
     Global::_bDuringStage = false;

@@ -1,15 +1,14 @@
 #pragma once
 
-// The stage driver, owned by the game root: it builds the castle side when it is made and starts,
-// ends and follows up every battle. So far it makes the main camera and the spawn lines; the castle
-// side, the battle start and the end of a battle arrive with the units and the battle itself.
+// The stage driver, owned by the game root: when it is made it places the main camera and the spawn
+// lines and clears the stage flags; it answers the per-frame end-of-battle check and a wave start.
 class MGStage {
 public:
     // Needs the team and hero managers of the game root: it reaches them while building.
     MGStage();
     virtual ~MGStage() = default;
 
-    // The per-frame end-of-battle follow-up. No battle can end yet, so there is nothing to follow.
+    // The per-frame end-of-battle follow-up.
     virtual void checkWinTeam();
     // Starts an endless or stage battle on the castle side.
     virtual void startWave();

@@ -1,7 +1,6 @@
 #pragma once
 
-// The endless wave builder and spawner, owned by the game root. Its construction builds the wave of
-// the saved wave index and its per-frame step spawns the groups; both arrive with the monsters.
+// The endless wave builder and spawner, owned by the game root and ticked by it every frame.
 class MGWave {
 public:
     MGWave() = default;

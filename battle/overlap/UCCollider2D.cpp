@@ -1,6 +1,6 @@
 #include "battle/overlap/UCCollider2D.h"
 
-#include "battle/actors/CONEntity.h"
+#include "battle/actors/CONCharacter.h"
 #include "battle/overlap/MGUCCollider2D.h"
 #include "core/registry/Environments.h"
 #include "core/registry/GameSceneClass.h"
@@ -32,8 +32,18 @@ void UCCollider2D::describe(platform::TypeBuilder<UCCollider2D>& t) {
 void UCCollider2D::initCol(CONEntity& owner) {
     addEntityCol(owner);
     if (isPollingTag(_myColTag)) _bCheckStart = true;
-    // Characters widen their attack box to their attack range here once they exist.
+    if (_myColTag == eCollisionTag::AttackTeam1 || _myColTag == eCollisionTag::AttackTeam2)
+        widenToAttackRange(owner);
     if (_bOnOff && _bCheckStart) StartCoroutine(checkCollision(), "checkCollision");
+}
+
+void UCCollider2D::widenToAttackRange(CONEntity& owner) {
+    // Monsters, champions, minions, towers and heroes reach 1.25 attack ranges to each side.
+    const int kind = static_cast<int>(owner._myKind);
+    if (kind < 1100 || kind > 2999) return;
+    if (const auto* character = dynamic_cast<const CONCharacter*>(&owner)) {
+        if (owner._attackCol) owner._attackCol->_colSize.x = character->_attackRange * 2.5f;
+    }
 }
 
 void UCCollider2D::addEntityCol(CONEntity& owner) {

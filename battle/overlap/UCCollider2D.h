@@ -59,6 +59,7 @@ protected:
     void OnDisable() override;
 
 private:
+    void widenToAttackRange(CONEntity& owner);
     platform::Routine checkCollision();
     void pollOnce();
 };

@@ -29,8 +29,6 @@ class UIKeyPopup;
 // The live scene objects by role. Each object writes itself into its slot when it is created;
 // readers take the slot's current content and never create anything through it. Component slots
 // are Refs, so a slot whose object has been destroyed reads as empty.
-//
-// Screens, popups and managers of later parts of the game add their slots here as they arrive.
 class GameSceneClass {
 public:
     GameSceneClass() = delete;
@@ -52,6 +50,10 @@ public:
 
     // The timed-rewards clock of the daily-rewards facility, when it is running.
     static inline platform::TimedRewards* _gTimeRewards = nullptr;
+
+    // Which loading art the loading screen shows next: 0 normal, 1 after a Return. Kept here so the
+    // screens that choose it need not reach the boot's loading screen.
+    static inline int _gLoadingType = 0;
 
     // Screen width in pixels and width x 9 / 16, set by the boot.
     static inline platform::Vector2 _screenSize{0.0f, 0.0f};

@@ -7,9 +7,9 @@
 
 #include <spdlog/spdlog.h>
 
-#include "battle/managers/MGPool.h"
 #include "core/registry/Environments.h"
 #include "core/registry/GameSceneClass.h"
+#include "core/registry/ParticleSource.h"
 #include "core/saved/UserData.h"
 #include "core/tables/DBLoader.h"
 
@@ -27,13 +27,25 @@ const platform::Template* Global::GetPrefab(ePrefabs kind) {
     return found != _prefabDic.end() ? found->second.get() : nullptr;
 }
 
+namespace {
+
+ParticleSource* particleSource = nullptr;
+
+}  // namespace
+
 CONEntity* Global::playParticle(ePrefabs kind, const platform::Vector3& position) {
-    MGPool* pool = GameSceneClass::_gMGPool.get();
-    if (!pool) {
+    if (particleSource == nullptr) {
         spdlog::debug("playParticle: no object pool");
         return nullptr;
     }
-    return pool->createObj(kind, {position.x, position.y, 1.0f});
+    return particleSource->createObj(kind, {position.x, position.y, 1.0f});
+}
+
+platform::HookToken Global::SetParticleSource(ParticleSource& source) {
+    particleSource = &source;
+    return platform::HookToken([&source] {
+        if (particleSource == &source) particleSource = nullptr;
+    });
 }
 
 double Global::GetReturnStoneNum() {

@@ -14,6 +14,7 @@
 #include "core/tables/GDECharacterBasicData.h"
 #include "core/tables/GDECharacterGrowthData.h"
 #include "platform/anim/SkeletonData.h"
+#include "platform/engine/HookToken.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Vector3.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/Image.h"
 
 class CONEntity;
+class ParticleSource;
 
 // The registry of the whole run: the dictionaries in which templates, sprites, skeleton data,
 // character rows and texts are found, the game mode and status flags, and a few shared helpers.
@@ -78,6 +80,8 @@ public:
     // An effect (or any pooled kind) from the object pool at the position's x and y, at depth 1;
     // nullptr when there is no pool or the kind has no template.
     static CONEntity* playParticle(ePrefabs kind, const platform::Vector3& position);
+    // The pool playParticle draws from until the token is dropped; a newer source replaces it.
+    [[nodiscard]] static platform::HookToken SetParticleSource(ParticleSource& source);
 
     // Enhance stones paid by a Return from the saved wave index (UserData::_myWaveData.idx):
     // w * ReturnBasic * (w / ReturnDivide + 1) in integers, division truncating. Saturates at the

@@ -18,7 +18,7 @@ public:
     // The folder's names; none (logged) when it has no readable manifest.
     static std::vector<std::string> Names(std::string_view folder);
     static std::vector<platform::Sprite> Sprites(std::string_view folder);
-    // Each name's skeleton; a name without a skeleton file yet gets an empty one of that name,
+    // Each name's skeleton; a name without a skeleton file gets an empty one of that name,
     // as a clip without a sound file plays silence.
     static std::vector<std::shared_ptr<const platform::SkeletonData>> Skeletons(std::string_view folder);
 };

@@ -6,9 +6,10 @@
 
 #include <spdlog/spdlog.h>
 
+#include "core/saved/UserData.h"
+#include "core/saved/UserMoney.h"
 #include "core/tables/DBLoader.h"
 #include "platform/text/NetRound.h"
-#include "town/TownHooks.h"
 
 using platform::NetRound;
 
@@ -65,11 +66,10 @@ int resourceCost(int base, float magnify, int level) {
 }
 
 int ownedHeroCount() {
-    const auto* heroes = TownHooks::myHeroData ? TownHooks::myHeroData() : nullptr;
-    if (heroes == nullptr) return 0;
+    const auto& heroes = UserData::_myHeroData;
     int owned = 0;
-    for (int i = 0; i < heroes->Count(); ++i) {
-        const HeroData* hero = heroes->Find(static_cast<ePrefabs>(kHeroKindFirst + i));
+    for (int i = 0; i < heroes.Count(); ++i) {
+        const HeroData* hero = heroes.Find(static_cast<ePrefabs>(kHeroKindFirst + i));
         if (hero != nullptr && hero->_bOwned) ++owned;
     }
     return owned;
@@ -138,7 +138,7 @@ int Bldg::GetNeedTime() const {
     const int t = grow(_needTime, _upgradeCnt < 1 ? 1 : _upgradeCnt, [magnify](int value) {
         return NetRound::TruncateToInt(static_cast<double>(magnify * static_cast<float>(value)));
     });
-    const bool instant = TownHooks::buildInstantly && TownHooks::buildInstantly() == 1;
+    const bool instant = UserData::_buildInstantly == 1;
     return instant ? 0 : t;
 }
 
@@ -155,7 +155,7 @@ void Bldg::UpdateUserData() {
     const int gold = GetNeedGold();
     const int wood = GetNeedWood();
     const int jewel = GetNeedJewel();
-    TownHooks::Call(TownHooks::updateGold, -static_cast<double>(gold), true);
-    TownHooks::Call(TownHooks::updateWood, negated(wood), true, false);
-    TownHooks::Call(TownHooks::updateJewel, negated(jewel), true, false);
+    UserMoney::ChangeGold(-static_cast<double>(gold), true);
+    UserMoney::ChangeWood(negated(wood), true, false);
+    UserMoney::ChangeJewel(negated(jewel), true, false);
 }

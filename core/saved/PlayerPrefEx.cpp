@@ -1,5 +1,7 @@
 #include "core/saved/PlayerPrefEx.h"
 
+#include "platform/engine/EventLog.h"
+
 #include <spdlog/spdlog.h>
 
 namespace {
@@ -25,6 +27,7 @@ int32_t PlayerPrefEx::getInt(const std::string& key) {
 }
 
 void PlayerPrefEx::setInt(const std::string& key, int32_t value) {
+    recordWrite(key);
     platform::store::PlayerPrefs::SetInt(key, value);
 }
 
@@ -33,7 +36,13 @@ std::string PlayerPrefEx::getString(const std::string& key) {
 }
 
 void PlayerPrefEx::setString(const std::string& key, const std::string& value) {
+    recordWrite(key);
     platform::store::PlayerPrefs::SetString(key, value);
+}
+
+void PlayerPrefEx::recordWrite(const std::string& key) {
+    // The key only: values are the player's own.
+    platform::EventLog::record("save", key);
 }
 
 platform::serial::NrbfSerializer PlayerPrefEx::serializer() {
@@ -52,6 +61,7 @@ std::string PlayerPrefEx::UnreadableKey(const std::string& key, const std::strin
 
 void PlayerPrefEx::setAsideUnreadable(const std::string& key, const std::string& text, const char* reason) {
     const std::string backup = UnreadableKey(key, text);
+    recordWrite(backup);
     platform::store::PlayerPrefs::SetString(backup, text);
     spdlog::warn("saved value {} cannot be read ({}); using the default, its text is kept under {}", key,
                  reason, backup);

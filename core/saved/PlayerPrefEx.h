@@ -73,8 +73,12 @@ private:
     // A fresh serializer per operation: no state passes from one stored object to the next.
     static platform::serial::NrbfSerializer serializer();
 
+    // Tells the event log which key was written.
+    static void recordWrite(const std::string& key);
+
     template <class T>
     static void writeObject(const std::string& key, const T& object) {
+        recordWrite(key);
         platform::store::PlayerPrefs::SetString(key, serializer().ToBase64(object));
     }
 

@@ -13,7 +13,6 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/text/NetFormat.h"
 #include "platform/text/NetParse.h"
-#include "town/TownHooks.h"
 
 namespace {
 
@@ -42,6 +41,15 @@ int32_t readDefaulted(const std::string& key, int32_t fallback) {
         spdlog::debug("First Init {}", key);
     }
     return value;
+}
+
+// The record stored under `key`; a missing one is made by `make` and stored.
+template <class T, class Make>
+T loadOrCreate(const std::string& key, Make make) {
+    if (auto stored = PlayerPrefEx::getClass<T>(key)) return *stored;
+    T made = make();
+    PlayerPrefEx::setClass(key, made);
+    return made;
 }
 
 struct MinionSlot {
@@ -116,11 +124,27 @@ void UserData::loadGold(const std::string& legacyKey, int32_t& legacy, const std
 }
 
 void UserData::init() {
-    TownHooks::buildInstantly = [] { return _buildInstantly; };
-    TownHooks::myHeroData = [] { return &_myHeroData; };
-
-    // 1-8: counters and switches.
     _checkRateUs = PlayerPrefEx::getInt("_checkRateUs");
+    loadTalents();
+    loadCounters();
+    loadBalances();
+    _myBldgData = PlayerPrefEx::getDic<int32_t, Bldg>("_myBldgData");
+    repairBuildings();
+    loadHeroes();
+    loadTowers();
+    loadProgress();
+    loadMinions();
+    loadFlags();
+    loadAdCounters();
+    _towerTutorial = PlayerPrefEx::getInt("_towerTutorial");
+    _intstiData = loadOrCreate<InterstitialData>("_intstiData", [] {
+        InterstitialData made{};
+        made._authTime = std::string();
+        return made;
+    });
+}
+
+void UserData::loadTalents() {
     _talLv = PlayerPrefEx::getInt("_talLv");
     _talPoint = PlayerPrefEx::getInt("_talPoint");
     _talResetCnt = PlayerPrefEx::getInt("_talResetCnt");
@@ -131,6 +155,9 @@ void UserData::init() {
         PlayerPrefEx::setInt("_talPoint", _talPoint);
     }
     _talExp = PlayerPrefEx::getInt("_talExp");
+}
+
+void UserData::loadCounters() {
     _bldgLocalPush = PlayerPrefEx::getInt("_bldgLocalPush");
     _hallLocalPush = PlayerPrefEx::getInt("_hallLocalPush");
     _set1BuyCheck = PlayerPrefEx::getInt("_set1BuyCheck");
@@ -162,8 +189,9 @@ void UserData::init() {
     _energyAdsCnt = PlayerPrefEx::getInt("_energyAdsCnt");
     _buildInstantly = PlayerPrefEx::getInt("_buildInstantly");
     _workerSpeed = PlayerPrefEx::getInt("_workerSpeed");
+}
 
-    // 9-11: balances.
+void UserData::loadBalances() {
     _myRealGold = 0;
     loadGold("_myGold", _myGold, "_myRealGold", _myRealGold);
     _myJewel = readWrittenBack("_myJewel");
@@ -174,12 +202,9 @@ void UserData::init() {
         _myRealEnhanceStone = kNegativeStoneAmount;
         SaveMoneyText("_myRealEnhanceStone", _myRealEnhanceStone);
     }
+}
 
-    // 12: buildings.
-    _myBldgData = PlayerPrefEx::getDic<int32_t, Bldg>("_myBldgData");
-    repairBuildings();
-
-    // 13: heroes.
+void UserData::loadHeroes() {
     _myHeroData = PlayerPrefEx::getDic<ePrefabs, HeroData>("_myHeroData");
     seedOwnedKinds(_myHeroData, 1500, 1507, Global::_sprDic);
     PlayerPrefEx::setDic("_myHeroData", _myHeroData);
@@ -189,8 +214,9 @@ void UserData::init() {
         PlayerPrefEx::setList("_myHeroDeckList", _myHeroDeckList);
     }
     _myHeroUiData = {};
+}
 
-    // 14: towers.
+void UserData::loadTowers() {
     _myTowerData = PlayerPrefEx::getDic<ePrefabs, TowerData>("_myTowerData");
     seedOwnedKinds(_myTowerData, 1302, 1331, Global::_SSdDic);
     PlayerPrefEx::setDic("_myTowerData", _myTowerData);
@@ -199,41 +225,37 @@ void UserData::init() {
         for (int i = 0; i < 6; ++i) _myTowerDeckList.Add(ePrefabs::None);
         PlayerPrefEx::setList("_myTowerDeckList", _myTowerDeckList);
     }
+}
 
-    // 15-16: wave, balance and gate records.
-    if (auto wave = PlayerPrefEx::getClass<WaveData>("_myWaveData")) {
-        _myWaveData = *wave;
-    } else {
-        _myWaveData = WaveData{};
-        _myWaveData.idx = 1;
+// The wave, balance and gate records and the gate level.
+void UserData::loadProgress() {
+    _myWaveData = loadOrCreate<WaveData>("_myWaveData", [] {
+        WaveData made{};
+        made.idx = 1;
         if (DBLoader::extraValDts().empty()) {
             spdlog::warn("No ExtraValue row: a new wave record starts with a group count of 0");
         } else {
-            _myWaveData.groupMaxCount = DBLoader::extraValDts().front().MonGroupStart();
+            made.groupMaxCount = DBLoader::extraValDts().front().MonGroupStart();
         }
-        _myWaveData.groupPtrnType = 1;
-        _myWaveData.monSpwanType = 1;
-        _myWaveData.monLevel = 1;
-        _myWaveData._myBestWaveIdx = 1;
-        _myWaveData._bWaveSkip = false;
-        PlayerPrefEx::setClass("_myWaveData", _myWaveData);
-    }
-    if (auto bal = PlayerPrefEx::getClass<AutoBalanceData>("_myAutoBalData")) {
-        _myAutoBalData = *bal;
-    } else {
-        _myAutoBalData = AutoBalanceData{};
-        _myAutoBalData.monAvgLevel = 1.0f;
-        PlayerPrefEx::setClass("_myAutoBalData", _myAutoBalData);
-    }
-    if (auto gate = PlayerPrefEx::getClass<GateData>("_myGateData")) {
-        _myGateData = *gate;
-    } else {
-        _myGateData = GateData{1, 0, 1};
-    }
+        made.groupPtrnType = 1;
+        made.monSpwanType = 1;
+        made.monLevel = 1;
+        made._myBestWaveIdx = 1;
+        made._bWaveSkip = false;
+        return made;
+    });
+    _myAutoBalData = loadOrCreate<AutoBalanceData>("_myAutoBalData", [] {
+        AutoBalanceData made{};
+        made.monAvgLevel = 1.0f;
+        return made;
+    });
+    // The gate record is stored back whether it was read or made.
+    _myGateData = PlayerPrefEx::getClass<GateData>("_myGateData").value_or(GateData{1, 0, 1});
     PlayerPrefEx::setClass("_myGateData", _myGateData);
-
-    // 17-18: gate level and minions.
     _GateLevel = readDefaulted("_GateLevel", 1);
+}
+
+void UserData::loadMinions() {
     if (auto bow = PlayerPrefEx::getClass<MinionData>("_BowManData")) {
         _BowManData = *bow;
     } else {
@@ -245,8 +267,9 @@ void UserData::init() {
         *slot.record = PlayerPrefEx::getClass<MinionData>(slot.key).value_or(newMinion(1));
     }
     for (int kind : {1301, 1300, 1333, 1334}) SetMinionData(static_cast<ePrefabs>(kind));
+}
 
-    // 19-22: flags, advert counters, tutorial, interstitials.
+void UserData::loadFlags() {
     _TowerBuildCount = readWrittenBack("_TowerBuildCount");
     _FirstReward = readWrittenBack("_FirstReward");
     _LocalPushOldTime = readTextWrittenBack("_LocalPushOldTime");
@@ -254,25 +277,21 @@ void UserData::init() {
     _firstNoticeCheck = readTextWrittenBack("_firstNoticeCheck");
     _FirstReturn = readWrittenBack("_FirstReturn");
     _bChampModeOpen = readWrittenBack("_bChampModeOpen");
+}
+
+// The rewarded-advert counters start at the Reward table's allowances.
+void UserData::loadAdCounters() {
     if (DBLoader::rewardDts().empty()) {
         spdlog::warn("No Reward row: the rewarded Return and storage counters keep what was stored");
         _AdsReturnCnt = PlayerPrefEx::getInt("_AdsReturnCnt");
         _AdsItemCnt = PlayerPrefEx::getInt("_AdsItemCnt");
         _AdsGemCnt = PlayerPrefEx::getInt("_AdsGemCnt");
-    } else {
-        const GDERewardData& reward = DBLoader::rewardDts().front();
-        _AdsReturnCnt = readDefaulted("_AdsReturnCnt", reward.ReturnAdsCnt());
-        _AdsItemCnt = readDefaulted("_AdsItemCnt", reward.StorageAdsCnt());
-        _AdsGemCnt = readDefaulted("_AdsGemCnt", reward.StorageAdsCnt());
+        return;
     }
-    _towerTutorial = PlayerPrefEx::getInt("_towerTutorial");
-    if (auto insti = PlayerPrefEx::getClass<InterstitialData>("_intstiData")) {
-        _intstiData = *insti;
-    } else {
-        _intstiData = InterstitialData{};
-        _intstiData._authTime = std::string();
-        PlayerPrefEx::setClass("_intstiData", _intstiData);
-    }
+    const GDERewardData& reward = DBLoader::rewardDts().front();
+    _AdsReturnCnt = readDefaulted("_AdsReturnCnt", reward.ReturnAdsCnt());
+    _AdsItemCnt = readDefaulted("_AdsItemCnt", reward.StorageAdsCnt());
+    _AdsGemCnt = readDefaulted("_AdsGemCnt", reward.StorageAdsCnt());
 }
 
 void UserData::repairBuildings() {

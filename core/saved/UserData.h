@@ -133,5 +133,14 @@ public:
 private:
     static void loadGold(const std::string& legacyKey, int32_t& legacy, const std::string& realKey,
                          double& real);
+    static void loadTalents();
+    static void loadCounters();
+    static void loadBalances();
     static void repairBuildings();
+    static void loadHeroes();
+    static void loadTowers();
+    static void loadProgress();
+    static void loadMinions();
+    static void loadFlags();
+    static void loadAdCounters();
 };

@@ -2,10 +2,10 @@
 
 #include <spdlog/spdlog.h>
 
+#include "core/registry/Environments.h"
 #include "core/registry/GlobalEnum.h"
 #include "core/saved/PlayerPrefEx.h"
 #include "core/tables/DBLoader.h"
-#include "town/TownHooks.h"
 
 using platform::Vector3;
 
@@ -97,14 +97,19 @@ bool contains(std::string_view text, std::string_view part) {
 // the attack lines level up their kind (the footman is also re-skinned).
 void applyBarrackLine(std::string_view name) {
     if (entryOf(kUnlockLines, name) != nullptr) {
-        TownHooks::Call(TownHooks::loadMinion);
+        UserTownData::notices().minionsUnlocked.emit();
     } else if (const KindLine* minion = entryOf(kMinionLevelLines, name)) {
-        TownHooks::Call(TownHooks::levelUpMinion, minion->kind);
-        if (minion->kind == kMinionHumanSword) TownHooks::Call(TownHooks::updateFootManSkin);
+        UserTownData::notices().minionLevelUp.emit(minion->kind);
+        if (minion->kind == kMinionHumanSword) UserTownData::notices().footManSkinChanged.emit();
     }
 }
 
 }  // namespace
+
+UserTownData::Notices& UserTownData::notices() {
+    static Notices notices;
+    return notices;
+}
 
 void UserTownData::Init() {
     _uiActive = PlayerPrefEx::getInt("_uiActive");
@@ -115,7 +120,7 @@ void UserTownData::Init() {
     _workerList2 = kGoldWorkers;
     _workerList3 = kWoodWorkers;
     _outUnixTime = PlayerPrefEx::getInt("_outUnixTime");
-    TownHooks::Call(TownHooks::updateMaxWp);
+    Environments::UpdateMaxWp();
 }
 
 int UserTownData::GetUpgradeCnt(const std::string& name) {
@@ -135,24 +140,24 @@ int UserTownData::GetUpgradeCnt(const std::string& name) {
 void UserTownData::SetUpgradeCnt(const std::string& name, int level) {
     _upgradeData.Set(name, level);
     PlayerPrefEx::setDic("_upgradeData", _upgradeData);
-    if (contains(name, "bldg_workerhut")) TownHooks::Call(TownHooks::updateWorkerUI);
+    if (contains(name, "bldg_workerhut")) notices().workersChanged.emit();
     if (name == kManaMaxLine) {
-        TownHooks::Call(TownHooks::updateMaxWp);
+        Environments::UpdateMaxWp();
         return;
     }
     if (name == kEnhancePriceLine) {
-        TownHooks::Call(TownHooks::refreshUpgradePrice);
+        notices().enhancePriceChanged.emit();
         return;
     }
     if (contains(name, "bldg_barrack_0")) {
         applyBarrackLine(name);
-        TownHooks::Call(TownHooks::checkMinon);
+        notices().barrackChanged.emit();
     }
 }
 
 void UserTownData::SetHeroAttackMaxCnt(const std::string& name, int level) {
     SetUpgradeCnt(name, level);
-    TownHooks::Call(TownHooks::refreshHeroBtnText);
+    notices().heroAttackMaxChanged.emit();
 }
 
 void UserTownData::SetOutTime(int unixSeconds) {

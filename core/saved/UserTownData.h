@@ -9,6 +9,7 @@
 #include "core/registry/ePrefabsNrbf.h"
 #include "platform/engine/Vector3.h"
 #include "platform/serial/NetDictionary.h"
+#include "platform/services/Signal.h"
 
 // The saved town state that is not a building record: the level of every upgrade line, the
 // time the player last left the game, the name-label switch of the town map and the fixed
@@ -38,9 +39,10 @@ public:
     // The line's level. A line read for the first time is stored at 0 (its effects run); a
     // forge line above 10 is first set back to 10.
     static int GetUpgradeCnt(const std::string& name);
-    // Stores the level and saves the lines, then tells whoever shows or uses that line.
+    // Stores the level and saves the lines, then tells whoever shows or uses that line: the WP
+    // maximum follows the mana-max line at once, the rest hear it through notices().
     static void SetUpgradeCnt(const std::string& name, int level);
-    // SetUpgradeCnt for a hero attack (forge) line; the lobby's hero buttons are redrawn.
+    // SetUpgradeCnt for a hero attack (forge) line, then heroAttackMaxChanged.
     static void SetHeroAttackMaxCnt(const std::string& name, int level);
     static void SetOutTime(int unixSeconds);
 
@@ -60,4 +62,17 @@ public:
 
     // Whether the town has unlocked the minion kind; the bowman always is.
     static bool GetBarrackUnitCheck(ePrefabs kind);
+
+    // What a changed line tells the stage driver and the screens that use it; each listens while
+    // it lives.
+    struct Notices {
+        platform::Signal<> minionsUnlocked;        // an unlock barrack line: the castle adds the minions
+        platform::Signal<ePrefabs> minionLevelUp;  // an attack barrack line: its minion kind levels up
+        platform::Signal<> footManSkinChanged;     // the footman's attack line: its skin follows
+        platform::Signal<> workersChanged;         // a worker-hut line: the worker counts
+        platform::Signal<> enhancePriceChanged;    // the enhancement-discount line: the upgrade prices
+        platform::Signal<> barrackChanged;         // any barrack line: the minion buttons
+        platform::Signal<> heroAttackMaxChanged;   // a hero attack line: the hero buttons
+    };
+    static Notices& notices();
 };

@@ -1,5 +1,7 @@
 #include "core/sound/MGSound.h"
 
+#include "platform/engine/EventLog.h"
+
 #include <algorithm>
 
 #include <spdlog/spdlog.h>
@@ -125,6 +127,7 @@ void MGSound::stopBgm() {
 }
 
 std::optional<EffectSource> MGSound::playEff(std::string_view effName, float volume, bool loopCheck) {
+    platform::EventLog::record("sound", "{} {:.4f}", effName, volume);
     if (Environments::_effOn == 0 || _effMaxNum <= 0) return std::nullopt;
     platform::AudioClipPtr effect = clip(effName);
     if (!effect) return std::nullopt;

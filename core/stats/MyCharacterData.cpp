@@ -353,77 +353,57 @@ void MyCharacterData::initSkinData(ePrefabs kind) {
     }
 }
 
+namespace {
+
+// Where an item ability adds its amount: a member of the character's stat sheet or of the
+// game-wide bonuses, divided by 100 where the amount is a percentage kept as a fraction.
+struct AbilTarget {
+    int abilIndex;
+    float sItemStat::*sheet;
+    float sItemBaseData::*game;
+    float divisor;
+};
+
+constexpr AbilTarget kAbilTargets[] = {
+    {1, &sItemStat::_itemAttackDamage, nullptr, 100.0f},
+    {2, &sItemStat::_itemMoveSpeed, nullptr, 1.0f},
+    {3, &sItemStat::_itemHpPercent, nullptr, 100.0f},
+    {4, &sItemStat::_itemAttackRange, nullptr, 1.0f},
+    {5, &sItemStat::_itemAttackMaxCount, nullptr, 1.0f},
+    {6, &sItemStat::_itemAttackSpeed, nullptr, 1.0f},
+    {7, nullptr, &sItemBaseData::_itemVictoryAddGoldPercent, 100.0f},
+    {8, nullptr, &sItemBaseData::_itemVictoryAddRes, 1.0f},
+    {9, nullptr, &sItemBaseData::_itemWorkerGetAmount, 100.0f},
+    {10, nullptr, &sItemBaseData::_itemWorkerGetSpeed, 100.0f},
+    {11, nullptr, &sItemBaseData::_itemManaSpeed, 100.0f},
+    {14, nullptr, &sItemBaseData::_itemWaveSpawPercent, 100.0f},
+    {17, nullptr, &sItemBaseData::_itemStartAutoManaPercent, 1.0f},
+    {18, nullptr, &sItemBaseData::_itemWaveJumpPercent, 1.0f},
+    {19, nullptr, &sItemBaseData::_itemWaveJumpCnt, 1.0f},
+    {20, nullptr, &sItemBaseData::_itemReturnAddStone, 100.0f},
+    {21, &sItemStat::_itemSkillDamage, nullptr, 1.0f},  // percentage points
+    {22, &sItemStat::_itemHpPercent, nullptr, 100.0f},
+    {23, &sItemStat::_itemSkillCost, nullptr, 1.0f},
+    {29, &sItemStat::_itemSkillCoolTime, nullptr, 1.0f},
+    {31, nullptr, &sItemBaseData::_itemVictoryAddStone, 1.0f},
+};
+
+constexpr int kGameSpeedAbil = 25;
+
+}  // namespace
+
 void MyCharacterData::SetAbilData(int abilIndex, float amount) {
-    sItemStat& sheet = _myItemStat;
     sItemBaseData& game = UserItemData::_itemBaseData;
-    switch (abilIndex) {
-        case 1:
-            sheet._itemAttackDamage += amount / 100.0f;
-            break;
-        case 2:
-            sheet._itemMoveSpeed += amount;
-            break;
-        case 3:
-        case 22:
-            sheet._itemHpPercent += amount / 100.0f;
-            break;
-        case 4:
-            sheet._itemAttackRange += amount;
-            break;
-        case 5:
-            sheet._itemAttackMaxCount += amount;
-            break;
-        case 6:
-            sheet._itemAttackSpeed += amount;
-            break;
-        case 7:
-            game._itemVictoryAddGoldPercent += amount / 100.0f;
-            break;
-        case 8:
-            game._itemVictoryAddRes += amount;
-            break;
-        case 9:
-            game._itemWorkerGetAmount += amount / 100.0f;
-            break;
-        case 10:
-            game._itemWorkerGetSpeed += amount / 100.0f;
-            break;
-        case 11:
-            game._itemManaSpeed += amount / 100.0f;
-            break;
-        case 14:
-            game._itemWaveSpawPercent += amount / 100.0f;
-            break;
-        case 17:
-            game._itemStartAutoManaPercent += amount;
-            break;
-        case 18:
-            game._itemWaveJumpPercent += amount;
-            break;
-        case 19:
-            game._itemWaveJumpCnt += amount;
-            break;
-        case 20:
-            game._itemReturnAddStone += amount / 100.0f;
-            break;
-        case 21:
-            sheet._itemSkillDamage += amount;  // percentage points
-            break;
-        case 23:
-            sheet._itemSkillCost += amount;
-            break;
-        case 25:
-            // Play speeds do not add up: the fastest one wins.
-            if (amount > game._itemGameSpeed) game._itemGameSpeed = amount;
-            break;
-        case 29:
-            sheet._itemSkillCoolTime += amount;
-            break;
-        case 31:
-            game._itemVictoryAddStone += amount;
-            break;
-        default:
-            break;
+    // Play speeds do not add up: the fastest one wins.
+    if (abilIndex == kGameSpeedAbil) {
+        if (amount > game._itemGameSpeed) game._itemGameSpeed = amount;
+        return;
+    }
+    for (const AbilTarget& target : kAbilTargets) {
+        if (target.abilIndex != abilIndex) continue;
+        float& value = target.sheet ? _myItemStat.*target.sheet : game.*target.game;
+        value += amount / target.divisor;
+        return;
     }
 }
 

@@ -28,11 +28,11 @@ void LocalPush::Schedule(double delaySeconds, const std::string& title, const st
     request.smallIconTint = {0.0f, 0.6f, 1.0f, 1.0f};
     request.iconKind = 0;
     request.silent = false;
-    platform::EngineServices::Get().notifications().schedule(request);
+    platform::EngineServices::current().notifications().schedule(request);
 }
 
 void LocalPush::CancelAll() {
-    platform::EngineServices::Get().notifications().cancelAll();
+    platform::EngineServices::current().notifications().cancelAll();
 }
 
 std::string LocalPush::ToBinaryText(double localSeconds, std::int64_t utcOffsetSeconds) {

@@ -1,11 +1,9 @@
 #include "core/util/Util.h"
 
-#include <ctime>
-#include <random>
+#include <cstdint>
 
 #include <spdlog/spdlog.h>
 
-#include "battle_ui/UIShowCurrency.h"
 #include "core/registry/GameSceneClass.h"
 #include "core/registry/Global.h"
 #include "core/registry/NetworkEntityData.h"
@@ -20,6 +18,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/RandomStream.h"
+#include "platform/engine/SystemWallClock.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/sched/Scheduler.h"
@@ -36,7 +35,6 @@ namespace {
 
 struct Sources {
     std::function<std::optional<Util::ClockReading>()> timedRewardsClock;
-    std::function<Util::ClockReading()> localClock = &Util::ReadDeviceLocalClock;
     std::function<bool()> koreanUnits = [] { return false; };
     std::function<float()> rangeDraw;
     std::function<int(int, int)> shuffleDraw;
@@ -48,11 +46,22 @@ Sources& sources() {
     return s;
 }
 
-// The shared generator `random` of the shuffles: one for the process, seeded from the clock when first
-// used. Also the float draw while no engine runs.
+// The shared generator `random` of the shuffles, one per engine and seeded from its seed; beside the
+// engine's own stream, so a shuffle moves none of the other draws. The seed is varied so the two
+// streams do not repeat each other's numbers.
+struct ShuffleGenerator {
+    static constexpr std::uint64_t kStreamOffset = 0x2545F4914F6CDD1Dull;
+    explicit ShuffleGenerator(platform::Engine& engine) : stream(engine.config().seed ^ kStreamOffset) {}
+    platform::RandomStream stream;
+};
+
+// The running engine's shuffle generator; while no engine runs, one for the process seeded from the
+// machine's clock when first used (also the float draw then).
 platform::RandomStream& sharedGenerator() {
+    if (platform::Engine* engine = platform::Engine::tryCurrent())
+        return engine->service<ShuffleGenerator>().stream;
     static platform::RandomStream generator(
-        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+        static_cast<std::uint64_t>(platform::SystemWallClock().unixSeconds() * 1e6));
     return generator;
 }
 
@@ -75,20 +84,12 @@ void Util::SetTimedRewardsClock(std::function<std::optional<ClockReading>()> clo
     sources().timedRewardsClock = std::move(clock);
 }
 
-void Util::SetLocalClock(std::function<ClockReading()> clock) {
-    sources().localClock = clock ? std::move(clock) : &Util::ReadDeviceLocalClock;
-}
-
 Util::ClockReading Util::ReadDeviceLocalClock() {
-    using namespace std::chrono;
-    auto now = time_point_cast<microseconds>(system_clock::now());
-    auto whole = floor<std::chrono::seconds>(now);
-    std::time_t seconds = system_clock::to_time_t(whole);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    sys_days day = year{local.tm_year + 1900} / (local.tm_mon + 1) / local.tm_mday;
-    auto fraction = now - whole;
-    return day + hours{local.tm_hour} + minutes{local.tm_min} + std::chrono::seconds{local.tm_sec} + fraction;
+    const platform::Engine* engine = platform::Engine::tryCurrent();
+    const double seconds =
+        engine != nullptr ? engine->clock().unixSeconds() : platform::SystemWallClock().unixSeconds();
+    return ClockReading{
+        std::chrono::round<std::chrono::microseconds>(std::chrono::duration<double>(seconds))};
 }
 
 Util::ClockReading Util::ReadTimedRewardsClock(const platform::TimedRewards& timedRewards) {
@@ -104,7 +105,7 @@ Util::ClockReading Util::ReadGameClock() {
     if (s.timedRewardsClock) {
         if (std::optional<ClockReading> reading = s.timedRewardsClock()) return *reading;
     }
-    return s.localClock();
+    return ReadDeviceLocalClock();
 }
 
 int Util::GetUnixTime() {
@@ -357,7 +358,7 @@ void Util::SetSupportMailPlayerSource(std::function<void(SupportMail&)> source) 
 }
 
 bool Util::SendMailEvent(bool bReviewType) {
-    platform::Services& services = platform::EngineServices::Get();
+    platform::Services& services = platform::EngineServices::current();
     SupportMail mail;
     mail.address = platform::Engine::current().settings().text("links.supportMail");
     mail.reviewType = bReviewType;
@@ -451,5 +452,4 @@ void Util::InstallGameHooks() {
         mail.userId = UserData::_TqUId;
         mail.nickname = UserData::_nickName;
     });
-    UIShowCurrency::InstallTownHooks();
 }

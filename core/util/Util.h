@@ -28,12 +28,14 @@ class NetList;
 // Helpers shared by every subsystem: the game clock, number and duration texts, weighted
 // picks and shuffles, item-rating colours and the support mail. Main thread only.
 //
-// What the engine, the text loader and the timed-rewards clock will provide is taken through
-// small sources, so these helpers work (and are tested) before those exist:
-//  - SetTimedRewardsClock / SetLocalClock: the game clock;
+// The game clock is the timed-rewards clock while it runs, else the engine's wall clock. The
+// shuffles draw from the shared generator `random`, seeded from the running engine's seed (so a
+// seeded run shuffles alike every time), or from the machine's clock while no engine runs. A few
+// answers are taken through small sources, so these helpers work (and are tested) on their own:
+//  - SetTimedRewardsClock: the timed-rewards clock;
 //  - SetKoreanUnitsSource: whether duration texts use Korean units;
-//  - SetRangeDraw: the engine's float draw in [0, 1] used by GetRandomRange;
-//  - SetShuffleDraw: the shared generator `random` used by ShuffleList.
+//  - SetRangeDraw: the float draw in [0, 1] used by GetRandomRange (the engine's by default);
+//  - SetShuffleDraw: the integer draw used by ShuffleList (the shared generator by default).
 class Util {
 public:
     static constexpr float B_NUM = 1000000000.0f;
@@ -47,8 +49,7 @@ public:
 
     // The timed-rewards clock: its time while it exists, nothing otherwise.
     static void SetTimedRewardsClock(std::function<std::optional<ClockReading>()> clock);
-    // The device's local clock; by default the system time shown in the local time zone.
-    static void SetLocalClock(std::function<ClockReading()> clock);
+    // The engine's wall clock; the machine's local clock while no engine runs.
     static ClockReading ReadDeviceLocalClock();
     // What the timed-rewards facility's clock shows: its time in the local zone, counted as UTC.
     static ClockReading ReadTimedRewardsClock(const platform::TimedRewards& timedRewards);
@@ -165,9 +166,8 @@ public:
     // taken, and the caller must then refuse the new item.
     static int GetItemSlotNo(const platform::serial::NetList<Item>& itemList);
 
-    // Connects the game clock to GameSceneClass::_gTimeRewards, the support mail to the player
-    // state and the town rules' currency hooks to the counter strip. Called once at start-up,
-    // before the player state is loaded.
+    // Connects the game clock to GameSceneClass::_gTimeRewards and the support mail to the player
+    // state. Called once at start-up, before the player state is loaded.
     static void InstallGameHooks();
 
     // ---- support mail ----------------------------------------------------------------------------
@@ -194,7 +194,7 @@ public:
     // "links.supportMail"; the player's id, advertising id and nickname come from the player-facts
     // source. False when the mail could not be handed on.
     static bool SendMailEvent(bool bReviewType);
-    // Fills userId, advertisingId and nickname; nothing until the player state connects it.
+    // Fills userId, advertisingId and nickname; without a source they stay empty.
     static void SetSupportMailPlayerSource(std::function<void(SupportMail&)> source);
 
     // ---- names and language ----------------------------------------------------------------------

@@ -80,18 +80,18 @@ struct HttpClient::Transfer {
 
 HttpClient::HttpClient() : HttpClient(Options{}) {}
 
-HttpClient::HttpClient(Options options) : _options(options) {
+HttpClient::HttpClient(Options options) : options_(options) {
     initCurlOnce();
-    if (_options.connectTimeout.count() <= 0) _options.connectTimeout = kDefaultConnectTimeout;
-    if (_options.totalTimeout.count() <= 0) _options.totalTimeout = kDefaultTotalTimeout;
-    _multi = curl_multi_init();
+    if (options_.connectTimeout.count() <= 0) options_.connectTimeout = kDefaultConnectTimeout;
+    if (options_.totalTimeout.count() <= 0) options_.totalTimeout = kDefaultTotalTimeout;
+    multi_ = curl_multi_init();
 }
 
 HttpClient::~HttpClient() {
     // Unfinished requests end without a reply and without calling back.
-    for (auto& [id, transfer] : _transfers) curl_multi_remove_handle(multiOf(_multi), transfer->easy);
-    _transfers.clear();
-    curl_multi_cleanup(multiOf(_multi));
+    for (auto& [id, transfer] : transfers_) curl_multi_remove_handle(multiOf(multi_), transfer->easy);
+    transfers_.clear();
+    curl_multi_cleanup(multiOf(multi_));
 }
 
 HttpClient::RequestId HttpClient::get(std::string url, Completion done) {
@@ -147,18 +147,18 @@ void HttpClient::reject(RequestId id, Completion done, std::string why) {
     HttpResponse response;
     response.outcome = HttpOutcome::TransportError;
     response.error = std::move(why);
-    _finished.emplace_back(std::move(done), std::move(response));
+    finished_.emplace_back(std::move(done), std::move(response));
 }
 
 HttpClient::RequestId HttpClient::send(HttpRequest request, Completion done) {
-    const RequestId id = _nextId++;
+    const RequestId id = nextId_++;
     const bool https = request.url.rfind("https://", 0) == 0;
     const bool http = request.url.rfind("http://", 0) == 0;
     if (!https && !http) {
         reject(id, std::move(done), "only http and https URLs are fetched");
         return id;
     }
-    if (http && !_options.allowPlainHttp && !isLoopbackUrl(request.url)) {
+    if (http && !options_.allowPlainHttp && !isLoopbackUrl(request.url)) {
         reject(id, std::move(done), "plain http is allowed only to loopback addresses");
         return id;
     }
@@ -178,8 +178,8 @@ HttpClient::RequestId HttpClient::send(HttpRequest request, Completion done) {
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
-                     boundedMillis(request.connectTimeout, _options.connectTimeout));
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, boundedMillis(request.totalTimeout, _options.totalTimeout));
+                     boundedMillis(request.connectTimeout, options_.connectTimeout));
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, boundedMillis(request.totalTimeout, options_.totalTimeout));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->body);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, readHeader);
@@ -196,21 +196,21 @@ HttpClient::RequestId HttpClient::send(HttpRequest request, Completion done) {
         transfer->headers = curl_slist_append(transfer->headers, "Expect:");
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
     }
-    if (curl_multi_add_handle(multiOf(_multi), easy) != CURLM_OK) {
+    if (curl_multi_add_handle(multiOf(multi_), easy) != CURLM_OK) {
         reject(id, std::move(transfer->done), "the transfer could not be started");
         return id;
     }
     spdlog::debug("http: {} {} {}", id, request.method == HttpMethod::Post ? "POST" : "GET",
                   redacted(request.url));
-    _transfers.emplace(id, std::move(transfer));
+    transfers_.emplace(id, std::move(transfer));
     return id;
 }
 
 void HttpClient::collectFinished() {
     int running = 0;
-    curl_multi_perform(multiOf(_multi), &running);
+    curl_multi_perform(multiOf(multi_), &running);
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(multiOf(_multi), &queued)) {
+    while (CURLMsg* message = curl_multi_info_read(multiOf(multi_), &queued)) {
         if (message->msg != CURLMSG_DONE) continue;
         CURL* easy = message->easy_handle;
         const CURLcode code = message->data.result;
@@ -238,35 +238,35 @@ void HttpClient::collectFinished() {
         }
         spdlog::debug("http: {} ended with {} (status {})", transfer->id, response.resultCode(),
                       response.status);
-        curl_multi_remove_handle(multiOf(_multi), easy);
-        auto node = _transfers.extract(transfer->id);
-        _finished.emplace_back(std::move(node.mapped()->done), std::move(response));
+        curl_multi_remove_handle(multiOf(multi_), easy);
+        auto node = transfers_.extract(transfer->id);
+        finished_.emplace_back(std::move(node.mapped()->done), std::move(response));
     }
 }
 
 void HttpClient::poll() {
-    if (_delivering) return;
+    if (delivering_) return;
     collectFinished();
-    _delivering = true;
+    delivering_ = true;
     // Only what had ended before this poll; completions sent meanwhile wait for the next one.
-    for (auto pending = _finished.size(); pending > 0 && !_finished.empty(); --pending) {
-        auto [done, response] = std::move(_finished.front());
-        _finished.pop_front();
+    for (auto pending = finished_.size(); pending > 0 && !finished_.empty(); --pending) {
+        auto [done, response] = std::move(finished_.front());
+        finished_.pop_front();
         if (done) done(response);
     }
-    _delivering = false;
+    delivering_ = false;
 }
 
 void HttpClient::wait(std::chrono::milliseconds limit) {
-    if (_finished.empty() && !_transfers.empty()) {
-        curl_multi_poll(multiOf(_multi), nullptr, 0, static_cast<int>(std::max<long long>(0, limit.count())),
+    if (finished_.empty() && !transfers_.empty()) {
+        curl_multi_poll(multiOf(multi_), nullptr, 0, static_cast<int>(std::max<long long>(0, limit.count())),
                         nullptr);
     }
     poll();
 }
 
 std::size_t HttpClient::inFlight() const {
-    return _transfers.size() + _finished.size();
+    return transfers_.size() + finished_.size();
 }
 
 }  // namespace platform

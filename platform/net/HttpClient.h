@@ -50,7 +50,7 @@ public:
 
     // Requests sent and not yet completed.
     std::size_t inFlight() const;
-    const Options& options() const { return _options; }
+    const Options& options() const { return options_; }
 
     // Whether a URL's host is a loopback address or "localhost".
     static bool isLoopbackUrl(const std::string& url);
@@ -63,12 +63,12 @@ private:
     void reject(RequestId id, Completion done, std::string why);
     void collectFinished();
 
-    Options _options;
-    void* _multi = nullptr;  // CURLM*, kept out of this header
-    RequestId _nextId = 1;
-    std::map<RequestId, std::unique_ptr<Transfer>> _transfers;
-    std::deque<std::pair<Completion, HttpResponse>> _finished;
-    bool _delivering = false;
+    Options options_;
+    void* multi_ = nullptr;  // CURLM*, kept out of this header
+    RequestId nextId_ = 1;
+    std::map<RequestId, std::unique_ptr<Transfer>> transfers_;
+    std::deque<std::pair<Completion, HttpResponse>> finished_;
+    bool delivering_ = false;
 };
 
 }  // namespace platform

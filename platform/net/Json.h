@@ -1,15 +1,12 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <optional>
 #include <string>
 #include <string_view>
 
-namespace platform {
+#include "platform/engine/Json.h"
 
-// Objects keep their members in insertion order, so what is written is what was built.
-using Json = nlohmann::ordered_json;
+namespace platform {
 
 // Compact JSON text: no white space between tokens, UTF-8 kept as it is, quotes,
 // backslashes and control characters escaped. Bytes that are not valid UTF-8 are

@@ -27,66 +27,66 @@ std::optional<T> numberInText(std::string_view text) {
 }  // namespace
 
 bool JsonView::has(std::string_view name) const {
-    return isObject() && _value->contains(name);
+    return isObject() && value_->contains(name);
 }
 
 JsonView JsonView::operator[](std::string_view name) const {
     if (!isObject()) return {};
-    auto found = _value->find(name);
-    return found == _value->end() ? JsonView{} : JsonView{*found};
+    auto found = value_->find(name);
+    return found == value_->end() ? JsonView{} : JsonView{*found};
 }
 
 JsonView JsonView::operator[](std::size_t index) const {
-    if (!isArray() || index >= _value->size()) return {};
-    return JsonView{(*_value)[index]};
+    if (!isArray() || index >= value_->size()) return {};
+    return JsonView{(*value_)[index]};
 }
 
 std::size_t JsonView::size() const {
-    return _value != nullptr && (_value->is_array() || _value->is_object()) ? _value->size() : 0;
+    return value_ != nullptr && (value_->is_array() || value_->is_object()) ? value_->size() : 0;
 }
 
 std::optional<std::string> JsonView::text() const {
-    if (_value == nullptr) return std::nullopt;
-    if (_value->is_string()) return _value->get<std::string>();
-    if (_value->is_number() || _value->is_boolean()) return writeJson(*_value);
+    if (value_ == nullptr) return std::nullopt;
+    if (value_->is_string()) return value_->get<std::string>();
+    if (value_->is_number() || value_->is_boolean()) return writeJson(*value_);
     return std::nullopt;
 }
 
 std::optional<std::int64_t> JsonView::integer() const {
-    if (_value == nullptr) return std::nullopt;
-    if (_value->is_number_integer()) {
-        if (_value->is_number_unsigned() &&
-            _value->get<std::uint64_t>() >
+    if (value_ == nullptr) return std::nullopt;
+    if (value_->is_number_integer()) {
+        if (value_->is_number_unsigned() &&
+            value_->get<std::uint64_t>() >
                 static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
             return std::nullopt;
-        return _value->get<std::int64_t>();
+        return value_->get<std::int64_t>();
     }
-    if (_value->is_number_float()) {
-        const double d = _value->get<double>();
+    if (value_->is_number_float()) {
+        const double d = value_->get<double>();
         if (!std::isfinite(d) || d >= 9.2e18 || d <= -9.2e18) return std::nullopt;
         return static_cast<std::int64_t>(d);
     }
-    if (_value->is_string()) return numberInText<std::int64_t>(_value->get_ref<const std::string&>());
+    if (value_->is_string()) return numberInText<std::int64_t>(value_->get_ref<const std::string&>());
     return std::nullopt;
 }
 
 std::optional<double> JsonView::number() const {
-    if (_value == nullptr) return std::nullopt;
-    if (_value->is_number()) return _value->get<double>();
-    if (_value->is_string()) return numberInText<double>(_value->get_ref<const std::string&>());
+    if (value_ == nullptr) return std::nullopt;
+    if (value_->is_number()) return value_->get<double>();
+    if (value_->is_string()) return numberInText<double>(value_->get_ref<const std::string&>());
     return std::nullopt;
 }
 
 std::optional<bool> JsonView::boolean() const {
-    if (_value == nullptr) return std::nullopt;
-    if (_value->is_boolean()) return _value->get<bool>();
-    if (_value->is_number_integer()) {
-        auto n = _value->get<std::int64_t>();
+    if (value_ == nullptr) return std::nullopt;
+    if (value_->is_boolean()) return value_->get<bool>();
+    if (value_->is_number_integer()) {
+        auto n = value_->get<std::int64_t>();
         if (n == 0 || n == 1) return n == 1;
         return std::nullopt;
     }
-    if (_value->is_string()) {
-        const auto& s = _value->get_ref<const std::string&>();
+    if (value_->is_string()) {
+        const auto& s = value_->get_ref<const std::string&>();
         if (s == "true") return true;
         if (s == "false") return false;
     }

@@ -15,11 +15,11 @@ namespace platform {
 class JsonView {
 public:
     JsonView() = default;
-    explicit JsonView(const Json& value) : _value(&value) {}
+    explicit JsonView(const Json& value) : value_(&value) {}
 
-    bool exists() const { return _value != nullptr && !_value->is_null(); }
-    bool isObject() const { return _value != nullptr && _value->is_object(); }
-    bool isArray() const { return _value != nullptr && _value->is_array(); }
+    bool exists() const { return value_ != nullptr && !value_->is_null(); }
+    bool isObject() const { return value_ != nullptr && value_->is_object(); }
+    bool isArray() const { return value_ != nullptr && value_->is_array(); }
     bool has(std::string_view name) const;
 
     // Member of an object; an empty view when this is no object or lacks it.
@@ -44,10 +44,10 @@ public:
     double numberOr(double fallback) const { return number().value_or(fallback); }
     bool booleanOr(bool fallback) const { return boolean().value_or(fallback); }
 
-    const Json* raw() const { return _value; }
+    const Json* raw() const { return value_; }
 
 private:
-    const Json* _value = nullptr;
+    const Json* value_ = nullptr;
 };
 
 }  // namespace platform

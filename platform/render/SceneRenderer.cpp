@@ -20,7 +20,7 @@
 namespace platform {
 namespace {
 
-// Skeletons have no art yet: a battlefield skeleton draws as a placeholder one unit wide and 1.4 high
+// A battlefield skeleton draws as a placeholder one unit wide and 1.4 high
 // (scaled with its object), named after its skeleton, or its object when it has none.
 constexpr float kSkeletonWidth = 1.0f, kSkeletonHeight = 1.4f;
 

@@ -12,7 +12,8 @@ void SpriteRenderer::describe(TypeBuilder<SpriteRenderer>& t) {
         .field("sprite", &SpriteRenderer::sprite)
         .field("color", &SpriteRenderer::color)
         .field("flipX", &SpriteRenderer::flipX)
-        .field("flipY", &SpriteRenderer::flipY);
+        .field("flipY", &SpriteRenderer::flipY)
+        .field("pivot", &SpriteRenderer::pivot);
 }
 
 void SpriteRenderer::describeForDrawing(WorldDrawList& out) const {
@@ -21,12 +22,14 @@ void SpriteRenderer::describeForDrawing(WorldDrawList& out) const {
     Vector2 art = engine().service<SpriteLibrary>().nativeSize(sprite);
     Vector3 scale = transform().lossyScale();
     Vector3 at = transform().position();
-    out.add({{at.x, at.y},
-             {art.x / kPixelsPerUnit * std::fabs(scale.x), art.y / kPixelsPerUnit * std::fabs(scale.y)},
-             sprite,
-             color,
-             flipX != (scale.x < 0),
-             flipY != (scale.y < 0)});
+    const Vector2 size{art.x / kPixelsPerUnit * std::fabs(scale.x),
+                       art.y / kPixelsPerUnit * std::fabs(scale.y)};
+    // A mirrored axis puts the pivot on the other side of the centre.
+    const float towardX = scale.x < 0 ? -1.0f : 1.0f;
+    const float towardY = scale.y < 0 ? -1.0f : 1.0f;
+    const Vector2 centre{at.x + (0.5f - pivot.x) * size.x * towardX,
+                         at.y + (0.5f - pivot.y) * size.y * towardY};
+    out.add({centre, size, sprite, color, flipX != (scale.x < 0), flipY != (scale.y < 0)});
 }
 
 }  // namespace platform

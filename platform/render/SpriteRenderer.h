@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/Vector2.h"
+
 #include "platform/render/WorldRenderer.h"
 
 namespace platform {
@@ -14,6 +16,9 @@ public:
     Color color;
     bool flipX = false;
     bool flipY = false;
+    // The point of the picture that sits at the transform's position, (0, 0) bottom left to (1, 1)
+    // top right; scaling shrinks the picture toward it.
+    Vector2 pivot{0.5f, 0.5f};
 
     void describeForDrawing(WorldDrawList& out) const override;
 };

@@ -10,7 +10,7 @@ namespace platform {
 
 // Anything drawn in the world through the main camera. Renderers draw in ascending sorting order, then
 // farther (larger z) first, then in creation order. Subclasses say what they look like: a sprite, or a
-// skeleton's placeholder until skeletons draw themselves.
+// skeleton's placeholder.
 class WorldRenderer : public Component {
 public:
     WorldRenderer();

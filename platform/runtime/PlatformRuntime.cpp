@@ -31,7 +31,7 @@ void PlatformRuntime::registerTypes() {
     RenderTypes::registerAll();
 }
 
-PlatformRuntime& PlatformRuntime::Install(Engine& engine) {
+PlatformRuntime& PlatformRuntime::install(Engine& engine) {
     return engine.service<PlatformRuntime>();
 }
 

@@ -28,50 +28,50 @@ const char* kindName(NrbfObject::Kind kind) {
 }  // namespace
 
 NrbfBinder::NrbfBinder(const NrbfMessage& message, const NrbfNames& names)
-    : message_(message), names_(names), budget_(message.InputSize() * kBudgetPerByte + kBudgetBase) {}
+    : message_(message), names_(names), budget_(message.inputSize() * kBudgetPerByte + kBudgetBase) {}
 
-void NrbfBinder::Fail(const std::string& what) {
+void NrbfBinder::fail(const std::string& what) {
     throw SerialError("NRBF: " + what);
 }
 
 void NrbfBinder::failKind(const NrbfObject& object, std::string_view expected) const {
-    Fail(fmt::format("object {} is {}, expected {}", object.id, kindName(object.kind), expected));
+    fail(fmt::format("object {} is {}, expected {}", object.id, kindName(object.kind), expected));
 }
 
-const NrbfObject& NrbfBinder::Resolve(const NrbfValue& value, std::string_view what) {
-    if (value.kind == NrbfValue::Kind::Null) Fail(fmt::format("{} is null", what));
+const NrbfObject& NrbfBinder::resolve(const NrbfValue& value, std::string_view what) {
+    if (value.kind == NrbfValue::Kind::Null) fail(fmt::format("{} is null", what));
     if (value.kind != NrbfValue::Kind::Reference)
-        Fail(fmt::format("{} is a primitive, expected an object", what));
-    const NrbfObject* object = message_.Find(value.int32);
-    if (!object) Fail(fmt::format("{} refers to missing object {}", what, value.int32));
+        fail(fmt::format("{} is a primitive, expected an object", what));
+    const NrbfObject* object = message_.find(value.int32);
+    if (!object) fail(fmt::format("{} refers to missing object {}", what, value.int32));
     return *object;
 }
 
-int32_t NrbfBinder::Int32(const NrbfValue& value) const {
-    if (value.kind != NrbfValue::Kind::Int32) Fail("int expected");
+int32_t NrbfBinder::int32(const NrbfValue& value) const {
+    if (value.kind != NrbfValue::Kind::Int32) fail("int expected");
     return value.int32;
 }
 
-float NrbfBinder::Single(const NrbfValue& value) const {
-    if (value.kind != NrbfValue::Kind::Single) Fail("float expected");
+float NrbfBinder::single(const NrbfValue& value) const {
+    if (value.kind != NrbfValue::Kind::Single) fail("float expected");
     return value.single;
 }
 
-bool NrbfBinder::Boolean(const NrbfValue& value) const {
-    if (value.kind != NrbfValue::Kind::Boolean) Fail("bool expected");
+bool NrbfBinder::boolean(const NrbfValue& value) const {
+    if (value.kind != NrbfValue::Kind::Boolean) fail("bool expected");
     return value.int32 != 0;
 }
 
-void NrbfBinder::Spend(size_t units) {
-    if (units > budget_) Fail("the values outgrow the input (too many shared references)");
+void NrbfBinder::spend(size_t units) {
+    if (units > budget_) fail("the values outgrow the input (too many shared references)");
     budget_ -= units;
 }
 
-void NrbfBinder::Enter(const NrbfObject& object) {
-    if (!inProgress_.insert(object.id).second) Fail(fmt::format("object {} refers to itself", object.id));
+void NrbfBinder::enter(const NrbfObject& object) {
+    if (!inProgress_.insert(object.id).second) fail(fmt::format("object {} refers to itself", object.id));
 }
 
-std::shared_ptr<const void> NrbfBinder::EmptyStorage(int32_t arrayId) {
+std::shared_ptr<const void> NrbfBinder::emptyStorage(int32_t arrayId) {
     auto& token = emptyStorage_[arrayId];
     if (!token) token = std::make_shared<int>(0);
     return token;
@@ -79,16 +79,16 @@ std::shared_ptr<const void> NrbfBinder::EmptyStorage(int32_t arrayId) {
 
 void NrbfBinder::checkMeta(const NrbfClassMeta& actual, const NrbfClassMeta& expected) const {
     if (actual.name != expected.name || actual.system != expected.system)
-        Fail(fmt::format("unexpected class '{}', expected '{}'", actual.name, expected.name));
+        fail(fmt::format("unexpected class '{}', expected '{}'", actual.name, expected.name));
     if (actual.members.size() != expected.members.size())
-        Fail(fmt::format("class '{}' has {} members, expected {}", actual.name, actual.members.size(),
+        fail(fmt::format("class '{}' has {} members, expected {}", actual.name, actual.members.size(),
                          expected.members.size()));
     for (size_t i = 0; i < actual.members.size(); ++i) {
         if (actual.members[i].name != expected.members[i].name)
-            Fail(fmt::format("class '{}' member {} is '{}', expected '{}'", actual.name, i,
+            fail(fmt::format("class '{}' member {} is '{}', expected '{}'", actual.name, i,
                              actual.members[i].name, expected.members[i].name));
         if (!(actual.members[i].type == expected.members[i].type))
-            Fail(fmt::format("class '{}' member '{}' has another type", actual.name, actual.members[i].name));
+            fail(fmt::format("class '{}' member '{}' has another type", actual.name, actual.members[i].name));
     }
 }
 

@@ -20,14 +20,14 @@ class NrbfBinder {
 public:
     NrbfBinder(const NrbfMessage& message, const NrbfNames& names);
 
-    const NrbfNames& Names() const { return names_; }
+    const NrbfNames& names() const { return names_; }
 
     // The object a value refers to; null and dangling references are errors.
-    const NrbfObject& Resolve(const NrbfValue& value, std::string_view what);
+    const NrbfObject& resolve(const NrbfValue& value, std::string_view what);
 
     // Checks the object's class against the expected metadata of `type`.
     template <class Describe>
-    void CheckClass(const NrbfObject& object, std::type_index type, Describe&& describe) {
+    void checkClass(const NrbfObject& object, std::type_index type, Describe&& describe) {
         if (object.kind != NrbfObject::Kind::Class) failKind(object, "a class");
         auto it = checked_.find(type);
         if (it != checked_.end() && it->second == object.meta) return;
@@ -35,22 +35,22 @@ public:
         checked_[type] = object.meta;
     }
 
-    int32_t Int32(const NrbfValue& value) const;
-    float Single(const NrbfValue& value) const;
-    bool Boolean(const NrbfValue& value) const;
+    int32_t int32(const NrbfValue& value) const;
+    float single(const NrbfValue& value) const;
+    bool boolean(const NrbfValue& value) const;
 
     // Counts work against the budget; over it is an error.
-    void Spend(size_t units);
+    void spend(size_t units);
 
     // Marks an object as being built; building it again inside itself is a
-    // cycle. Leave() ends the mark.
-    void Enter(const NrbfObject& object);
-    void Leave(const NrbfObject& object) { inProgress_.erase(object.id); }
+    // cycle. leave() ends the mark.
+    void enter(const NrbfObject& object);
+    void leave(const NrbfObject& object) { inProgress_.erase(object.id); }
 
     // The identity token of a zero-length storage array, one per array id.
-    std::shared_ptr<const void> EmptyStorage(int32_t arrayId);
+    std::shared_ptr<const void> emptyStorage(int32_t arrayId);
 
-    [[noreturn]] static void Fail(const std::string& what);
+    [[noreturn]] static void fail(const std::string& what);
     [[noreturn]] void failKind(const NrbfObject& object, std::string_view expected) const;
 
 private:

@@ -82,7 +82,7 @@ struct NrbfNames {
     static constexpr const char* kSystemLibrary =
         "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
 
-    static NrbfNames ForLibrary(const std::string& name) {
+    static NrbfNames forLibrary(const std::string& name) {
         return NrbfNames{name + ", Version=0.0.0.0, Culture=neutral, PublicKeyToken=null"};
     }
 };

@@ -9,7 +9,7 @@
 
 namespace platform::serial {
 
-// The parser behind NrbfMessage::Parse.
+// The parser behind NrbfMessage::parse.
 class NrbfParser {
 public:
     NrbfParser(std::span<const uint8_t> bytes, const NrbfNames& names, NrbfMessage& out)
@@ -37,7 +37,7 @@ public:
             if (value.kind != NrbfValue::Kind::Reference || value.int32 == 0)
                 fail("object record expected at top level", at);
         }
-        if (!out_.Find(out_.rootId_)) fail(fmt::format("root object {} missing", out_.rootId_));
+        if (!out_.find(out_.rootId_)) fail(fmt::format("root object {} missing", out_.rootId_));
     }
 
 private:
@@ -376,13 +376,13 @@ private:
     std::unordered_map<int32_t, const NrbfClassMeta*> metaByObject_;
 };
 
-NrbfMessage NrbfMessage::Parse(std::span<const uint8_t> bytes, const NrbfNames& names) {
+NrbfMessage NrbfMessage::parse(std::span<const uint8_t> bytes, const NrbfNames& names) {
     NrbfMessage message;
     NrbfParser(bytes, names, message).run();
     return message;
 }
 
-const NrbfObject* NrbfMessage::Find(int32_t id) const {
+const NrbfObject* NrbfMessage::find(int32_t id) const {
     auto it = objects_.find(id);
     return it == objects_.end() ? nullptr : &it->second;
 }

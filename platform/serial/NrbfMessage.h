@@ -47,12 +47,12 @@ struct NrbfObject {
 // stored buffer) are not read.
 class NrbfMessage {
 public:
-    static NrbfMessage Parse(std::span<const uint8_t> bytes, const NrbfNames& names);
+    static NrbfMessage parse(std::span<const uint8_t> bytes, const NrbfNames& names);
 
-    int32_t RootId() const { return rootId_; }
+    int32_t rootId() const { return rootId_; }
     // The object with this id, or null when there is none.
-    const NrbfObject* Find(int32_t id) const;
-    size_t InputSize() const { return inputSize_; }
+    const NrbfObject* find(int32_t id) const;
+    size_t inputSize() const { return inputSize_; }
 
 private:
     friend class NrbfParser;

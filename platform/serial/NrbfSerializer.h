@@ -22,25 +22,25 @@ namespace platform::serial {
 class NrbfSerializer {
 public:
     explicit NrbfSerializer(const std::string& libraryName = "Korvane")
-        : names_(NrbfNames::ForLibrary(libraryName)) {}
+        : names_(NrbfNames::forLibrary(libraryName)) {}
 
     template <class T>
     NetMemoryStream Serialize(const T& root) const {
         static_assert(NrbfType<T>::kCategory == NrbfCategory::Reference,
                       "the root is a record class, a list or a dictionary");
         NrbfWriter writer(names_);
-        return writer.Run([&](int32_t id) { NrbfType<T>::writeObject(writer, id, root); });
+        return writer.run([&](int32_t id) { NrbfType<T>::writeObject(writer, id, root); });
     }
 
     // Reads the message at the start of bytes (padding after its end is
     // ignored). Throws SerialError when it is malformed or holds another type.
     template <class T>
     T Deserialize(std::span<const uint8_t> bytes) const {
-        const NrbfMessage message = NrbfMessage::Parse(bytes, names_);
+        const NrbfMessage message = NrbfMessage::parse(bytes, names_);
         NrbfBinder binder(message, names_);
         NrbfValue root;
         root.kind = NrbfValue::Kind::Reference;
-        root.int32 = message.RootId();
+        root.int32 = message.rootId();
         return nrbf_detail::readValue<T>(binder, root);
     }
 

@@ -80,15 +80,15 @@ template <class T>
 void writeValue(NrbfWriter& writer, const T& value) {
     constexpr NrbfCategory category = NrbfType<T>::kCategory;
     if constexpr (category == NrbfCategory::Primitive) {
-        NrbfType<T>::writeRaw(writer.Stream(), value);
+        NrbfType<T>::writeRaw(writer.stream(), value);
     } else if constexpr (category == NrbfCategory::String) {
         NrbfType<T>::writeString(writer, value);
     } else if constexpr (category == NrbfCategory::Value) {
-        NrbfType<T>::writeObject(writer, writer.NewValueId(), value);
+        NrbfType<T>::writeObject(writer, writer.newValueId(), value);
     } else {
-        const int32_t id = writer.NewObjectId();
-        writer.WriteReference(id);
-        writer.Enqueue([&writer, &value, id] { NrbfType<T>::writeObject(writer, id, value); });
+        const int32_t id = writer.newObjectId();
+        writer.writeReference(id);
+        writer.enqueue([&writer, &value, id] { NrbfType<T>::writeObject(writer, id, value); });
     }
 }
 
@@ -100,10 +100,10 @@ T readValue(NrbfBinder& binder, const NrbfValue& value) {
     } else if constexpr (category == NrbfCategory::String) {
         return NrbfType<T>::readString(binder, value);
     } else {
-        const NrbfObject& object = binder.Resolve(value, "value");
-        binder.Enter(object);
+        const NrbfObject& object = binder.resolve(value, "value");
+        binder.enter(object);
         T out = NrbfType<T>::readObject(binder, object);
-        binder.Leave(object);
+        binder.leave(object);
         return out;
     }
 }
@@ -123,7 +123,7 @@ struct NrbfType<int32_t> {
     static constexpr bool kGameLibrary = false;
     static void fullName(std::string& out, const NrbfNames&) { out += "System.Int32"; }
     static void writeRaw(NetMemoryStream& s, int32_t v) { s.WriteInt32(v); }
-    static int32_t readRaw(NrbfBinder& b, const NrbfValue& v) { return b.Int32(v); }
+    static int32_t readRaw(NrbfBinder& b, const NrbfValue& v) { return b.int32(v); }
 };
 
 template <>
@@ -137,7 +137,7 @@ struct NrbfType<float> {
         std::memcpy(&raw, &v, 4);
         s.WriteInt32(raw);
     }
-    static float readRaw(NrbfBinder& b, const NrbfValue& v) { return b.Single(v); }
+    static float readRaw(NrbfBinder& b, const NrbfValue& v) { return b.single(v); }
 };
 
 template <>
@@ -147,7 +147,7 @@ struct NrbfType<bool> {
     static constexpr bool kGameLibrary = false;
     static void fullName(std::string& out, const NrbfNames&) { out += "System.Boolean"; }
     static void writeRaw(NetMemoryStream& s, bool v) { s.WriteByte(v ? 1 : 0); }
-    static bool readRaw(NrbfBinder& b, const NrbfValue& v) { return b.Boolean(v); }
+    static bool readRaw(NrbfBinder& b, const NrbfValue& v) { return b.boolean(v); }
 };
 
 template <>
@@ -155,11 +155,11 @@ struct NrbfType<std::string> {
     static constexpr NrbfCategory kCategory = NrbfCategory::String;
     static constexpr bool kGameLibrary = false;
     static void fullName(std::string& out, const NrbfNames&) { out += "System.String"; }
-    static void writeString(NrbfWriter& w, const std::string& v) { w.WriteString(v); }
+    static void writeString(NrbfWriter& w, const std::string& v) { w.writeString(v); }
     static std::string readString(NrbfBinder& b, const NrbfValue& v) {
-        const NrbfObject& object = b.Resolve(v, "text");
+        const NrbfObject& object = b.resolve(v, "text");
         if (object.kind != NrbfObject::Kind::String) b.failKind(object, "a string");
-        b.Spend(object.text.size() + 1);
+        b.spend(object.text.size() + 1);
         return object.text;
     }
 };
@@ -172,9 +172,9 @@ struct NrbfType<std::optional<std::string>> {
     static void fullName(std::string& out, const NrbfNames&) { out += "System.String"; }
     static void writeString(NrbfWriter& w, const std::optional<std::string>& v) {
         if (v)
-            w.WriteString(*v);
+            w.writeString(*v);
         else
-            w.WriteNull();
+            w.writeNull();
     }
     static std::optional<std::string> readString(NrbfBinder& b, const NrbfValue& v) {
         if (v.kind == NrbfValue::Kind::Null) return std::nullopt;
@@ -194,11 +194,11 @@ struct NrbfType<std::vector<int32_t>> {
         return type;
     }
     static void writeObject(NrbfWriter& w, int32_t id, const std::vector<int32_t>& v) {
-        w.WriteInt32Array(id, v, 0);
+        w.writeInt32Array(id, v, 0);
     }
     static std::vector<int32_t> readObject(NrbfBinder& b, const NrbfObject& object) {
         if (object.kind != NrbfObject::Kind::PrimitiveArray) b.failKind(object, "an int array");
-        b.Spend(object.int32s.size() + 1);
+        b.spend(object.int32s.size() + 1);
         return object.int32s;
     }
 };
@@ -216,13 +216,13 @@ struct NrbfType<E> {
                              {NrbfMember{"value__", nrbf_detail::memberTypeOf<int32_t>(names)}}};
     }
     static void writeObject(NrbfWriter& w, int32_t id, E v) {
-        w.BeginClass(id, typeid(E), [&] { return meta(w.Names()); });
-        w.Stream().WriteInt32(static_cast<int32_t>(v));
+        w.beginClass(id, typeid(E), [&] { return meta(w.names()); });
+        w.stream().WriteInt32(static_cast<int32_t>(v));
     }
     static E readObject(NrbfBinder& b, const NrbfObject& object) {
-        b.CheckClass(object, typeid(E), [&] { return meta(b.Names()); });
-        b.Spend(1);
-        return static_cast<E>(b.Int32(object.members[0]));
+        b.checkClass(object, typeid(E), [&] { return meta(b.names()); });
+        b.spend(1);
+        return static_cast<E>(b.int32(object.members[0]));
     }
 };
 
@@ -254,14 +254,14 @@ struct NrbfType<T> {
     }
 
     static void writeObject(NrbfWriter& w, int32_t id, const T& v) {
-        w.BeginClass(id, typeid(T), [&] { return meta(w.Names()); });
+        w.beginClass(id, typeid(T), [&] { return meta(w.names()); });
         std::apply([&](const auto&... field) { (nrbf_detail::writeValue(w, v.*(field.member)), ...); },
                    NrbfRecord<T>::fields);
     }
 
     static T readObject(NrbfBinder& b, const NrbfObject& object) {
-        b.CheckClass(object, typeid(T), [&] { return meta(b.Names()); });
-        b.Spend(object.members.size() + 1);
+        b.checkClass(object, typeid(T), [&] { return meta(b.names()); });
+        b.spend(object.members.size() + 1);
         T out{};
         size_t i = 0;
         std::apply(
@@ -295,14 +295,14 @@ struct NrbfType<NetList<T>> {
     }
 
     static void writeObject(NrbfWriter& w, int32_t id, const NetList<T>& list) {
-        w.BeginClass(id, typeid(NetList<T>), [&] { return meta(w.Names()); });
+        w.beginClass(id, typeid(NetList<T>), [&] { return meta(w.names()); });
         bool isNew = true;
         const int32_t storageId =
-            list.Capacity() == 0 ? w.SharedObjectId(list.EmptyStorageIdentity(), isNew) : w.NewObjectId();
-        w.WriteReference(storageId);
-        if (isNew) w.Enqueue([&w, &list, storageId] { writeStorage(w, storageId, list); });
-        w.Stream().WriteInt32(list.Count());
-        w.Stream().WriteInt32(list.Version());
+            list.Capacity() == 0 ? w.sharedObjectId(list.EmptyStorageIdentity(), isNew) : w.newObjectId();
+        w.writeReference(storageId);
+        if (isNew) w.enqueue([&w, &list, storageId] { writeStorage(w, storageId, list); });
+        w.stream().WriteInt32(list.Count());
+        w.stream().WriteInt32(list.Version());
     }
 
     static void writeStorage(NrbfWriter& w, int32_t id, const NetList<T>& list) {
@@ -310,14 +310,14 @@ struct NrbfType<NetList<T>> {
         if constexpr (std::is_same_v<T, int32_t>) {
             std::vector<int32_t> used(list.Items().begin(), list.Items().end());
             used.insert(used.end(), list.Tail().begin(), list.Tail().end());
-            w.WriteInt32Array(id, used, padding - static_cast<int32_t>(list.Tail().size()));
+            w.writeInt32Array(id, used, padding - static_cast<int32_t>(list.Tail().size()));
         } else {
             static_assert(NrbfType<T>::kCategory != NrbfCategory::Primitive,
                           "only int lists among primitives");
-            w.BeginBinaryArray(id, list.Capacity(), nrbf_detail::memberTypeOf<T>(w.Names()));
+            w.beginBinaryArray(id, list.Capacity(), nrbf_detail::memberTypeOf<T>(w.names()));
             for (const T& item : list) nrbf_detail::writeValue(w, item);
             if (nrbf_detail::isPaddedWithNulls<T>()) {
-                w.WriteNullRun(padding);
+                w.writeNullRun(padding);
             } else {
                 for (const T& stale : list.Tail()) nrbf_detail::writeValue(w, stale);
                 const T empty{};
@@ -328,20 +328,20 @@ struct NrbfType<NetList<T>> {
     }
 
     static NetList<T> readObject(NrbfBinder& b, const NrbfObject& object) {
-        b.CheckClass(object, typeid(NetList<T>), [&] { return meta(b.Names()); });
-        const NrbfObject& storage = b.Resolve(object.members[0], "list storage");
-        const int32_t size = b.Int32(object.members[1]);
-        const int32_t version = b.Int32(object.members[2]);
+        b.checkClass(object, typeid(NetList<T>), [&] { return meta(b.names()); });
+        const NrbfObject& storage = b.resolve(object.members[0], "list storage");
+        const int32_t size = b.int32(object.members[1]);
+        const int32_t version = b.int32(object.members[2]);
         std::vector<T> items;
         if constexpr (std::is_same_v<T, int32_t>) {
             if (storage.kind != NrbfObject::Kind::PrimitiveArray) b.failKind(storage, "an int array");
         } else {
             if (storage.kind != NrbfObject::Kind::Array) b.failKind(storage, "an array");
-            if (!(storage.elementType == nrbf_detail::memberTypeOf<T>(b.Names())))
-                NrbfBinder::Fail("list storage holds another element type");
+            if (!(storage.elementType == nrbf_detail::memberTypeOf<T>(b.names())))
+                NrbfBinder::fail("list storage holds another element type");
         }
-        if (size < 0 || size > storage.length) NrbfBinder::Fail("list size outside its storage");
-        b.Spend(static_cast<size_t>(size) + 1);
+        if (size < 0 || size > storage.length) NrbfBinder::fail("list size outside its storage");
+        b.spend(static_cast<size_t>(size) + 1);
         items.reserve(static_cast<size_t>(size));
         // Old values past the count matter only for plain value elements.
         std::vector<T> tail;
@@ -354,15 +354,15 @@ struct NrbfType<NetList<T>> {
                 const bool inside = static_cast<int32_t>(items.size()) < size;
                 if (!inside && !keepTail) break;
                 if (run.value.kind == NrbfValue::Kind::Null) {
-                    if (inside || keepTail) NrbfBinder::Fail("null element inside a list");
+                    if (inside || keepTail) NrbfBinder::fail("null element inside a list");
                     break;
                 }
-                b.Spend(1);
+                b.spend(1);
                 (inside ? items : tail).push_back(nrbf_detail::readValue<T>(b, run.value));
             }
         }
         return NetList<T>::Restore(std::move(items), std::move(tail), storage.length, version,
-                                   storage.length == 0 ? b.EmptyStorage(storage.id) : nullptr);
+                                   storage.length == 0 ? b.emptyStorage(storage.id) : nullptr);
     }
 };
 
@@ -426,23 +426,23 @@ struct NrbfType<NetDictionary<K, V>> {
     static void writeObject(NrbfWriter& w, int32_t id, const NetDictionary<K, V>& dict) {
         // Without buckets the reference library writes no pair array.
         const bool withPairs = dict.HashSize() != 0;
-        w.BeginClass(
+        w.beginClass(
             id, withPairs ? std::type_index(typeid(NetDictionary<K, V>)) : std::type_index(typeid(EmptyTag)),
-            [&] { return meta(w.Names(), withPairs); });
-        w.Stream().WriteInt32(dict.Version());
-        const int32_t comparerId = w.NewObjectId();
-        w.WriteReference(comparerId);
-        w.Enqueue([&w, comparerId] {
-            w.BeginClass(comparerId, typeid(ComparerTag), [&] { return comparerMeta(w.Names()); });
+            [&] { return meta(w.names(), withPairs); });
+        w.stream().WriteInt32(dict.Version());
+        const int32_t comparerId = w.newObjectId();
+        w.writeReference(comparerId);
+        w.enqueue([&w, comparerId] {
+            w.beginClass(comparerId, typeid(ComparerTag), [&] { return comparerMeta(w.names()); });
         });
-        w.Stream().WriteInt32(dict.HashSize());
+        w.stream().WriteInt32(dict.HashSize());
         if (!withPairs) return;
-        const int32_t pairsId = w.NewObjectId();
-        w.WriteReference(pairsId);
-        w.Enqueue([&w, &dict, pairsId] {
-            w.BeginBinaryArray(pairsId, dict.Count(), systemClass(pairName(w.Names())));
+        const int32_t pairsId = w.newObjectId();
+        w.writeReference(pairsId);
+        w.enqueue([&w, &dict, pairsId] {
+            w.beginBinaryArray(pairsId, dict.Count(), systemClass(pairName(w.names())));
             dict.ForEach([&](const K& key, const V& value) {
-                w.BeginClass(w.NewValueId(), typeid(PairTag), [&] { return pairMeta(w.Names()); });
+                w.beginClass(w.newValueId(), typeid(PairTag), [&] { return pairMeta(w.names()); });
                 nrbf_detail::writeValue(w, key);
                 nrbf_detail::writeValue(w, value);
             });
@@ -452,41 +452,41 @@ struct NrbfType<NetDictionary<K, V>> {
     static NetDictionary<K, V> readObject(NrbfBinder& b, const NrbfObject& object) {
         if (object.kind != NrbfObject::Kind::Class) b.failKind(object, "a dictionary");
         const bool withPairs = object.meta->members.size() == 4;
-        b.CheckClass(
+        b.checkClass(
             object,
             withPairs ? std::type_index(typeid(NetDictionary<K, V>)) : std::type_index(typeid(EmptyTag)),
-            [&] { return meta(b.Names(), withPairs); });
-        const int32_t version = b.Int32(object.members[0]);
+            [&] { return meta(b.names(), withPairs); });
+        const int32_t version = b.int32(object.members[0]);
         if (object.members[1].kind != NrbfValue::Kind::Null) {
-            const NrbfObject& comparer = b.Resolve(object.members[1], "comparer");
-            b.CheckClass(comparer, typeid(ComparerTag), [&] { return comparerMeta(b.Names()); });
+            const NrbfObject& comparer = b.resolve(object.members[1], "comparer");
+            b.checkClass(comparer, typeid(ComparerTag), [&] { return comparerMeta(b.names()); });
         }
-        const int32_t hashSize = b.Int32(object.members[2]);
+        const int32_t hashSize = b.int32(object.members[2]);
         if (hashSize < 0 || hashSize > NrbfLimits::kMaxArrayLength)
-            NrbfBinder::Fail("bad dictionary bucket count");
-        if (withPairs != (hashSize != 0)) NrbfBinder::Fail("dictionary bucket count and pairs disagree");
+            NrbfBinder::fail("bad dictionary bucket count");
+        if (withPairs != (hashSize != 0)) NrbfBinder::fail("dictionary bucket count and pairs disagree");
         std::vector<std::pair<K, V>> entries;
         if (withPairs) {
-            const NrbfObject& pairs = b.Resolve(object.members[3], "dictionary pairs");
+            const NrbfObject& pairs = b.resolve(object.members[3], "dictionary pairs");
             if (pairs.kind != NrbfObject::Kind::Array) b.failKind(pairs, "an array");
-            if (!(pairs.elementType == systemClass(pairName(b.Names()))))
-                NrbfBinder::Fail("dictionary pairs of another type");
+            if (!(pairs.elementType == systemClass(pairName(b.names()))))
+                NrbfBinder::fail("dictionary pairs of another type");
             for (const NrbfArrayRun& run : pairs.runs) {
-                if (run.value.kind == NrbfValue::Kind::Null) NrbfBinder::Fail("null dictionary pair");
-                const NrbfObject& pair = b.Resolve(run.value, "dictionary pair");
-                b.Enter(pair);
-                b.CheckClass(pair, typeid(PairTag), [&] { return pairMeta(b.Names()); });
-                b.Spend(2);
+                if (run.value.kind == NrbfValue::Kind::Null) NrbfBinder::fail("null dictionary pair");
+                const NrbfObject& pair = b.resolve(run.value, "dictionary pair");
+                b.enter(pair);
+                b.checkClass(pair, typeid(PairTag), [&] { return pairMeta(b.names()); });
+                b.spend(2);
                 K key = nrbf_detail::readValue<K>(b, pair.members[0]);
                 V value = nrbf_detail::readValue<V>(b, pair.members[1]);
                 entries.emplace_back(std::move(key), std::move(value));
-                b.Leave(pair);
+                b.leave(pair);
             }
         }
         try {
             return NetDictionary<K, V>::Restore(hashSize, version, std::move(entries));
         } catch (const std::invalid_argument&) {
-            NrbfBinder::Fail("repeated dictionary key");
+            NrbfBinder::fail("repeated dictionary key");
         }
     }
 };

@@ -17,13 +17,13 @@ constexpr char kEmptyText = 0;
 
 NrbfWriter::NrbfWriter(const NrbfNames& names) : names_(names) {}
 
-NetMemoryStream NrbfWriter::Run(const std::function<void(int32_t rootId)>& writeRoot) {
+NetMemoryStream NrbfWriter::run(const std::function<void(int32_t rootId)>& writeRoot) {
     stream_.WriteByte(static_cast<uint8_t>(NrbfRecordType::SerializedStreamHeader));
     stream_.WriteInt32(1);
     stream_.WriteInt32(-1);
     stream_.WriteInt32(1);
     stream_.WriteInt32(0);
-    writeRoot(NewObjectId());
+    writeRoot(newObjectId());
     while (!queue_.empty()) {
         auto body = std::move(queue_.front());
         queue_.pop_front();
@@ -33,7 +33,7 @@ NetMemoryStream NrbfWriter::Run(const std::function<void(int32_t rootId)>& write
     return std::move(stream_);
 }
 
-void NrbfWriter::WriteLengthPrefixed(std::string_view text) {
+void NrbfWriter::writeLengthPrefixed(std::string_view text) {
     auto length = static_cast<uint32_t>(text.size());
     do {
         uint8_t b = length & 0x7F;
@@ -46,26 +46,26 @@ void NrbfWriter::WriteLengthPrefixed(std::string_view text) {
         stream_.Write({data + pos, std::min(kSmallWrite, text.size() - pos)});
 }
 
-void NrbfWriter::WriteString(std::string_view text) {
+void NrbfWriter::writeString(std::string_view text) {
     bool isNew = true;
-    const int32_t id = text.empty() ? SharedObjectId(&kEmptyText, isNew) : NewObjectId();
+    const int32_t id = text.empty() ? sharedObjectId(&kEmptyText, isNew) : newObjectId();
     if (!isNew) {
-        WriteReference(id);
+        writeReference(id);
         return;
     }
     stream_.WriteByte(static_cast<uint8_t>(NrbfRecordType::BinaryObjectString));
     stream_.WriteInt32(id);
-    WriteLengthPrefixed(text);
+    writeLengthPrefixed(text);
 }
 
-void NrbfWriter::WriteNull() {
+void NrbfWriter::writeNull() {
     stream_.WriteByte(static_cast<uint8_t>(NrbfRecordType::ObjectNull));
 }
 
-void NrbfWriter::WriteNullRun(int32_t count) {
+void NrbfWriter::writeNullRun(int32_t count) {
     if (count <= 0) return;
     if (count == 1) {
-        WriteNull();
+        writeNull();
     } else if (count < 256) {
         stream_.WriteByte(static_cast<uint8_t>(NrbfRecordType::ObjectNullMultiple256));
         stream_.WriteByte(static_cast<uint8_t>(count));
@@ -75,12 +75,12 @@ void NrbfWriter::WriteNullRun(int32_t count) {
     }
 }
 
-void NrbfWriter::WriteReference(int32_t id) {
+void NrbfWriter::writeReference(int32_t id) {
     stream_.WriteByte(static_cast<uint8_t>(NrbfRecordType::MemberReference));
     stream_.WriteInt32(id);
 }
 
-void NrbfWriter::WriteInt32Array(int32_t id, std::span<const int32_t> items, int32_t zeroPadding) {
+void NrbfWriter::writeInt32Array(int32_t id, std::span<const int32_t> items, int32_t zeroPadding) {
     const auto length = static_cast<int32_t>(items.size()) + zeroPadding;
     stream_.WriteByte(static_cast<uint8_t>(NrbfRecordType::ArraySinglePrimitive));
     stream_.WriteInt32(id);
@@ -103,7 +103,7 @@ void NrbfWriter::WriteInt32Array(int32_t id, std::span<const int32_t> items, int
         stream_.Write({raw.data() + pos, std::min(kArrayBlock, raw.size() - pos)});
 }
 
-void NrbfWriter::BeginBinaryArray(int32_t id, int32_t length, const NrbfMemberType& element) {
+void NrbfWriter::beginBinaryArray(int32_t id, int32_t length, const NrbfMemberType& element) {
     if (element.binaryType == NrbfBinaryType::Class && element.gameLibrary) ensureLibrary();
     stream_.WriteByte(static_cast<uint8_t>(NrbfRecordType::BinaryArray));
     stream_.WriteInt32(id);
@@ -114,7 +114,7 @@ void NrbfWriter::BeginBinaryArray(int32_t id, int32_t length, const NrbfMemberTy
     writeTypeInfo(element);
 }
 
-int32_t NrbfWriter::SharedObjectId(const void* identity, bool& isNew) {
+int32_t NrbfWriter::sharedObjectId(const void* identity, bool& isNew) {
     if (identity && identity == previous_) {
         isNew = false;
         return previousId_;
@@ -134,10 +134,10 @@ int32_t NrbfWriter::SharedObjectId(const void* identity, bool& isNew) {
 
 void NrbfWriter::ensureLibrary() {
     if (libraryId_ != 0) return;
-    libraryId_ = NewObjectId();
+    libraryId_ = newObjectId();
     stream_.WriteByte(static_cast<uint8_t>(NrbfRecordType::BinaryLibrary));
     stream_.WriteInt32(libraryId_);
-    WriteLengthPrefixed(names_.library);
+    writeLengthPrefixed(names_.library);
 }
 
 void NrbfWriter::writeClassWithId(int32_t id, int32_t metadataId) {
@@ -154,9 +154,9 @@ void NrbfWriter::writeClassRecord(int32_t id, const NrbfClassMeta& meta) {
     stream_.WriteByte(static_cast<uint8_t>(meta.system ? NrbfRecordType::SystemClassWithMembersAndTypes
                                                        : NrbfRecordType::ClassWithMembersAndTypes));
     stream_.WriteInt32(id);
-    WriteLengthPrefixed(meta.name);
+    writeLengthPrefixed(meta.name);
     stream_.WriteInt32(static_cast<int32_t>(meta.members.size()));
-    for (const auto& member : meta.members) WriteLengthPrefixed(member.name);
+    for (const auto& member : meta.members) writeLengthPrefixed(member.name);
     for (const auto& member : meta.members) stream_.WriteByte(static_cast<uint8_t>(member.type.binaryType));
     for (const auto& member : meta.members) writeTypeInfo(member.type);
     if (!meta.system) stream_.WriteInt32(libraryId_);
@@ -169,10 +169,10 @@ void NrbfWriter::writeTypeInfo(const NrbfMemberType& type) {
             stream_.WriteByte(static_cast<uint8_t>(type.primitive));
             break;
         case NrbfBinaryType::SystemClass:
-            WriteLengthPrefixed(type.className);
+            writeLengthPrefixed(type.className);
             break;
         case NrbfBinaryType::Class:
-            WriteLengthPrefixed(type.className);
+            writeLengthPrefixed(type.className);
             stream_.WriteInt32(libraryId_);
             break;
         default:

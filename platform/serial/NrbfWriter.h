@@ -23,26 +23,26 @@ class NrbfWriter {
 public:
     explicit NrbfWriter(const NrbfNames& names);
 
-    const NrbfNames& Names() const { return names_; }
-    NetMemoryStream& Stream() { return stream_; }
+    const NrbfNames& names() const { return names_; }
+    NetMemoryStream& stream() { return stream_; }
 
     // Ids follow the reference formatter: one counter for objects and library
     // records, where looking up an object again costs an id too, unless it is
     // the object looked up last. Value types take the next id negated.
-    int32_t NewObjectId() {
+    int32_t newObjectId() {
         previous_ = nullptr;
         return nextId_++;
     }
-    int32_t NewValueId() { return -(nextId_++); }
+    int32_t newValueId() { return -(nextId_++); }
     // An object that may occur several times (a shared empty array, the
     // empty text); isNew tells whether it still has to be written.
-    int32_t SharedObjectId(const void* identity, bool& isNew);
+    int32_t sharedObjectId(const void* identity, bool& isNew);
 
     // Writes the class record for object `id`: a reference to earlier
     // metadata of `type` when there is one, otherwise the full record, after
     // the library record when this is the first use of the game's library.
     template <class Describe>
-    void BeginClass(int32_t id, std::type_index type, Describe&& describe) {
+    void beginClass(int32_t id, std::type_index type, Describe&& describe) {
         auto it = metadata_.find(type);
         if (it != metadata_.end()) {
             writeClassWithId(id, it->second);
@@ -53,22 +53,22 @@ public:
     }
 
     // A string object; non-empty texts are written as distinct objects.
-    void WriteString(std::string_view text);
-    void WriteNull();
-    void WriteNullRun(int32_t count);
-    void WriteReference(int32_t id);
-    void WriteLengthPrefixed(std::string_view text);
+    void writeString(std::string_view text);
+    void writeNull();
+    void writeNullRun(int32_t count);
+    void writeReference(int32_t id);
+    void writeLengthPrefixed(std::string_view text);
 
     // Queues an object body written after the current one (first in, first out).
-    void Enqueue(std::function<void()> body) { queue_.push_back(std::move(body)); }
+    void enqueue(std::function<void()> body) { queue_.push_back(std::move(body)); }
 
     // A primitive int array: `items` followed by `zeroPadding` zeros.
-    void WriteInt32Array(int32_t id, std::span<const int32_t> items, int32_t zeroPadding);
+    void writeInt32Array(int32_t id, std::span<const int32_t> items, int32_t zeroPadding);
     // The record opening a single-dimension array; the elements follow.
-    void BeginBinaryArray(int32_t id, int32_t length, const NrbfMemberType& element);
+    void beginBinaryArray(int32_t id, int32_t length, const NrbfMemberType& element);
 
     // Header, root body, queued bodies, message end.
-    NetMemoryStream Run(const std::function<void(int32_t rootId)>& writeRoot);
+    NetMemoryStream run(const std::function<void(int32_t rootId)>& writeRoot);
 
 private:
     void ensureLibrary();

@@ -35,7 +35,7 @@ public:
 private:
     friend class AdService;
     explicit AdPlacement(std::shared_ptr<State> state);
-    std::shared_ptr<State> _state;
+    std::shared_ptr<State> state_;
 };
 
 }  // namespace platform

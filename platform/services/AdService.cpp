@@ -63,43 +63,43 @@ void fire(Handler handler, const Args&... args) {
 
 }  // namespace
 
-AdPlacement::AdPlacement(std::shared_ptr<State> state) : _state(std::move(state)) {}
+AdPlacement::AdPlacement(std::shared_ptr<State> state) : state_(std::move(state)) {}
 AdPlacement::AdPlacement(AdPlacement&&) noexcept = default;
 AdPlacement& AdPlacement::operator=(AdPlacement&&) noexcept = default;
 
 AdPlacement::~AdPlacement() {
-    if (_state && _state->kind == AdKind::Interstitial) _state->core->calls.push_back("destroy interstitial");
+    if (state_ && state_->kind == AdKind::Interstitial) state_->core->calls.push_back("destroy interstitial");
 }
 
 AdKind AdPlacement::kind() const {
-    return _state->kind;
+    return state_->kind;
 }
 void AdPlacement::setEvents(AdEvents events) {
-    _state->events = std::move(events);
+    state_->events = std::move(events);
 }
 bool AdPlacement::isLoaded() const {
-    return _state->loaded;
+    return state_->loaded;
 }
 
 void AdPlacement::load(const std::string& unit, const AdRequest& request) {
-    auto& core = *_state->core;
+    auto& core = *state_->core;
     std::string extras;
     for (const auto& [key, value] : request.extras)
         extras += fmt::format("{}{}={}", extras.empty() ? "" : ",", key, value);
     core.calls.push_back(
-        fmt::format("load {} unit={} child={} underAge={} rating={} extras=[{}]", kindName(_state->kind),
+        fmt::format("load {} unit={} child={} underAge={} rating={} extras=[{}]", kindName(state_->kind),
                     unit, request.tagForChildDirectedTreatment ? 1 : 0,
                     request.tagForUnderAgeOfConsent ? 1 : 0, request.maxAdContentRating, extras));
-    spdlog::debug("adverts: load {} for unit {}", kindName(_state->kind), unit);
+    spdlog::debug("adverts: load {} for unit {}", kindName(state_->kind), unit);
 
     const AdScript& script =
-        _state->kind == AdKind::Rewarded ? core.scripts.rewarded : core.scripts.interstitial;
-    auto& loads = _state->kind == AdKind::Rewarded ? core.rewardedLoads : core.interstitialLoads;
+        state_->kind == AdKind::Rewarded ? core.scripts.rewarded : core.scripts.interstitial;
+    auto& loads = state_->kind == AdKind::Rewarded ? core.rewardedLoads : core.interstitialLoads;
     const bool fills = scriptEntry(script.fills, loads++, true);
     const std::string failMessage = script.failMessage;
-    _state->loaded = false;
-    ++_state->loads;
-    later(_state, kLoad, script.loadDelaySeconds, [fills, failMessage](State& state) {
+    state_->loaded = false;
+    ++state_->loads;
+    later(state_, kLoad, script.loadDelaySeconds, [fills, failMessage](State& state) {
         if (fills) {
             state.loaded = true;
             fire(state.events.loaded);
@@ -110,13 +110,13 @@ void AdPlacement::load(const std::string& unit, const AdRequest& request) {
 }
 
 void AdPlacement::show() {
-    auto& core = *_state->core;
-    if (!_state->loaded) {
-        core.calls.push_back(fmt::format("show {} ignored: not loaded", kindName(_state->kind)));
+    auto& core = *state_->core;
+    if (!state_->loaded) {
+        core.calls.push_back(fmt::format("show {} ignored: not loaded", kindName(state_->kind)));
         return;
     }
-    core.calls.push_back(fmt::format("show {}", kindName(_state->kind)));
-    const bool rewarded = _state->kind == AdKind::Rewarded;
+    core.calls.push_back(fmt::format("show {}", kindName(state_->kind)));
+    const bool rewarded = state_->kind == AdKind::Rewarded;
     const AdScript& script = rewarded ? core.scripts.rewarded : core.scripts.interstitial;
     auto& shows = rewarded ? core.rewardedShows : core.interstitialShows;
     AdOutcome outcome = scriptEntry(script.outcomes, shows++, AdOutcome::CloseOnly);
@@ -124,10 +124,10 @@ void AdPlacement::show() {
     const double length = script.showSeconds;
     const AdReward reward = script.reward;
 
-    _state->loaded = false;
-    ++_state->shows;
-    core.showingOwner = _state.get();
-    core.showingKind = _state->kind;
+    state_->loaded = false;
+    ++state_->shows;
+    core.showingOwner = state_.get();
+    core.showingKind = state_->kind;
     core.showingEnds = core.queue.now() + length;
 
     auto close = [](State& state) {
@@ -135,64 +135,64 @@ void AdPlacement::show() {
         fire(state.events.closed);
     };
     auto pay = [reward](State& state) { fire(state.events.rewarded, reward); };
-    later(_state, kShow, 0, [rewarded](State& state) {
+    later(state_, kShow, 0, [rewarded](State& state) {
         fire(state.events.opening);
         if (rewarded) fire(state.events.started);
     });
     switch (outcome) {
         case AdOutcome::RewardThenClose:
-            later(_state, kShow, length, pay);
-            later(_state, kShow, length, close);
+            later(state_, kShow, length, pay);
+            later(state_, kShow, length, close);
             break;
         case AdOutcome::CloseThenReward:
-            later(_state, kShow, length, close);
-            later(_state, kShow, length + script.rewardAfterCloseSeconds, pay);
+            later(state_, kShow, length, close);
+            later(state_, kShow, length + script.rewardAfterCloseSeconds, pay);
             break;
         case AdOutcome::CloseOnly:
-            later(_state, kShow, length, close);
+            later(state_, kShow, length, close);
             break;
         case AdOutcome::LeaveApplication:
-            later(_state, kShow, length / 2, [](State& state) { fire(state.events.leftApplication); });
-            later(_state, kShow, length, close);
+            later(state_, kShow, length / 2, [](State& state) { fire(state.events.leftApplication); });
+            later(state_, kShow, length, close);
             break;
     }
 }
 
 AdService::AdService(AdScripts scripts)
-    : _core(std::make_shared<Core>()),
-      _rewarded(std::make_shared<AdPlacement::State>(
-          AdPlacement::State{_core, AdKind::Rewarded, {}, false, 0, 0})) {
-    _core->scripts = std::move(scripts);
+    : core_(std::make_shared<Core>()),
+      rewarded_(std::make_shared<AdPlacement::State>(
+          AdPlacement::State{core_, AdKind::Rewarded, {}, false, 0, 0})) {
+    core_->scripts = std::move(scripts);
 }
 
 AdService::~AdService() = default;
 
 void AdService::initialize(std::function<void()> onComplete) {
-    _core->calls.push_back("initialize");
-    _core->queue.schedule(_core->scripts.initDelaySeconds, [done = std::move(onComplete)] {
+    core_->calls.push_back("initialize");
+    core_->queue.schedule(core_->scripts.initDelaySeconds, [done = std::move(onComplete)] {
         if (done) done();
     });
 }
 
 AdPlacement AdService::createInterstitial() {
     return AdPlacement(std::make_shared<AdPlacement::State>(
-        AdPlacement::State{_core, AdKind::Interstitial, {}, false, 0, 0}));
+        AdPlacement::State{core_, AdKind::Interstitial, {}, false, 0, 0}));
 }
 
 void AdService::update(double deltaSeconds) {
-    _core->queue.advance(deltaSeconds);
+    core_->queue.advance(deltaSeconds);
 }
 
 std::optional<AdShowing> AdService::showing() const {
-    if (_core->showingOwner == nullptr) return std::nullopt;
-    return AdShowing{_core->showingKind, std::max(0.0, _core->showingEnds - _core->queue.now())};
+    if (core_->showingOwner == nullptr) return std::nullopt;
+    return AdShowing{core_->showingKind, std::max(0.0, core_->showingEnds - core_->queue.now())};
 }
 
 const std::vector<std::string>& AdService::calls() const {
-    return _core->calls;
+    return core_->calls;
 }
 AdScripts& AdService::scripts() {
-    return _core->scripts;
+    return core_->scripts;
 }
 
 }  // namespace platform

@@ -29,7 +29,7 @@ public:
     AdService& operator=(const AdService&) = delete;
 
     void initialize(std::function<void()> onComplete);
-    AdPlacement& rewardedVideo() { return _rewarded; }
+    AdPlacement& rewardedVideo() { return rewarded_; }
     AdPlacement createInterstitial();
 
     void update(double deltaSeconds);
@@ -43,8 +43,8 @@ public:
     struct Core;
 
 private:
-    std::shared_ptr<Core> _core;
-    AdPlacement _rewarded;
+    std::shared_ptr<Core> core_;
+    AdPlacement rewarded_;
 };
 
 }  // namespace platform

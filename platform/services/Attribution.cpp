@@ -27,31 +27,31 @@ Attribution::Options Attribution::optionsFromSettings(const Settings& settings,
     return options;
 }
 
-Attribution::Attribution(Options options) : _options(std::move(options)) {}
+Attribution::Attribution(Options options) : options_(std::move(options)) {}
 
 void Attribution::start(const std::string& appId, const std::string& developerKey) {
-    _started = true;
-    _calls.push_back(
+    started_ = true;
+    calls_.push_back(
         fmt::format("start appId={} developerKey={}", appId, developerKey.empty() ? "missing" : "given"));
     if (developerKey.empty()) spdlog::warn("attribution: started without a developer key");
 }
 
 void Attribution::requestAdvertisingId(AdvertisingIdAnswer answer) {
-    _calls.push_back("requestAdvertisingId");
-    _queue.schedule(_options.answerDelaySeconds, [answer = std::move(answer), id = _options.advertisingId,
-                                                  tracking = _options.trackingEnabled] {
+    calls_.push_back("requestAdvertisingId");
+    queue_.schedule(options_.answerDelaySeconds, [answer = std::move(answer), id = options_.advertisingId,
+                                                  tracking = options_.trackingEnabled] {
         if (answer) answer(id, tracking, "");
     });
 }
 
 void Attribution::setCustomerUserId(const std::string& id) {
-    _calls.push_back("setCustomerUserId");
-    _customerUserId = id;
+    calls_.push_back("setCustomerUserId");
+    customerUserId_ = id;
     spdlog::debug("attribution: customer user id {}", id);
 }
 
 void Attribution::logEvent(const std::string& name, const std::map<std::string, std::string>& values) {
-    _calls.push_back("event " + name);
+    calls_.push_back("event " + name);
     Json line;
     line["time"] =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -60,10 +60,10 @@ void Attribution::logEvent(const std::string& name, const std::map<std::string, 
     line["values"] = Json::object();
     for (const auto& [key, value] : values) line["values"][key] = value;
     std::error_code error;
-    std::filesystem::create_directories(_options.eventLog.parent_path(), error);
-    std::ofstream out(_options.eventLog, std::ios::app | std::ios::binary);
+    std::filesystem::create_directories(options_.eventLog.parent_path(), error);
+    std::ofstream out(options_.eventLog, std::ios::app | std::ios::binary);
     out << writeJson(line) << '\n';
-    if (!out) spdlog::warn("attribution: cannot append to {}", _options.eventLog.string());
+    if (!out) spdlog::warn("attribution: cannot append to {}", options_.eventLog.string());
 }
 
 }  // namespace platform

@@ -37,19 +37,19 @@ public:
     void requestAdvertisingId(AdvertisingIdAnswer answer);
     void setCustomerUserId(const std::string& id);
     void logEvent(const std::string& name, const std::map<std::string, std::string>& values);
-    void update(double deltaSeconds) { _queue.advance(deltaSeconds); }
+    void update(double deltaSeconds) { queue_.advance(deltaSeconds); }
 
-    bool started() const { return _started; }
-    const std::string& customerUserId() const { return _customerUserId; }
+    bool started() const { return started_; }
+    const std::string& customerUserId() const { return customerUserId_; }
     // "start appId=... developerKey=given", "requestAdvertisingId", "setCustomerUserId", "event <name>".
-    const std::vector<std::string>& calls() const { return _calls; }
+    const std::vector<std::string>& calls() const { return calls_; }
 
 private:
-    Options _options;
-    EventQueue _queue;
-    bool _started = false;
-    std::string _customerUserId;
-    std::vector<std::string> _calls;
+    Options options_;
+    EventQueue queue_;
+    bool started_ = false;
+    std::string customerUserId_;
+    std::vector<std::string> calls_;
 };
 
 }  // namespace platform

@@ -73,12 +73,12 @@ Device::Options Device::optionsFromSettings(const Settings& settings, const std:
 }
 
 Device::Device(Options options)
-    : _uniqueId(loadOrCreateId(options.dataDir / "device-id")),
-      _model(options.model.empty() ? machineModel() : options.model),
-      _operatingSystem(options.operatingSystem.empty() ? machineSystem() : options.operatingSystem),
-      _languageCode(options.languageCode.empty() ? environmentLanguage(options.env) : options.languageCode),
-      _language(languageFromCode(_languageCode)),
-      _dpi(options.dpi > 0 ? options.dpi : 96),
-      _handheld(options.handheld) {}
+    : uniqueId_(loadOrCreateId(options.dataDir / "device-id")),
+      model_(options.model.empty() ? machineModel() : options.model),
+      operatingSystem_(options.operatingSystem.empty() ? machineSystem() : options.operatingSystem),
+      languageCode_(options.languageCode.empty() ? environmentLanguage(options.env) : options.languageCode),
+      language_(languageFromCode(languageCode_)),
+      dpi_(options.dpi > 0 ? options.dpi : 96),
+      handheld_(options.handheld) {}
 
 }  // namespace platform

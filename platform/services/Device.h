@@ -30,22 +30,22 @@ public:
     explicit Device(Options options);
 
     // Generated once and kept in the data folder. An id: log it at debug level only.
-    const std::string& uniqueId() const { return _uniqueId; }
-    const std::string& model() const { return _model; }
-    const std::string& operatingSystem() const { return _operatingSystem; }
-    SystemLanguage systemLanguage() const { return _language; }
-    const std::string& languageCode() const { return _languageCode; }
-    double screenDpi() const { return _dpi; }
-    bool isHandheld() const { return _handheld; }
+    const std::string& uniqueId() const { return uniqueId_; }
+    const std::string& model() const { return model_; }
+    const std::string& operatingSystem() const { return operatingSystem_; }
+    SystemLanguage systemLanguage() const { return language_; }
+    const std::string& languageCode() const { return languageCode_; }
+    double screenDpi() const { return dpi_; }
+    bool isHandheld() const { return handheld_; }
 
 private:
-    std::string _uniqueId;
-    std::string _model;
-    std::string _operatingSystem;
-    std::string _languageCode;
-    SystemLanguage _language = SystemLanguage::Unknown;
-    double _dpi = 96;
-    bool _handheld = false;
+    std::string uniqueId_;
+    std::string model_;
+    std::string operatingSystem_;
+    std::string languageCode_;
+    SystemLanguage language_ = SystemLanguage::Unknown;
+    double dpi_ = 96;
+    bool handheld_ = false;
 };
 
 }  // namespace platform

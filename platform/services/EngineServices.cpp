@@ -11,6 +11,8 @@ EngineServices::EngineServices(Engine& engine)
                                  [this, &engine] { services_.update(engine.time().unscaledDeltaTime()); });
 }
 
-Services& EngineServices::Get() { return Engine::current().service<EngineServices>().services(); }
+Services& EngineServices::current() {
+    return Engine::current().service<EngineServices>().services();
+}
 
 }  // namespace platform

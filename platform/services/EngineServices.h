@@ -15,7 +15,7 @@ public:
     explicit EngineServices(Engine& engine);
 
     // The services of the current engine.
-    static Services& Get();
+    static Services& current();
 
     Services& services() { return services_; }
 

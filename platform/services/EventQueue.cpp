@@ -6,14 +6,14 @@ namespace platform {
 
 void EventQueue::schedule(double delaySeconds, std::function<void()> call) {
     if (!std::isfinite(delaySeconds) || delaySeconds < 0) delaySeconds = 0;
-    _calls.emplace(std::make_pair(_now + delaySeconds, _sequence++), std::move(call));
+    calls_.emplace(std::make_pair(now_ + delaySeconds, sequence_++), std::move(call));
 }
 
 void EventQueue::advance(double seconds) {
-    if (std::isfinite(seconds) && seconds > 0) _now += seconds;
-    while (!_calls.empty() && _calls.begin()->first.first <= _now) {
-        auto call = std::move(_calls.begin()->second);
-        _calls.erase(_calls.begin());
+    if (std::isfinite(seconds) && seconds > 0) now_ += seconds;
+    while (!calls_.empty() && calls_.begin()->first.first <= now_) {
+        auto call = std::move(calls_.begin()->second);
+        calls_.erase(calls_.begin());
         if (call) call();
     }
 }

@@ -17,14 +17,14 @@ public:
     // Moves time on and runs what fell due, including calls scheduled meanwhile
     // that are already due.
     void advance(double seconds);
-    double now() const { return _now; }
-    bool empty() const { return _calls.empty(); }
-    void clear() { _calls.clear(); }
+    double now() const { return now_; }
+    bool empty() const { return calls_.empty(); }
+    void clear() { calls_.clear(); }
 
 private:
-    double _now = 0;
-    std::uint64_t _sequence = 0;
-    std::multimap<std::pair<double, std::uint64_t>, std::function<void()>> _calls;
+    double now_ = 0;
+    std::uint64_t sequence_ = 0;
+    std::multimap<std::pair<double, std::uint64_t>, std::function<void()>> calls_;
 };
 
 }  // namespace platform

@@ -65,43 +65,43 @@ std::filesystem::path LocalNotifications::fileIn(const std::filesystem::path& da
 }
 
 LocalNotifications::LocalNotifications(const std::filesystem::path& dataDir, Clock clock)
-    : _file(fileIn(dataDir)), _clock(std::move(clock)) {
+    : file_(fileIn(dataDir)), clock_(std::move(clock)) {
     read();
 }
 
 void LocalNotifications::read() {
-    std::ifstream in(_file, std::ios::binary);
+    std::ifstream in(file_, std::ios::binary);
     if (!in) return;
     std::stringstream text;
     text << in.rdbuf();
     auto document = parseJson(text.str());
     if (!document || !document->is_object()) {
         // Kept aside for inspection rather than overwritten.
-        const auto aside = _file.string() + ".damaged-" + std::to_string(_clock());
+        const auto aside = file_.string() + ".damaged-" + std::to_string(clock_());
         std::error_code error;
-        std::filesystem::rename(_file, aside, error);
+        std::filesystem::rename(file_, aside, error);
         spdlog::warn("notifications: damaged file set aside as {}", aside);
         return;
     }
     JsonView root(*document);
-    _nextId = static_cast<int>(std::max<std::int64_t>(1, root["nextId"].integerOr(1)));
-    const auto now = _clock();
+    nextId_ = static_cast<int>(std::max<std::int64_t>(1, root["nextId"].integerOr(1)));
+    const auto now = clock_();
     JsonView list = root["notifications"];
     for (std::size_t i = 0; i < list.size(); ++i) {
         LocalNotification n = fromJson(list[i]);
-        _nextId = std::max(_nextId, n.id + 1);
-        if (n.dueUnixSeconds > now) _scheduled.push_back(std::move(n));
+        nextId_ = std::max(nextId_, n.id + 1);
+        if (n.dueUnixSeconds > now) scheduled_.push_back(std::move(n));
     }
 }
 
 void LocalNotifications::write() const {
     Json document;
-    document["nextId"] = _nextId;
+    document["nextId"] = nextId_;
     document["notifications"] = Json::array();
-    for (const auto& n : _scheduled) document["notifications"].push_back(toJson(n));
+    for (const auto& n : scheduled_) document["notifications"].push_back(toJson(n));
     std::error_code error;
-    std::filesystem::create_directories(_file.parent_path(), error);
-    const auto temporary = _file.string() + ".tmp";
+    std::filesystem::create_directories(file_.parent_path(), error);
+    const auto temporary = file_.string() + ".tmp";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out << document.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
@@ -111,42 +111,42 @@ void LocalNotifications::write() const {
             return;
         }
     }
-    std::filesystem::rename(temporary, _file, error);
-    if (error) spdlog::warn("notifications: cannot replace {}: {}", _file.string(), error.message());
+    std::filesystem::rename(temporary, file_, error);
+    if (error) spdlog::warn("notifications: cannot replace {}: {}", file_.string(), error.message());
 }
 
 int LocalNotifications::schedule(const NotificationRequest& request) {
     LocalNotification n;
-    n.id = _nextId++;
+    n.id = nextId_++;
     const double delay = std::isfinite(request.delaySeconds) ? std::max(0.0, request.delaySeconds) : 0.0;
-    n.dueUnixSeconds = _clock() + static_cast<std::int64_t>(std::llround(delay));
+    n.dueUnixSeconds = clock_() + static_cast<std::int64_t>(std::llround(delay));
     n.title = request.title;
     n.message = request.message;
     n.smallIconTint = request.smallIconTint;
     n.iconKind = request.iconKind;
     n.silent = request.silent;
-    _calls.push_back(fmt::format("schedule {} in {} s", n.id, n.dueUnixSeconds - _clock()));
-    _scheduled.push_back(std::move(n));
+    calls_.push_back(fmt::format("schedule {} in {} s", n.id, n.dueUnixSeconds - clock_()));
+    scheduled_.push_back(std::move(n));
     write();
-    return _nextId - 1;
+    return nextId_ - 1;
 }
 
 void LocalNotifications::cancel(int id) {
-    _calls.push_back(fmt::format("cancel {}", id));
-    std::erase_if(_scheduled, [id](const LocalNotification& n) { return n.id == id; });
+    calls_.push_back(fmt::format("cancel {}", id));
+    std::erase_if(scheduled_, [id](const LocalNotification& n) { return n.id == id; });
     write();
 }
 
 void LocalNotifications::cancelAll() {
-    _calls.push_back("cancel all");
-    _scheduled.clear();
+    calls_.push_back("cancel all");
+    scheduled_.clear();
     write();
 }
 
 std::vector<LocalNotification> LocalNotifications::pending() const {
-    const auto now = _clock();
+    const auto now = clock_();
     std::vector<LocalNotification> due;
-    std::copy_if(_scheduled.begin(), _scheduled.end(), std::back_inserter(due),
+    std::copy_if(scheduled_.begin(), scheduled_.end(), std::back_inserter(due),
                  [now](const LocalNotification& n) { return n.dueUnixSeconds > now; });
     std::stable_sort(due.begin(), due.end(),
                      [](const auto& a, const auto& b) { return a.dueUnixSeconds < b.dueUnixSeconds; });

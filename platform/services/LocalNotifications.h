@@ -30,7 +30,7 @@ public:
     // Not yet due, soonest first.
     std::vector<LocalNotification> pending() const;
     // "schedule 3 in 86400 s", "cancel 3", "cancel all".
-    const std::vector<std::string>& calls() const { return _calls; }
+    const std::vector<std::string>& calls() const { return calls_; }
 
     // The listing of `korvane --notifications`.
     static void printPending(const std::filesystem::path& dataDir, std::ostream& out,
@@ -40,11 +40,11 @@ private:
     void read();
     void write() const;
 
-    std::filesystem::path _file;
-    Clock _clock;
-    int _nextId = 1;
-    std::vector<LocalNotification> _scheduled;
-    std::vector<std::string> _calls;
+    std::filesystem::path file_;
+    Clock clock_;
+    int nextId_ = 1;
+    std::vector<LocalNotification> scheduled_;
+    std::vector<std::string> calls_;
 };
 
 }  // namespace platform

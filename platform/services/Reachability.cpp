@@ -65,56 +65,56 @@ Reachability::Options Reachability::optionsFromSettings(const Settings& settings
 }
 
 Reachability::Reachability(HttpClient& http, Options options)
-    : _http(http), _options(std::move(options)), _self(std::make_shared<Reachability*>(this)) {}
+    : http_(http), options_(std::move(options)), self_(std::make_shared<Reachability*>(this)) {}
 
 Reachability::~Reachability() = default;
 
 void Reachability::start(const std::string& serverUrl) {
-    if (_started) return;
-    _started = true;
-    if (_options.forced) {
-        report(*_options.forced);
+    if (started_) return;
+    started_ = true;
+    if (options_.forced) {
+        report(*options_.forced);
         return;
     }
-    _url = _options.probeUrl.empty() ? serverUrl : _options.probeUrl;
+    url_ = options_.probeUrl.empty() ? serverUrl : options_.probeUrl;
     report(NetStatus::PendingVerification);
     probe();
 }
 
 void Reachability::update(double deltaSeconds) {
-    if (!_started || _options.forced || _probing) return;
-    _untilRecheck -= deltaSeconds;
-    if (_untilRecheck <= 0) probe();
+    if (!started_ || options_.forced || probing_) return;
+    untilRecheck_ -= deltaSeconds;
+    if (untilRecheck_ <= 0) probe();
 }
 
 void Reachability::probe() {
-    if (_url.empty()) {
+    if (url_.empty()) {
         report(NetStatus::Error);
-        _untilRecheck = _options.recheckSeconds;
+        untilRecheck_ = options_.recheckSeconds;
         return;
     }
-    _probing = true;
+    probing_ = true;
     HttpRequest request;
-    request.url = _url;
-    const auto limit = std::chrono::milliseconds(static_cast<long long>(_options.timeoutSeconds * 1000));
+    request.url = url_;
+    const auto limit = std::chrono::milliseconds(static_cast<long long>(options_.timeoutSeconds * 1000));
     request.connectTimeout = limit;
     request.totalTimeout = limit;
-    std::weak_ptr<Reachability*> self = _self;
-    _http.send(std::move(request), [self](const HttpResponse& response) {
+    std::weak_ptr<Reachability*> self = self_;
+    http_.send(std::move(request), [self](const HttpResponse& response) {
         auto alive = self.lock();
         if (!alive) return;
         Reachability& me = **alive;
-        me._probing = false;
-        me._untilRecheck = me._options.recheckSeconds;
+        me.probing_ = false;
+        me.untilRecheck_ = me.options_.recheckSeconds;
         me.report(statusOf(response));
     });
 }
 
 void Reachability::report(NetStatus status) {
-    if (status == _status) return;
-    _status = status;
+    if (status == status_) return;
+    status_ = status;
     spdlog::info("reachability: {}", netStatusName(status));
-    _changed.emit(status);
+    changed_.emit(status);
 }
 
 }  // namespace platform

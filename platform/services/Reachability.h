@@ -41,22 +41,22 @@ public:
     void update(double deltaSeconds);
 
     // Error until the first report.
-    NetStatus status() const { return _status; }
-    Signal<NetStatus>& statusChanged() { return _changed; }
+    NetStatus status() const { return status_; }
+    Signal<NetStatus>& statusChanged() { return changed_; }
 
 private:
     void probe();
     void report(NetStatus status);
 
-    HttpClient& _http;
-    Options _options;
-    std::string _url;
-    NetStatus _status = NetStatus::Error;
-    bool _started = false;
-    bool _probing = false;
-    double _untilRecheck = 0;
-    Signal<NetStatus> _changed;
-    std::shared_ptr<Reachability*> _self;
+    HttpClient& http_;
+    Options options_;
+    std::string url_;
+    NetStatus status_ = NetStatus::Error;
+    bool started_ = false;
+    bool probing_ = false;
+    double untilRecheck_ = 0;
+    Signal<NetStatus> changed_;
+    std::shared_ptr<Reachability*> self_;
 };
 
 }  // namespace platform

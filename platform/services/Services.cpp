@@ -24,21 +24,21 @@ HttpClient::Options Services::httpOptionsFromSettings(const Settings& settings) 
 }
 
 Services::Services(const Settings& settings, const Options& options)
-    : _http(httpOptionsFromSettings(settings)),
-      _device(Device::optionsFromSettings(settings, options.dataDir, options.lang)),
-      _adverts(AdScripts::fromSettings(settings)),
-      _attribution(Attribution::optionsFromSettings(settings, options.dataDir)),
-      _notifications(options.dataDir),
-      _reachability(_http, Reachability::optionsFromSettings(settings)),
-      _timedRewards(TimedRewards::optionsFromSettings(settings)),
-      _video(VideoPlayer::optionsFromSettings(settings)) {}
+    : http_(httpOptionsFromSettings(settings)),
+      device_(Device::optionsFromSettings(settings, options.dataDir, options.lang)),
+      adverts_(AdScripts::fromSettings(settings)),
+      attribution_(Attribution::optionsFromSettings(settings, options.dataDir)),
+      notifications_(options.dataDir),
+      reachability_(http_, Reachability::optionsFromSettings(settings)),
+      timedRewards_(TimedRewards::optionsFromSettings(settings)),
+      video_(VideoPlayer::optionsFromSettings(settings)) {}
 
 void Services::update(double deltaSeconds) {
-    _adverts.update(deltaSeconds);
-    _attribution.update(deltaSeconds);
-    _reachability.update(deltaSeconds);
-    _timedRewards.update(deltaSeconds);
-    _video.update(deltaSeconds);
+    adverts_.update(deltaSeconds);
+    attribution_.update(deltaSeconds);
+    reachability_.update(deltaSeconds);
+    timedRewards_.update(deltaSeconds);
+    video_.update(deltaSeconds);
 }
 
 }  // namespace platform

@@ -33,29 +33,29 @@ public:
 
     static HttpClient::Options httpOptionsFromSettings(const Settings& settings);
 
-    HttpClient& http() { return _http; }
-    AdService& adverts() { return _adverts; }
-    Attribution& attribution() { return _attribution; }
-    LocalNotifications& notifications() { return _notifications; }
-    Reachability& reachability() { return _reachability; }
-    Device& device() { return _device; }
-    UrlOpener& urls() { return _urls; }
-    TimedRewards& timedRewards() { return _timedRewards; }
-    VideoPlayer& video() { return _video; }
+    HttpClient& http() { return http_; }
+    AdService& adverts() { return adverts_; }
+    Attribution& attribution() { return attribution_; }
+    LocalNotifications& notifications() { return notifications_; }
+    Reachability& reachability() { return reachability_; }
+    Device& device() { return device_; }
+    UrlOpener& urls() { return urls_; }
+    TimedRewards& timedRewards() { return timedRewards_; }
+    VideoPlayer& video() { return video_; }
 
-    void pollHttp() { _http.poll(); }
+    void pollHttp() { http_.poll(); }
     void update(double deltaSeconds);
 
 private:
-    HttpClient _http;
-    Device _device;
-    AdService _adverts;
-    Attribution _attribution;
-    LocalNotifications _notifications;
-    Reachability _reachability;
-    UrlOpener _urls;
-    TimedRewards _timedRewards;
-    VideoPlayer _video;
+    HttpClient http_;
+    Device device_;
+    AdService adverts_;
+    Attribution attribution_;
+    LocalNotifications notifications_;
+    Reachability reachability_;
+    UrlOpener urls_;
+    TimedRewards timedRewards_;
+    VideoPlayer video_;
 };
 
 }  // namespace platform

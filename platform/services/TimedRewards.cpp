@@ -23,28 +23,28 @@ TimedRewards::Options TimedRewards::optionsFromSettings(const Settings& settings
 }
 
 TimedRewards::TimedRewards(Options options, Clock clock)
-    : _options(std::move(options)), _clock(std::move(clock)) {}
+    : options_(std::move(options)), clock_(std::move(clock)) {}
 
 void TimedRewards::start() {
-    _queue.schedule(_options.fetchDelaySeconds, [this] {
-        _fetched = true;
-        _timeFetched.emit(_clock());
+    queue_.schedule(options_.fetchDelaySeconds, [this] {
+        fetched_ = true;
+        timeFetched_.emit(clock_());
     });
 }
 
 std::int64_t TimedRewards::localSeconds() const {
-    const std::time_t utc = std::chrono::system_clock::to_time_t(_clock());
+    const std::time_t utc = std::chrono::system_clock::to_time_t(clock_());
     return static_cast<std::int64_t>(utc) + LocalUtcOffsetSeconds(utc);
 }
 
 double TimedRewards::secondsUntilReady() const {
-    return isReady() ? 0 : _readyAt - _queue.now();
+    return isReady() ? 0 : readyAt_ - queue_.now();
 }
 
 bool TimedRewards::claim(std::size_t index) {
-    if (!isReady() || index >= _options.rewards.size()) return false;
-    _readyAt = _queue.now() + _options.intervalSeconds;
-    _claimed.emit(index);
+    if (!isReady() || index >= options_.rewards.size()) return false;
+    readyAt_ = queue_.now() + options_.intervalSeconds;
+    claimed_.emit(index);
     return true;
 }
 

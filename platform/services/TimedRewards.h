@@ -35,30 +35,30 @@ public:
 
     // Fetches the current date; timeFetched() is sent when it arrives.
     void start();
-    void update(double deltaSeconds) { _queue.advance(deltaSeconds); }
+    void update(double deltaSeconds) { queue_.advance(deltaSeconds); }
 
-    std::chrono::system_clock::time_point now() const { return _clock(); }
+    std::chrono::system_clock::time_point now() const { return clock_(); }
     // The local wall-clock reading of now(), counted in seconds from 1970-01-01 00:00 of that reading.
     std::int64_t localSeconds() const;
-    bool hasFetchedTime() const { return _fetched; }
+    bool hasFetchedTime() const { return fetched_; }
 
-    const std::vector<Reward>& rewards() const { return _options.rewards; }
-    bool isReady() const { return _queue.now() >= _readyAt; }
+    const std::vector<Reward>& rewards() const { return options_.rewards; }
+    bool isReady() const { return queue_.now() >= readyAt_; }
     double secondsUntilReady() const;
     // Claims reward `index` when ready: sends claimed(index) and restarts the wait.
     bool claim(std::size_t index);
 
-    Signal<std::chrono::system_clock::time_point>& timeFetched() { return _timeFetched; }
-    Signal<std::size_t>& claimed() { return _claimed; }
+    Signal<std::chrono::system_clock::time_point>& timeFetched() { return timeFetched_; }
+    Signal<std::size_t>& claimed() { return claimed_; }
 
 private:
-    Options _options;
-    Clock _clock;
-    EventQueue _queue;
-    bool _fetched = false;
-    double _readyAt = 0;
-    Signal<std::chrono::system_clock::time_point> _timeFetched;
-    Signal<std::size_t> _claimed;
+    Options options_;
+    Clock clock_;
+    EventQueue queue_;
+    bool fetched_ = false;
+    double readyAt_ = 0;
+    Signal<std::chrono::system_clock::time_point> timeFetched_;
+    Signal<std::size_t> claimed_;
 };
 
 }  // namespace platform

@@ -12,19 +12,19 @@ extern char** environ;
 
 namespace platform {
 
-UrlOpener::UrlOpener() : _desktop(desktopPresent(Settings::systemEnvironment())) {
-    _launcher = [this](const std::vector<std::string>& arguments) {
+UrlOpener::UrlOpener() : desktop_(desktopPresent(Settings::systemEnvironment())) {
+    launcher_ = [this](const std::vector<std::string>& arguments) {
         std::vector<char*> argv;
         for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
         pid_t child = 0;
         if (posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
-        _children.push_back(child);
+        children_.push_back(child);
         return true;
     };
 }
 
-UrlOpener::UrlOpener(bool desktop, Launcher launcher) : _desktop(desktop), _launcher(std::move(launcher)) {}
+UrlOpener::UrlOpener(bool desktop, Launcher launcher) : desktop_(desktop), launcher_(std::move(launcher)) {}
 
 UrlOpener::~UrlOpener() {
     reapChildren();
@@ -50,23 +50,23 @@ bool UrlOpener::openableUrl(const std::string& url) {
 }
 
 void UrlOpener::reapChildren() {
-    std::erase_if(_children, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
+    std::erase_if(children_, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
 }
 
 bool UrlOpener::open(const std::string& url) {
     reapChildren();
-    _opened.push_back(url);
+    opened_.push_back(url);
     // Mail links carry the player's ids in their body: the address itself only at debug level.
     spdlog::debug("open URL {}", url);
     if (!openableUrl(url)) {
         spdlog::warn("open URL: refused a URL that is not http, https or mailto");
         return false;
     }
-    if (!_desktop) {
+    if (!desktop_) {
         spdlog::info("open URL: no desktop; the URL is only recorded");
         return false;
     }
-    if (!_launcher || !_launcher({"xdg-open", url})) {
+    if (!launcher_ || !launcher_({"xdg-open", url})) {
         spdlog::warn("open URL: xdg-open could not be started");
         return false;
     }

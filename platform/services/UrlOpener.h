@@ -27,7 +27,7 @@ public:
 
     // True when the URL was handed to the desktop.
     bool open(const std::string& url);
-    const std::vector<std::string>& opened() const { return _opened; }
+    const std::vector<std::string>& opened() const { return opened_; }
 
     static bool desktopPresent(const Settings::EnvLookup& env);
     static bool openableUrl(const std::string& url);
@@ -35,10 +35,10 @@ public:
 private:
     void reapChildren();
 
-    bool _desktop = false;
-    Launcher _launcher;
-    std::vector<std::string> _opened;
-    std::vector<pid_t> _children;
+    bool desktop_ = false;
+    Launcher launcher_;
+    std::vector<std::string> opened_;
+    std::vector<pid_t> children_;
 };
 
 }  // namespace platform

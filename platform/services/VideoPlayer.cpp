@@ -25,47 +25,47 @@ VideoPlayer::Options VideoPlayer::optionsFromSettings(const Settings& settings) 
 }
 
 VideoPlayer::VideoPlayer() : VideoPlayer(Options{}) {}
-VideoPlayer::VideoPlayer(Options options) : _options(options) {}
+VideoPlayer::VideoPlayer(Options options) : options_(options) {}
 
 void VideoPlayer::load(const std::string& url) {
-    _calls.push_back("load " + url);
-    _url = url;
-    _prepared = false;
-    _position = 0;
-    const unsigned load = ++_loads;
-    _queue.schedule(_options.prepareSeconds, [this, load] {
-        if (load != _loads) return;  // replaced by a later load
-        _prepared = true;
+    calls_.push_back("load " + url);
+    url_ = url;
+    prepared_ = false;
+    position_ = 0;
+    const unsigned load = ++loads_;
+    queue_.schedule(options_.prepareSeconds, [this, load] {
+        if (load != loads_) return;  // replaced by a later load
+        prepared_ = true;
         call(thumbnailLoaded);
         call(readyToStart);
     });
 }
 
 void VideoPlayer::play() {
-    _calls.push_back("play");
-    _playing = !_url.empty();
+    calls_.push_back("play");
+    playing_ = !url_.empty();
 }
 
 void VideoPlayer::pause() {
-    _calls.push_back("pause");
-    _playing = false;
+    calls_.push_back("pause");
+    playing_ = false;
 }
 
 void VideoPlayer::stop() {
-    _calls.push_back("stop");
-    _playing = false;
-    _position = 0;
+    calls_.push_back("stop");
+    playing_ = false;
+    position_ = 0;
 }
 
 void VideoPlayer::update(double deltaSeconds) {
     // Playback counts from the frame after the video became ready.
     const bool wasPlaying = isPlaying();
-    _queue.advance(deltaSeconds);
+    queue_.advance(deltaSeconds);
     if (!wasPlaying || !isPlaying() || deltaSeconds <= 0) return;
-    _position = std::min(_options.durationSeconds, _position + deltaSeconds);
-    if (_position >= _options.durationSeconds) {
-        _playing = false;
-        _position = 0;
+    position_ = std::min(options_.durationSeconds, position_ + deltaSeconds);
+    if (position_ >= options_.durationSeconds) {
+        playing_ = false;
+        position_ = 0;
         call(finished);
     }
 }

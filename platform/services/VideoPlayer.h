@@ -34,29 +34,29 @@ public:
     void stop();
     void update(double deltaSeconds);
 
-    bool isPrepared() const { return _prepared; }
-    bool isPlaying() const { return _playing && _prepared; }
-    double position() const { return _position; }
+    bool isPrepared() const { return prepared_; }
+    bool isPlaying() const { return playing_ && prepared_; }
+    double position() const { return position_; }
     // 0 until the video is ready.
-    int width() const { return _prepared ? _options.width : 0; }
-    int height() const { return _prepared ? _options.height : 0; }
-    const std::string& url() const { return _url; }
+    int width() const { return prepared_ ? options_.width : 0; }
+    int height() const { return prepared_ ? options_.height : 0; }
+    const std::string& url() const { return url_; }
     // "load <url>", "play", "pause", "stop".
-    const std::vector<std::string>& calls() const { return _calls; }
+    const std::vector<std::string>& calls() const { return calls_; }
 
     std::function<void()> readyToStart;
     std::function<void()> thumbnailLoaded;
     std::function<void()> finished;
 
 private:
-    Options _options;
-    EventQueue _queue;
-    std::string _url;
-    bool _prepared = false;
-    bool _playing = false;
-    double _position = 0;
-    unsigned _loads = 0;
-    std::vector<std::string> _calls;
+    Options options_;
+    EventQueue queue_;
+    std::string url_;
+    bool prepared_ = false;
+    bool playing_ = false;
+    double position_ = 0;
+    unsigned loads_ = 0;
+    std::vector<std::string> calls_;
 };
 
 }  // namespace platform

@@ -60,10 +60,10 @@ Json environmentValue(const std::string& text) {
 Settings::Settings() : Settings(Json::object()) {}
 
 Settings::Settings(Json assets, Json user, EnvLookup env)
-    : _merged(std::move(assets)), _user(std::move(user)), _env(std::move(env)) {
-    if (!_merged.is_object()) _merged = Json::object();
-    if (!_user.is_object()) _user = Json::object();
-    mergeInto(_merged, _user);
+    : merged_(std::move(assets)), user_(std::move(user)), env_(std::move(env)) {
+    if (!merged_.is_object()) merged_ = Json::object();
+    if (!user_.is_object()) user_ = Json::object();
+    mergeInto(merged_, user_);
 }
 
 std::optional<Settings> Settings::load(const Files& files, std::string& error, EnvLookup env) {
@@ -100,12 +100,12 @@ std::string Settings::environmentName(std::string_view path) {
 }
 
 std::optional<std::string> Settings::fromEnvironment(std::string_view path) const {
-    if (!_env) return std::nullopt;
-    return _env(environmentName(path));
+    if (!env_) return std::nullopt;
+    return env_(environmentName(path));
 }
 
 JsonView Settings::find(std::string_view path) const {
-    return walk(_merged, path);
+    return walk(merged_, path);
 }
 
 bool Settings::has(std::string_view path) const {
@@ -144,7 +144,7 @@ Json Settings::json(std::string_view path) const {
 
 std::optional<std::string> Settings::secret(std::string_view path) const {
     if (auto env = fromEnvironment(path); env && !env->empty()) return env;
-    if (auto text = walk(_user, path).text(); text && !text->empty()) return text;
+    if (auto text = walk(user_, path).text(); text && !text->empty()) return text;
     return std::nullopt;
 }
 

@@ -56,9 +56,9 @@ private:
     std::optional<std::string> fromEnvironment(std::string_view path) const;
     JsonView find(std::string_view path) const;
 
-    Json _merged;
-    Json _user;
-    EnvLookup _env;
+    Json merged_;
+    Json user_;
+    EnvLookup env_;
 };
 
 }  // namespace platform

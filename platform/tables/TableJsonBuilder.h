@@ -17,45 +17,45 @@ namespace platform {
 // loads in linear time.
 class TableJsonBuilder {
 public:
-    using json = nlohmann::ordered_json;
+    using Json = nlohmann::ordered_json;
 
-    explicit TableJsonBuilder(json& root) : _root(root) {}
+    explicit TableJsonBuilder(Json& root) : root_(root) {}
 
     bool null();
     bool boolean(bool value);
-    bool number_integer(json::number_integer_t value);
-    bool number_unsigned(json::number_unsigned_t value);
-    bool number_float(json::number_float_t value, const json::string_t& text);
-    bool string(json::string_t& value);
-    bool binary(json::binary_t& value);
+    bool number_integer(Json::number_integer_t value);
+    bool number_unsigned(Json::number_unsigned_t value);
+    bool number_float(Json::number_float_t value, const Json::string_t& text);
+    bool string(Json::string_t& value);
+    bool binary(Json::binary_t& value);
     bool start_object(std::size_t elements);
-    bool key(json::string_t& name);
+    bool key(Json::string_t& name);
     bool end_object();
     bool start_array(std::size_t elements);
     bool end_array();
     bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& ex);
 
     // After a failed parse: what went wrong, and where (row key and column when inside one).
-    const std::string& error() const { return _error; }
-    const std::string& errorRowKey() const { return _errorRowKey; }
-    const std::string& errorColumn() const { return _errorColumn; }
+    const std::string& error() const { return error_; }
+    const std::string& errorRowKey() const { return errorRowKey_; }
+    const std::string& errorColumn() const { return errorColumn_; }
 
 private:
     struct Frame {
-        json* value;
+        Json* value;
         std::unordered_set<std::string> keys;  // objects only
         std::string pendingKey;
     };
 
-    bool put(json value);
-    bool open(json value);
+    bool put(Json value);
+    bool open(Json value);
     bool fail(std::string what);
 
-    json& _root;
-    std::vector<Frame> _stack;
-    std::string _error;
-    std::string _errorRowKey;
-    std::string _errorColumn;
+    Json& root_;
+    std::vector<Frame> stack_;
+    std::string error_;
+    std::string errorRowKey_;
+    std::string errorColumn_;
 };
 
 }  // namespace platform

@@ -18,8 +18,8 @@ std::string describe(const std::string& resource, const std::string& rowKey, con
 TableLoadError::TableLoadError(std::string resource, std::string rowKey, std::string column,
                                const std::string& what)
     : std::runtime_error(describe(resource, rowKey, column, what)),
-      _resource(std::move(resource)),
-      _rowKey(std::move(rowKey)),
-      _column(std::move(column)) {}
+      resource_(std::move(resource)),
+      rowKey_(std::move(rowKey)),
+      column_(std::move(column)) {}
 
 }  // namespace platform

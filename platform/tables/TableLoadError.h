@@ -12,14 +12,14 @@ class TableLoadError : public std::runtime_error {
 public:
     TableLoadError(std::string resource, std::string rowKey, std::string column, const std::string& what);
 
-    const std::string& resource() const { return _resource; }
-    const std::string& rowKey() const { return _rowKey; }
-    const std::string& column() const { return _column; }
+    const std::string& resource() const { return resource_; }
+    const std::string& rowKey() const { return rowKey_; }
+    const std::string& column() const { return column_; }
 
 private:
-    std::string _resource;
-    std::string _rowKey;
-    std::string _column;
+    std::string resource_;
+    std::string rowKey_;
+    std::string column_;
 };
 
 }  // namespace platform

@@ -35,8 +35,8 @@ public:
     // The same, from text already in memory.
     void LoadText(std::string_view resourceName, std::string_view text);
 
-    const std::string& ResourceName() const { return _resourceName; }
-    std::size_t RowCount() const { return _rows.size(); }
+    const std::string& ResourceName() const { return resourceName_; }
+    std::size_t RowCount() const { return rows_.size(); }
 
     // The rows of one table in resource order; empty when the resource has none. The rows
     // read from this reader and are valid until its next load.
@@ -44,29 +44,29 @@ public:
 
     // Every (table, column) that some row of the current resource lacked when read.
     const std::set<std::pair<std::string, std::string>, std::less<>>& MissingColumns() const {
-        return _missing;
+        return missing_;
     }
 
 private:
     friend class TableRow;
-    using json = nlohmann::ordered_json;
+    using Json = nlohmann::ordered_json;
 
     struct Entry {
         const std::string* key;
         const std::string* schema;
-        const json* members;
+        const Json* members;
     };
 
     void clear();
     void index();
     void ReportMissing(const std::string& schema, std::string_view column, const std::string& key) const;
 
-    ResourcePathResolver _resolve;
-    std::string _resourceName;
-    json _document;
-    std::vector<Entry> _rows;
-    std::map<std::string, std::vector<std::size_t>, std::less<>> _bySchema;
-    mutable std::set<std::pair<std::string, std::string>, std::less<>> _missing;
+    ResourcePathResolver resolve_;
+    std::string resourceName_;
+    Json document_;
+    std::vector<Entry> rows_;
+    std::map<std::string, std::vector<std::size_t>, std::less<>> bySchema_;
+    mutable std::set<std::pair<std::string, std::string>, std::less<>> missing_;
 };
 
 }  // namespace platform

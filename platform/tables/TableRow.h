@@ -18,8 +18,8 @@ class TableReader;
 // column. Int columns take JSON integers in the 32-bit range, float columns any JSON number.
 class TableRow {
 public:
-    const std::string& Key() const { return *_key; }
-    const std::string& Schema() const { return *_schema; }
+    const std::string& Key() const { return *key_; }
+    const std::string& Schema() const { return *schema_; }
 
     int GetInt(std::string_view column) const;
     float GetFloat(std::string_view column) const;
@@ -30,26 +30,26 @@ public:
 
 private:
     friend class TableReader;
-    using json = nlohmann::ordered_json;
+    using Json = nlohmann::ordered_json;
 
     TableRow(const TableReader& reader, const std::string& key, const std::string& schema,
-             const json& members)
-        : _reader(&reader), _key(&key), _schema(&schema), _members(&members) {}
+             const Json& members)
+        : reader_(&reader), key_(&key), schema_(&schema), members_(&members) {}
 
-    const json* member(std::string_view column) const;
-    int toInt(const json& value, std::string_view column, std::ptrdiff_t element) const;
-    float toFloat(const json& value, std::string_view column, std::ptrdiff_t element) const;
-    std::string toString(const json& value, std::string_view column, std::ptrdiff_t element) const;
+    const Json* member(std::string_view column) const;
+    int toInt(const Json& value, std::string_view column, std::ptrdiff_t element) const;
+    float toFloat(const Json& value, std::string_view column, std::ptrdiff_t element) const;
+    std::string toString(const Json& value, std::string_view column, std::ptrdiff_t element) const;
     template <class T, class Convert>
     std::vector<T> toList(std::string_view column, Convert convert) const;
     [[noreturn]] void fail(std::string_view column, std::ptrdiff_t element, const std::string& what) const;
     [[noreturn]] void wrongType(std::string_view column, std::ptrdiff_t element, std::string_view expected,
-                                const json& found) const;
+                                const Json& found) const;
 
-    const TableReader* _reader;
-    const std::string* _key;
-    const std::string* _schema;
-    const json* _members;
+    const TableReader* reader_;
+    const std::string* key_;
+    const std::string* schema_;
+    const Json* members_;
 };
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include "battle_ui/BattleUiTypes.h"
 #include "core/registry/GameSceneClass.h"
 #include "core/saved/UserData.h"
+#include "core/saved/UserMoney.h"
 #include "core/util/Util.h"
 #include "platform/engine/HeadlessEngine.h"
 #include "platform/engine/Objects.h"
@@ -17,7 +18,6 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/UiTypes.h"
 #include "tests/game/core/saved/PlayerStateFixture.h"
-#include "town/TownHooks.h"
 
 namespace {
 
@@ -41,13 +41,6 @@ protected:
         UserData::_myRealEnhanceStone = 0;
         UserData::_nickName = "Ria";
     }
-    void TearDown() override {
-        TownHooks::updateGold = nullptr;
-        TownHooks::updateWood = nullptr;
-        TownHooks::updateJewel = nullptr;
-        PlayerStateFixture::TearDown();
-    }
-
     UIShowCurrency& makeStrip() {
         auto original = platform::Resources::Load<platform::Template>("Prefabs/ETC/UIShowCurrency");
         EXPECT_TRUE(original);
@@ -221,30 +214,33 @@ TEST_F(UIShowCurrencyTest, IconScalePulsesOneBar) {
     }
 }
 
-TEST_F(UIShowCurrencyTest, TownHooksUseTheLiveStripElseChangeTheSavedAmounts) {
-    UIShowCurrency::InstallTownHooks();
+TEST_F(UIShowCurrencyTest, ChangesFromElsewhereRedrawTheStripAndNeedNone) {
     UIShowCurrency& strip = makeStrip();
-    TownHooks::updateWood(30, true, false);
-    TownHooks::updateJewel(4, true, false);
-    TownHooks::updateGold(99, true);
+    UserMoney::ChangeWood(30, true, false);
+    UserMoney::ChangeJewel(4, true, false);
+    UserMoney::ChangeGold(99, true);
+    UserMoney::ChangeEnhanceStone(3.5, true);
     EXPECT_EQ(strip._myWoodText->text(), "30/1000");
     EXPECT_EQ(strip._myJewelText->text(), "4/1000");
     EXPECT_EQ(strip._myGoldText->text(), "99");
+    EXPECT_EQ(strip._myEnhanceStoneText->text(), "3");
+    UserData::_myWood = kCap;
+    EXPECT_FALSE(UserMoney::ChangeWood(1, true, false));
+    EXPECT_EQ(strip._myWoodText->color, kRed);
 
     platform::Destroy(strip.gameObject());
     engine.step();
     ASSERT_FALSE(GameSceneClass::_gUiCurrency);
-    TownHooks::updateGold(1, true);
+    UserMoney::ChangeGold(1, true);
     EXPECT_EQ(PlayerPrefs::GetString("_myRealGold"), "100");
-    UserData::_myWood = kCap;
-    TownHooks::updateWood(1, true, false);
+    EXPECT_FALSE(UserMoney::ChangeWood(1, true, false));
     EXPECT_EQ(UserData::_myWood, kCap);
-    TownHooks::updateWood(-5, true, false);
+    EXPECT_TRUE(UserMoney::ChangeWood(-5, true, false));
     EXPECT_EQ(PlayerPrefs::GetInt("_myWood"), kCap - 5);
-    TownHooks::updateJewel(2000, true, true);
+    EXPECT_TRUE(UserMoney::ChangeJewel(2000, true, true));
     EXPECT_EQ(PlayerPrefs::GetInt("_myJewel"), 2004);
-    UIShowCurrency::ChangeEnhanceStone(2.5, true);
-    EXPECT_EQ(PlayerPrefs::GetString("_myRealEnhanceStone"), "2");
+    UserMoney::ChangeEnhanceStone(2.5, true);
+    EXPECT_EQ(PlayerPrefs::GetString("_myRealEnhanceStone"), "6");
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ class UIStaminaTest : public PlayerStateFixture {
 protected:
     void SetUp() override {
         PlayerStateFixture::SetUp();
-        Util::SetLocalClock([] { return Util::ClockReading{std::chrono::seconds{kNow}}; });
+        engine.clock().set(kNow);
         UserStageData::_staminaMax = 30;
         UserStageData::_staminaReloadTime = 600;
         UserItemData::_keyCnt = 5;

@@ -33,7 +33,7 @@ struct FreshDataDir {
 class BootFixture : public testing::Test {
 protected:
     void SetUp() override {
-        platform::PlatformRuntime::Install(engine.core());
+        platform::PlatformRuntime::install(engine.core());
         GameTypes::registerAll();
         ASSERT_TRUE(engine.core().scenes().loadNow("MainScene"));
     }

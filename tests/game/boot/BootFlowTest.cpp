@@ -14,6 +14,7 @@
 #include "core/registry/Global.h"
 #include "core/registry/NetworkEntityData.h"
 #include "core/saved/UserData.h"
+#include "core/saved/UserTownData.h"
 #include "core/tables/DBLoader.h"
 #include "core/util/Util.h"
 #include "items/UIKeyPopup.h"
@@ -27,7 +28,6 @@
 #include "platform/engine/Time.h"
 #include "platform/services/EngineServices.h"
 #include "tests/game/boot/BootFixture.h"
-#include "town/TownHooks.h"
 
 namespace {
 
@@ -44,10 +44,8 @@ TEST_F(BootFixture, StartGoesThroughTitleAndAtLeastOneSecondOfLoadingToTheLobby)
     EXPECT_EQ(GameSceneClass::_screenSize.y, GameSceneClass::_screenSize.x * 0.0625f * 9.0f);
     EXPECT_EQ(Environments::_screenHalf.x, -2.0f * GameSceneClass::_screenSize.x);
     EXPECT_TRUE(showing<UIRootTitle>());
-    // The start-up hooks were in place before the player state loaded.
-    EXPECT_TRUE(TownHooks::updateMaxWp);
-    EXPECT_TRUE(TownHooks::updateGold);
-    EXPECT_TRUE(TownHooks::myHeroData);
+    // The town state set the WP maximum from its mana-max line while it loaded.
+    EXPECT_EQ(Environments::_maxWP, 10.0f + static_cast<float>(UserTownData::GetManaMaxUpgradeCnt()));
     const GDEGameVersionData* firstVersionRow = &DBLoader::gameVersionDts().front();
 
     ASSERT_TRUE(stepUntil([] { return showing<UIRootLoading>(); }));

@@ -26,13 +26,13 @@ TEST_F(TestBuildBoot, ReadsTheTestRowFirstTalksToTheDevelopmentServerAndSchedule
     EXPECT_EQ(DBLoader::gameVersionDts().front().Key(), "VERSION_TEST");
     EXPECT_EQ(DBLoader::gameVersionDts().front().BuildType(), "TEST");
     EXPECT_EQ(GameSceneClass::_gNetworkManager->ServerURL, engine.core().settings().text("server.devUrl"));
-    EXPECT_TRUE(platform::EngineServices::Get().notifications().calls().empty());
+    EXPECT_TRUE(platform::EngineServices::current().notifications().calls().empty());
 }
 
 TEST_F(LiveBuildBoot, ReadsTheShippedRowsAndKeepsTheDailyReminder) {
     EXPECT_EQ(DBLoader::gameVersionDts().front().BuildType(), "LIVE");
     EXPECT_EQ(GameSceneClass::_gNetworkManager->ServerURL, engine.core().settings().text("server.liveUrl"));
-    EXPECT_EQ(platform::EngineServices::Get().notifications().pending().size(), 1u);
+    EXPECT_EQ(platform::EngineServices::current().notifications().pending().size(), 1u);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 // table has.
 TEST(TemplateContent, EveryRegisteredTemplateLoadsIsNamedAfterAKindAndLooksUpKnownTexts) {
     platform::HeadlessEngine engine;
-    platform::PlatformRuntime::Install(engine.core());
+    platform::PlatformRuntime::install(engine.core());
     GameTypes::registerAll();
     platform::TableReader reader(engine.core().assetsRoot());
     MGNetwork().LoadTables(reader);

@@ -12,7 +12,7 @@ namespace {
 class UIPopupTest : public testing::Test {
 protected:
     void SetUp() override {
-        platform::PlatformRuntime::Install(engine.core());
+        platform::PlatformRuntime::install(engine.core());
         LobbyTypes::registerAll();
         platform::GameObject& object = engine.object("Popup");
         object.SetActive(false);

@@ -31,7 +31,7 @@ TEST(UIRoot, FitsTheCanvasToTheScreenAndTellsTabletsFromPhones) {
     };
     for (const Case& c : cases) {
         platform::HeadlessEngine engine;
-        platform::PlatformRuntime::Install(engine.core());
+        platform::PlatformRuntime::install(engine.core());
         LobbyTypes::registerAll();
         engine.core().service<platform::Display>().setSize(c.width, c.height);
         engine.core().service<platform::Display>().setDpi(c.dpi);

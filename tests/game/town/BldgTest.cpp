@@ -7,11 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include "core/saved/UserData.h"
 #include "core/tables/DBLoader.h"
+#include "platform/store/PlayerPrefs.h"
 #include "platform/tables/TableReader.h"
 #include "tests/game/town/TownFixture.h"
 
 using platform::serial::NetDictionary;
+using platform::store::PlayerPrefs;
 
 namespace {
 
@@ -122,7 +125,7 @@ TEST_F(BldgTest, FirstStepsMaximumAndInstantBuild) {
         {"no maximum", 900, 30, 0, {19175192, 13154, 13154, 11451105}},
     };
     for (const Case& c : cases) {
-        TownHooks::buildInstantly = [&c] { return c.instant; };
+        UserData::_buildInstantly = c.instant;
         EXPECT_EQ(priceOf(record(c.bldgNo, c.level)), c.expected) << c.what;
     }
 }
@@ -136,8 +139,7 @@ TEST_F(BldgTest, GrowthSaturatesInsteadOfOverflowing) {
 }
 
 TEST_F(BldgTest, GuildGoldFollowsTheCubeOfOwnedHeroes) {
-    NetDictionary<ePrefabs, HeroData> heroes;
-    TownHooks::myHeroData = [&heroes] { return &heroes; };
+    NetDictionary<ePrefabs, HeroData>& heroes = UserData::_myHeroData;
     auto addHero = [&heroes](int kind, bool owned) {
         HeroData hero(static_cast<ePrefabs>(kind));
         hero._bOwned = owned;
@@ -199,10 +201,20 @@ TEST_F(BldgTest, ARecordWithoutRowHasNothingToPrice) {
 }
 
 TEST_F(BldgTest, UpdateUserDataChargesGoldWoodAndJewelsButNoStones) {
+    UserData::_myRealGold = 10000;
+    UserData::_myWood = 100;
+    UserData::_myJewel = 100;
+    UserData::_myRealEnhanceStone = 50;
     Bldg bldg = record(2, 1);
     bldg.UpdateUserData();
-    EXPECT_EQ(calls_,
-              (std::vector<std::string>{"gold -4350 true", "wood -67 true false", "jewel -54 true false"}));
+    EXPECT_EQ(UserData::_myRealGold, 10000 - 4350);
+    EXPECT_EQ(UserData::_myWood, 100 - 67);
+    EXPECT_EQ(UserData::_myJewel, 100 - 54);
+    EXPECT_EQ(UserData::_myRealEnhanceStone, 50);
+    EXPECT_EQ(PlayerPrefs::GetString("_myRealGold"), "5650");
+    EXPECT_EQ(PlayerPrefs::GetInt("_myWood"), 33);
+    EXPECT_EQ(PlayerPrefs::GetInt("_myJewel"), 46);
+    EXPECT_FALSE(PlayerPrefs::HasKey("_myRealEnhanceStone"));
 }
 
 // The town's rows in the shipped data: names, building kinds and tabs as the town expects

@@ -6,39 +6,32 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "core/saved/UserTownData.h"
+#include "platform/engine/HookToken.h"
 #include "tests/game/core/saved/SaveFixture.h"
-#include "town/TownHooks.h"
 
-// The save fixture's store and tables, with every town hook installed to record its call in
+// The save fixture's store and tables, with a listener on every town notice that records it in
 // calls_.
 class TownFixture : public SaveFixture {
 protected:
     void SetUp() override {
         SaveFixture::SetUp();
-        installRecordingHooks();
+        UserTownData::Notices& notices = UserTownData::notices();
+        listen(notices.minionsUnlocked, "minionsUnlocked");
+        tokens_.push_back(notices.minionLevelUp.connect(
+            [this](ePrefabs kind) { record(fmt::format("minionLevelUp {}", static_cast<int>(kind))); }));
+        listen(notices.footManSkinChanged, "footManSkinChanged");
+        listen(notices.workersChanged, "workersChanged");
+        listen(notices.enhancePriceChanged, "enhancePriceChanged");
+        listen(notices.barrackChanged, "barrackChanged");
+        listen(notices.heroAttackMaxChanged, "heroAttackMaxChanged");
     }
 
-    void installRecordingHooks() {
-        TownHooks::updateGold = [this](double d, bool save) { record(fmt::format("gold {} {}", d, save)); };
-        TownHooks::updateWood = [this](int d, bool save, bool notCheck) {
-            record(fmt::format("wood {} {} {}", d, save, notCheck));
-        };
-        TownHooks::updateJewel = [this](int d, bool save, bool notCheck) {
-            record(fmt::format("jewel {} {} {}", d, save, notCheck));
-        };
-        TownHooks::updateMaxWp = [this] { record("UpdateMaxWp"); };
-        TownHooks::loadMinion = [this] { record("loadMinion"); };
-        TownHooks::levelUpMinion = [this](ePrefabs kind) {
-            record(fmt::format("LevelUpMinion {}", static_cast<int>(kind)));
-        };
-        TownHooks::updateFootManSkin = [this] { record("UpdateFootManSkin"); };
-        TownHooks::updateWorkerUI = [this] { record("UpdateWorkerUI"); };
-        TownHooks::refreshUpgradePrice = [this] { record("refreshUpgradePrice"); };
-        TownHooks::checkMinon = [this] { record("CheckMinon"); };
-        TownHooks::refreshHeroBtnText = [this] { record("refreshHeroBtnText"); };
+    void listen(platform::Signal<>& signal, std::string name) {
+        tokens_.push_back(signal.connect([this, name] { record(name); }));
     }
-
     void record(std::string call) { calls_.push_back(std::move(call)); }
 
     std::vector<std::string> calls_;
+    std::vector<platform::HookToken> tokens_;
 };

@@ -1,15 +1,15 @@
-#include <filesystem>
-#include <unistd.h>
-#include <fstream>
 #include <gtest/gtest.h>
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
 
 #include "platform/engine/HeadlessEngine.h"
 #include "platform/engine/Objects.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/settings/Settings.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/TextAsset.h"
+#include "platform/settings/Settings.h"
 #include "tests/platform/engine/Recorder.h"
 #include "tests/platform/engine/TestComponents.h"
 
@@ -42,7 +42,7 @@ TEST_F(SceneTest, LoadSceneRunsAtTheEndOfTheFrameAndKeepsPersistentObjects) {
     takeLog();
 
     EXPECT_TRUE(SceneManager::LoadScene("Title"));
-    EXPECT_EQ(rootNames(), (Names{"Keeper", "Old"}));  // not yet
+    EXPECT_EQ(rootNames(), (Names{"Keeper", "Old"}));  // the load completes in the next frame
     engine.step();
     EXPECT_EQ(rootNames(), (Names{"Keeper", "SlimeGreen", "Camera"}));
     EXPECT_EQ(SceneManager::activeSceneName(), "Title");

@@ -62,3 +62,39 @@ TEST(WorldDrawing, RenderersDrawBySortingOrderThenFartherFirstThroughTheMainCame
 }
 
 }  // namespace
+
+namespace {
+
+// A bar one unit wide (100 art pixels) whose left end sits at x 2: scaled down, it keeps that end.
+TEST(WorldDrawing, APivotAnchorsThePictureAsItScales) {
+    struct Case {
+        Vector2 pivot;
+        float scaleX;
+        float centreX;
+    };
+    const Case cases[] = {
+        {{0.5f, 0.5f}, 1, 2},        // the default: centred on the position
+        {{0, 0.5f}, 1, 2.5f},        // left pivot: the picture lies to the right
+        {{0, 0.5f}, 0.25f, 2.125f},  // shrinks toward its left end
+        {{0, 0.5f}, -1, 1.5f},       // mirrored: the pivot end is on the right
+        {{1, 0}, 1, 1.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.centreX);
+        HeadlessEngine engine;
+        GameObject& g = engine.object("Bar");
+        g.transform().setPosition({2, 1, 0});
+        g.transform().setLocalScale({c.scaleX, 1, 1});
+        auto& r = g.AddComponent<SpriteRenderer>();
+        r.sprite = Sprite("Bar");
+        r.pivot = c.pivot;
+        WorldDrawList list;
+        r.describeForDrawing(list);
+        ASSERT_EQ(list.quads().size(), 1u);
+        EXPECT_FLOAT_EQ(list.quads()[0].center.x, c.centreX);
+        EXPECT_FLOAT_EQ(list.quads()[0].center.y, c.pivot.y == 0 ? 1.5f : 1.0f);
+        EXPECT_FLOAT_EQ(list.quads()[0].size.x, std::fabs(c.scaleX));
+    }
+}
+
+}  // namespace

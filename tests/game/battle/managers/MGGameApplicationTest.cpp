@@ -28,7 +28,7 @@ class MGGameApplicationTest : public BattleFixture {
 protected:
     void SetUp() override {
         BattleFixture::SetUp();
-        Util::SetLocalClock([] { return Util::ClockReading{std::chrono::seconds{kNow}}; });
+        engine.clock().set(kNow);
         game = &enterLobby();
     }
 

@@ -10,7 +10,6 @@
 #include "core/saved/PlayerPrefEx.h"
 #include "platform/store/PlayerPrefs.h"
 #include "tests/game/core/saved/PlayerStateFixture.h"
-#include "town/TownHooks.h"
 
 namespace {
 
@@ -84,7 +83,6 @@ TEST_F(UserDataTest, FirstStartOnAnEmptyStore) {
                             "_myWaveData", "_myAutoBalData", "_myGateData", "_FootManData", "_intstiData"}) {
         EXPECT_TRUE(PlayerPrefs::HasKey(key)) << key;
     }
-    EXPECT_TRUE(TownHooks::myHeroData && TownHooks::myHeroData() == &UserData::_myHeroData);
 }
 
 struct LegacyMoneyCase {

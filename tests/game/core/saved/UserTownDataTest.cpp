@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/registry/Environments.h"
 #include "core/registry/GlobalEnum.h"
 #include "core/saved/PlayerPrefEx.h"
 #include "core/tables/DBLoader.h"
@@ -45,6 +46,7 @@ TEST_F(UserTownDataTest, InitLoadsTheTownStateAndCutsTheReturnStoneLine) {
     PlayerPrefs::SetInt("_uiActive", 1);
     PlayerPrefs::SetInt("_outUnixTime", 1700000000);
     store({{"bldg_lab_01", 15}, {"bldg_forge_01", 12}, {"bldg_manatree_03", 4}});
+    Environments::_maxWP = 0;
 
     UserTownData::Init();
 
@@ -55,15 +57,18 @@ TEST_F(UserTownDataTest, InitLoadsTheTownStateAndCutsTheReturnStoneLine) {
     // Only the Return stone line is cut at start-up; a forge line is cut when read.
     EXPECT_EQ(*expected.Find("bldg_lab_01"), 10);
     EXPECT_EQ(*expected.Find("bldg_forge_01"), 12);
-    EXPECT_EQ(calls_, std::vector<std::string>{"UpdateMaxWp"});
+    EXPECT_EQ(Environments::_maxWP, 14.0f) << "the WP maximum follows the stored mana-max line";
+    EXPECT_TRUE(calls_.empty());
 }
 
 TEST_F(UserTownDataTest, InitOnAFreshStoreStartsEmptyAndKeepsALowReturnStoneLine) {
     UserTownData::Init();
     EXPECT_EQ(UserTownData::_uiActive, 0);
     EXPECT_EQ(UserTownData::_outUnixTime, 0);
-    EXPECT_EQ(UserTownData::_upgradeData.Count(), 0);
-    EXPECT_FALSE(PlayerPrefs::HasKey("_upgradeData"));
+    // Only the mana-max line, which the WP maximum reads (and so stores at 0).
+    ASSERT_EQ(UserTownData::_upgradeData.Count(), 1);
+    EXPECT_EQ(*UserTownData::_upgradeData.Find("bldg_manatree_03"), 0);
+    EXPECT_EQ(stored(), UserTownData::_upgradeData);
 
     store({{"bldg_lab_01", 10}});
     UserTownData::Init();
@@ -94,16 +99,16 @@ TEST_F(UserTownDataTest, SettingALineTellsWhoeverUsesIt) {
         std::vector<std::string> calls;
     };
     const Case cases[] = {
-        {"bldg_workerhut_02", {"UpdateWorkerUI"}},
-        {"bldg_manatree_03", {"UpdateMaxWp"}},
+        {"bldg_workerhut_02", {"workersChanged"}},
+        {"bldg_manatree_03", {}},
         {"bldg_manatree_01", {}},
-        {"bldg_lab_05", {"refreshUpgradePrice"}},
-        {"bldg_barrack_01", {"loadMinion", "CheckMinon"}},
-        {"bldg_barrack_03", {"loadMinion", "CheckMinon"}},
-        {"bldg_barrack_04", {"LevelUpMinion 1301", "CheckMinon"}},
-        {"bldg_barrack_05", {"LevelUpMinion 1300", "UpdateFootManSkin", "CheckMinon"}},
-        {"bldg_barrack_06", {"LevelUpMinion 1333", "CheckMinon"}},
-        {"bldg_barrack_07", {"LevelUpMinion 1334", "CheckMinon"}},
+        {"bldg_lab_05", {"enhancePriceChanged"}},
+        {"bldg_barrack_01", {"minionsUnlocked", "barrackChanged"}},
+        {"bldg_barrack_03", {"minionsUnlocked", "barrackChanged"}},
+        {"bldg_barrack_04", {"minionLevelUp 1301", "barrackChanged"}},
+        {"bldg_barrack_05", {"minionLevelUp 1300", "footManSkinChanged", "barrackChanged"}},
+        {"bldg_barrack_06", {"minionLevelUp 1333", "barrackChanged"}},
+        {"bldg_barrack_07", {"minionLevelUp 1334", "barrackChanged"}},
         {"bldg_forge_01", {}},
     };
     for (const Case& c : cases) {
@@ -114,28 +119,25 @@ TEST_F(UserTownDataTest, SettingALineTellsWhoeverUsesIt) {
     }
     calls_.clear();
     UserTownData::SetHeroAttackMaxCnt("bldg_forge_02", 4);
-    EXPECT_EQ(calls_, std::vector<std::string>{"refreshHeroBtnText"});
+    EXPECT_EQ(calls_, std::vector<std::string>{"heroAttackMaxChanged"});
     EXPECT_EQ(*stored().Find("bldg_forge_02"), 4);
 }
 
-TEST_F(UserTownDataTest, BarrackLinesReachNoStageDriverWhileThereIsNone) {
-    TownHooks::loadMinion = nullptr;
-    TownHooks::levelUpMinion = nullptr;
-    TownHooks::updateFootManSkin = nullptr;
+TEST_F(UserTownDataTest, BarrackLinesReachOnlyTheListenersStillThere) {
+    tokens_.clear();
+    listen(UserTownData::notices().barrackChanged, "barrackChanged");
     UserTownData::SetUpgradeCnt("bldg_barrack_05", 1);
-    EXPECT_EQ(calls_, std::vector<std::string>{"CheckMinon"});
+    EXPECT_EQ(calls_, std::vector<std::string>{"barrackChanged"});
+    EXPECT_EQ(*stored().Find("bldg_barrack_05"), 1);
 }
 
 TEST_F(UserTownDataTest, TheManaMaxLineRaisesTheWpMaximumAtOnce) {
-    float maxWp = 0;
-    TownHooks::updateMaxWp = [&maxWp] {
-        maxWp = 10.0f + static_cast<float>(UserTownData::GetManaMaxUpgradeCnt());
-    };
+    Environments::_maxWP = 0;
     UserTownData::Init();
-    EXPECT_EQ(maxWp, 10.0f);
+    EXPECT_EQ(Environments::_maxWP, 10.0f);
     for (int level = 1; level <= 3; ++level) {
         UserTownData::SetUpgradeCnt("bldg_manatree_03", level);
-        EXPECT_EQ(maxWp, 10.0f + static_cast<float>(level));
+        EXPECT_EQ(Environments::_maxWP, 10.0f + static_cast<float>(level));
     }
 }
 
@@ -222,10 +224,11 @@ TEST_F(UserTownDataTest, WorkersByKindAndTheirPlaces) {
     EXPECT_EQ(UserTownData::GetWorkerPos("bldg_workerhut", 0), Vector3{});
     EXPECT_EQ(UserTownData::GetWorkerPos("", 0), Vector3{});
 
-    // Kinds without a worker line read 0 and store nothing.
+    // Kinds without a worker line read 0 and store nothing (the fourth line is the mana-max line
+    // Init reads).
     EXPECT_EQ(UserTownData::GetWorkerUpgradeCnt(eWorkerType::None), 0);
     EXPECT_EQ(UserTownData::GetWorkerUpgradeCnt(eWorkerType::Enhance), 0);
-    EXPECT_EQ(stored().Count(), 3);
+    EXPECT_EQ(stored().Count(), 4);
 }
 
 TEST_F(UserTownDataTest, SetOutTimeStoresTheLeavingTime) {

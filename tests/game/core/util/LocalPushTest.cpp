@@ -40,13 +40,13 @@ TEST(LocalPushDate, IsTheSignedLocalBinaryDateAndReadsBackAsTheSameLocalTime) {
 
 class LocalPushCheck : public testing::Test {
 protected:
-    void SetUp() override { platform::PlatformRuntime::Install(engine.core()); }
+    void SetUp() override { platform::PlatformRuntime::install(engine.core()); }
 
-    std::vector<std::string> calls() const { return platform::EngineServices::Get().notifications().calls(); }
+    std::vector<std::string> calls() const { return platform::EngineServices::current().notifications().calls(); }
     static std::vector<std::string> check(double now) {
-        const auto before = platform::EngineServices::Get().notifications().calls().size();
+        const auto before = platform::EngineServices::current().notifications().calls().size();
         UIGameAwake::LocalPushCheck(now, "title", "message");
-        const auto& all = platform::EngineServices::Get().notifications().calls();
+        const auto& all = platform::EngineServices::current().notifications().calls();
         return {all.begin() + static_cast<std::ptrdiff_t>(before), all.end()};
     }
     static std::string storedTime() { return PlayerPrefEx::getString("_LocalPushOldTime"); }
@@ -64,7 +64,7 @@ TEST_F(LocalPushCheck, FirstStartCancelsOnceSchedulesTheReminderAndStoresItsTime
     EXPECT_NE(first[2].find("in 86400 s"), std::string::npos) << first[2];
     EXPECT_EQ(PlayerPrefEx::getInt("_LocalPushCheck"), 1);
     EXPECT_EQ(storedTime(), LocalPush::ToBinaryText(kNewYear, LocalPush::LocalUtcOffset()));
-    const auto pending = platform::EngineServices::Get().notifications().pending();
+    const auto pending = platform::EngineServices::current().notifications().pending();
     ASSERT_EQ(pending.size(), 1u);
     EXPECT_EQ(pending[0].title, "title");
     EXPECT_FLOAT_EQ(pending[0].smallIconTint.g, 0.6f);
@@ -75,7 +75,7 @@ TEST_F(LocalPushCheck, LaterStartsLeaveTheTownRemindersAndRenewOnlyAfterMoreThan
     platform::NotificationRequest town;
     town.delaySeconds = 5000;
     town.title = "town";
-    platform::EngineServices::Get().notifications().schedule(town);
+    platform::EngineServices::current().notifications().schedule(town);
 
     // A restart: the state is read back from the store.
     UserData::_LocalPushCheck = PlayerPrefEx::getInt("_LocalPushCheck");
@@ -87,7 +87,7 @@ TEST_F(LocalPushCheck, LaterStartsLeaveTheTownRemindersAndRenewOnlyAfterMoreThan
     EXPECT_EQ(renewed[0].substr(0, 9), "schedule ");
     EXPECT_EQ(storedTime(), LocalPush::ToBinaryText(kNewYear + 86401, LocalPush::LocalUtcOffset()));
     EXPECT_TRUE(check(kNewYear + 86401 + 86400).empty());
-    EXPECT_EQ(platform::EngineServices::Get().notifications().pending().size(), 3u);
+    EXPECT_EQ(platform::EngineServices::current().notifications().pending().size(), 3u);
 }
 
 TEST_F(LocalPushCheck, AStoredTimeThatIsNoDateIsRenewed) {

@@ -17,7 +17,6 @@
 #include "platform/services/EngineServices.h"
 #include "platform/services/TimedRewards.h"
 #include "tests/game/core/saved/PlayerStateFixture.h"
-#include "town/TownHooks.h"
 
 namespace {
 
@@ -139,12 +138,11 @@ TEST_F(UtilPlayerStateTest, StageLimitFollowsTheSetsCleared) {
     EXPECT_EQ(Util::GetNextStageRimitIdx(), 0);  // entry 2 is missing
 }
 
-TEST(UtilGameHooks, ClockMailAndCurrencyAreConnected) {
+TEST(UtilGameHooks, ClockAndMailAreConnected) {
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
     platform::HeadlessEngine engine;
     Util::InstallGameHooks();
-    EXPECT_TRUE(TownHooks::updateGold && TownHooks::updateWood && TownHooks::updateJewel);
 
     // Without the timed-rewards clock the device's clock answers; with it, its reading does.
     using namespace std::chrono;
@@ -162,7 +160,7 @@ TEST(UtilGameHooks, ClockMailAndCurrencyAreConnected) {
     UserData::_TqUId = "uid-42";
     UserData::_nickName = "Ria";
     Util::SendMailEvent(false);
-    const auto& opened = platform::EngineServices::Get().urls().opened();
+    const auto& opened = platform::EngineServices::current().urls().opened();
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_NE(opened[0].find("TqUID%20%3A%20uid-42%0A%0AAdsID%20%3A%20%0A%0ANickname%20%3A%20Ria"),
               std::string::npos)
@@ -170,9 +168,6 @@ TEST(UtilGameHooks, ClockMailAndCurrencyAreConnected) {
 
     Util::SetTimedRewardsClock(nullptr);
     Util::SetSupportMailPlayerSource(nullptr);
-    TownHooks::updateGold = nullptr;
-    TownHooks::updateWood = nullptr;
-    TownHooks::updateJewel = nullptr;
 }
 
 }  // namespace

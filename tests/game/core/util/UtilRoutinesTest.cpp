@@ -189,7 +189,7 @@ TEST(UtilMail, SupportMailGoesToTheUrlOpenerEscaped) {
     });
     Util::SendMailEvent(true);
     Util::SetSupportMailPlayerSource(nullptr);
-    const auto& opened = platform::EngineServices::Get().urls().opened();
+    const auto& opened = platform::EngineServices::current().urls().opened();
     ASSERT_EQ(opened.size(), 1u);
     const std::string& url = opened[0];
     EXPECT_EQ(url.rfind("mailto:support@tessaly.example?subject=Review%20by%20RATE%20US&body=", 0), 0u)

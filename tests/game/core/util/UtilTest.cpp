@@ -4,10 +4,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "platform/engine/HeadlessEngine.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/SystemWallClock.h"
 
 namespace {
 
@@ -18,7 +24,6 @@ class UtilSources : public ::testing::Test {
 protected:
     void TearDown() override {
         Util::SetTimedRewardsClock(nullptr);
-        Util::SetLocalClock(nullptr);
         Util::SetKoreanUnitsSource(nullptr);
         Util::SetRangeDraw(nullptr);
         Util::SetShuffleDraw(nullptr);
@@ -287,8 +292,11 @@ Util::ClockReading at(int y, unsigned mo, unsigned d, int h, int mi, int s, int 
 }
 
 TEST_F(UtilSources, GameClock) {
-    Util::ClockReading local = at(2000, 1, 1, 13, 59, 59);
-    Util::SetLocalClock([&] { return local; });
+    platform::HeadlessEngine engine;
+    const auto setLocal = [&](Util::ClockReading reading) {
+        engine.clock().set(duration<double>(reading.time_since_epoch()).count());
+    };
+    setLocal(at(2000, 1, 1, 13, 59, 59));
     EXPECT_EQ(Util::GetUnixTime(), 946735199);
     EXPECT_EQ(Util::GetTimeHour(), 13);
     struct Case {
@@ -298,7 +306,7 @@ TEST_F(UtilSources, GameClock) {
     };
     const Case halves[] = {{0, 500000, 0}, {1, 500000, 2}, {2, 500000, 2}, {2, 500001, 3}, {3, 499999, 3}};
     for (const Case& c : halves) {
-        local = at(1970, 1, 1, 0, 0, c.second, c.micro);
+        setLocal(at(1970, 1, 1, 0, 0, c.second, c.micro));
         EXPECT_EQ(Util::GetUnixTime(), c.unix) << c.second << "." << c.micro;
     }
 
@@ -306,13 +314,48 @@ TEST_F(UtilSources, GameClock) {
     Util::SetTimedRewardsClock([&] { return rewards; });
     EXPECT_EQ(Util::GetTimeHour(), 23);
     EXPECT_EQ(Util::GetUnixTime(), 1798412400);
-    rewards.reset();  // the clock object is gone: back to the local clock
+    rewards.reset();  // the clock object is gone: back to the engine's clock
     EXPECT_EQ(Util::GetUnixTime(), 3);
 }
 
-TEST(Util, DeviceLocalClockIsTheSystemTimeShiftedByTheZone) {
+TEST(Util, WithoutAnEngineTheClockIsTheSystemTimeShiftedByTheZone) {
     auto shift = Util::ReadDeviceLocalClock() - time_point_cast<microseconds>(system_clock::now());
     EXPECT_LE(abs(duration_cast<hours>(shift).count()), 15);
+    EXPECT_LE(std::abs(Util::GetUnixTime() - platform::SystemWallClock().unixSeconds()), 1.0);
+}
+
+// Everything a shuffle moves in one seeded start: the shuffled lists, and the engine's own stream
+// that the weighted picks and the battle draw from.
+struct ShuffledStart {
+    std::vector<int> first, second;
+    std::vector<int> picks;
+    std::vector<float> engineDraws;
+    bool operator==(const ShuffledStart&) const = default;
+};
+
+ShuffledStart seededStart(std::uint64_t seed) {
+    platform::HeadlessEngine engine{.seed = seed};
+    ShuffledStart run;
+    for (int i = 0; i < 20; ++i) run.first.push_back(i);
+    run.second = run.first;
+    Util::ShuffleList(run.first);
+    for (int i = 0; i < 5; ++i) run.picks.push_back(Util::GetRandomRange({0.2f, 0.3f, 0.5f}));
+    Util::ShuffleList(run.second);
+    for (int i = 0; i < 5; ++i) run.engineDraws.push_back(platform::Random::value());
+    return run;
+}
+
+TEST(Util, ASeededStartShufflesAlikeEveryTimeAndLeavesTheEngineStreamAlone) {
+    const ShuffledStart once = seededStart(7);
+    EXPECT_EQ(seededStart(7), once);
+    EXPECT_NE(once.first, once.second) << "the second shuffle goes on with the stream";
+    EXPECT_NE(seededStart(8).first, once.first);
+
+    platform::HeadlessEngine plain{.seed = 7};
+    std::vector<float> unshuffled;
+    for (int i = 0; i < 5; ++i) platform::Random::value();  // the picks' draws
+    for (int i = 0; i < 5; ++i) unshuffled.push_back(platform::Random::value());
+    EXPECT_EQ(once.engineDraws, unshuffled) << "the shuffles draw from their own generator";
 }
 
 }  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/TypeBuilder.h"
+
+// The battle screen's root; registers itself in GameSceneClass::_gGameUiRoot on creation.
+// Template fields: "_resultObj" (the result panel), "_waveBarObj" (the wave bar group).
+class UIRootGame : public platform::Component {
+public:
+    static void describe(platform::TypeBuilder<UIRootGame>& t);
+
+    platform::Ref<platform::GameObject> _resultObj;
+    platform::Ref<platform::GameObject> _waveBarObj;
+
+protected:
+    void Awake() override;
+};
