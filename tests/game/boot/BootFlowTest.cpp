@@ -1,12 +1,18 @@
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
 
 #include "battle/managers/MGGame.h"
 #include "battle/managers/MGPool.h"
 #include "battle/managers/PlaySpeedChanger.h"
+#include "battle_ui/UIRootTopBar.h"
+#include "boot/MGScene.h"
 #include "boot/UIGameAwake.h"
 #include "boot/UIRootLoading.h"
 #include "boot/UIRootTitle.h"
@@ -132,6 +138,41 @@ TEST_F(BootFixture, EveryReturnToTheLobbyReloadsTheMainSceneAndKeepsWhatLivesFor
     EXPECT_EQ(platform::FindObjectsOfType<MGNetwork>().size(), 1u);
     EXPECT_EQ(Global::_charBasicDtDic.at(ePrefabs::Paladin), paladin);
     EXPECT_EQ(platform::FindObjectsOfType<UIGameAwake>(true).size(), 1u);  // the current scene's only
+}
+
+TEST_F(BootFixture, ALobbyEntryLogsNoWarningAndMakesTheBarsAndTheLevelUpFlyoutOnce) {
+    // Warnings and worse from here on land in the ring; the usual logger comes back at the end.
+    const std::shared_ptr<spdlog::logger> usual = spdlog::default_logger();
+    auto ring = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(16);
+    auto capture = std::make_shared<spdlog::logger>("capture", ring);
+    capture->set_level(spdlog::level::warn);
+    spdlog::set_default_logger(capture);
+    const bool reached = stepToLobby();
+    MGScene& scene = MGScene::instance();
+    const platform::Ref<platform::Transform> townSub = scene._townSubTs;
+    const platform::Ref<platform::Transform> firstBars = scene._subUiTs;
+    if (reached) {
+        scene.changeSceneWithLoading(eSceneName::Lobby);
+        stepUntil([] { return showing<UIRootLoading>(); });
+        stepUntil([] { return showing<UIRootLobby>(); });
+    }
+    spdlog::set_default_logger(usual);
+    ASSERT_TRUE(reached);
+    EXPECT_EQ(ring->last_formatted(), std::vector<std::string>{});
+
+    EXPECT_TRUE(scene._townUiTs);
+    EXPECT_TRUE(townSub);
+    EXPECT_TRUE(scene._townSubTs == townSub);  // made once, shown again
+    EXPECT_FALSE(firstBars);                   // the bars are rebuilt on every entry
+    ASSERT_TRUE(scene._subUiTs);
+    EXPECT_TRUE(GameSceneClass::_gTopBarUiRoot.get() ==
+                scene._subUiTs->gameObject().GetComponent<UIRootTopBar>());
+    const auto flyouts = platform::FindObjectsOfType<platform::Transform>(true);
+    EXPECT_EQ(std::count_if(flyouts.begin(), flyouts.end(),
+                            [](const platform::Transform* t) {
+                                return t->gameObject().name() == "UILevelUp" && !t->gameObject().activeSelf();
+                            }),
+              1);
 }
 
 TEST_F(BootFixture, ASecondBootComponentOnlyRebuildsTheCharacterDictionaries) {
