@@ -56,8 +56,9 @@ void UIGameAwake::describe(platform::TypeBuilder<UIGameAwake>& t) {
 }
 
 void UIGameAwake::Awake() {
-    // Hidden, but unlike its first copy not kept across loads: nothing of it is needed after this
-    // call, and a kept copy per loading screen would only pile up.
+    // Hidden but, deliberately, not kept across loads (a hidden, unsaved object would normally
+    // survive them): nothing of it is needed after this call, and one kept copy per loading screen
+    // would only pile up. Nothing may count on an earlier boot object outliving a scene load.
     gameObject().setHidden(true);
     initBasicData();
 }
