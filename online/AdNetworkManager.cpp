@@ -24,7 +24,7 @@ bool AdNetworkManager::IsInterstitialAdLoaded() const {
 }
 
 bool AdNetworkManager::IsRwdAdLoaded() const {
-    return platform::EngineServices::Get().adverts().rewardedVideo().isLoaded();
+    return platform::EngineServices::current().adverts().rewardedVideo().isLoaded();
 }
 
 platform::AdRequest AdNetworkManager::CreateAdRequest(bool) const {
@@ -36,11 +36,11 @@ platform::AdRequest AdNetworkManager::CreateAdRequest(bool) const {
 
 void AdNetworkManager::RequestInterstitial() {
     _interstitial.reset();
-    _interstitial = platform::EngineServices::Get().adverts().createInterstitial();
+    _interstitial = platform::EngineServices::current().adverts().createInterstitial();
     _interstitial->load(engine().settings().text("adverts.interstitialUnit"), CreateAdRequest(true));
 }
 
 void AdNetworkManager::RequestRewardBasedVideo() {
-    platform::EngineServices::Get().adverts().rewardedVideo().load(
+    platform::EngineServices::current().adverts().rewardedVideo().load(
         engine().settings().text("adverts.rewardedUnit"), CreateAdRequest(false));
 }

@@ -27,7 +27,7 @@ void AttributionManager::OnDestroy() {
 }
 
 void AttributionManager::Start() {
-    platform::Attribution& attribution = platform::EngineServices::Get().attribution();
+    platform::Attribution& attribution = platform::EngineServices::current().attribution();
     const platform::Settings& settings = engine().settings();
     attribution.start(settings.text("attribution.appId"), settings.text("attribution.developerKey"));
     // The identifier is the player's: it stays out of the log above debug level.

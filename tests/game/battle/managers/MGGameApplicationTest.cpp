@@ -133,7 +133,7 @@ TEST_F(MGGameApplicationTest, PausingABattleLeavesItPausedAfterResume) {
 }
 
 TEST_F(MGGameApplicationTest, ResumeRequestsEachAdvertThatIsNotLoaded) {
-    const platform::AdService& adverts = platform::EngineServices::Get().adverts();
+    const platform::AdService& adverts = platform::EngineServices::current().adverts();
     const auto loadsSince = [&adverts](std::size_t from) {
         std::vector<std::string> loads;
         for (std::size_t i = from; i < adverts.calls().size(); ++i) {
