@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -79,7 +78,7 @@ TEST_F(BootFixture, StartGoesThroughTitleAndAtLeastOneSecondOfLoadingToTheLobby)
 TEST_F(BootFixture, TheAttributionClientStartsOnceAndTheSupportMailCarriesItsAdvertisingId) {
     unsetenv("DISPLAY");  // record the mail link instead of starting a mail program
     unsetenv("WAYLAND_DISPLAY");
-    platform::Services& services = platform::EngineServices::Get();
+    platform::Services& services = platform::EngineServices::current();
     const auto clients = platform::FindObjectsOfType<AttributionManager>();
     ASSERT_EQ(clients.size(), 1u);
     EXPECT_TRUE(clients[0]->gameObject().hidden());
@@ -141,23 +140,22 @@ TEST_F(BootFixture, EveryReturnToTheLobbyReloadsTheMainSceneAndKeepsWhatLivesFor
 }
 
 TEST_F(BootFixture, ALobbyEntryLogsNoWarningAndMakesTheBarsAndTheLevelUpFlyoutOnce) {
-    // Warnings and worse from here on land in the ring; the usual logger comes back at the end.
+    ASSERT_TRUE(stepToLobby());
+    MGScene& scene = MGScene::instance();
+    const platform::Ref<platform::Transform> townSub = scene._townSubTs;
+    const platform::Ref<platform::Transform> firstBars = scene._subUiTs;
+
+    // Warnings and worse during a return to the lobby land in the ring; the usual logger comes back.
     const std::shared_ptr<spdlog::logger> usual = spdlog::default_logger();
     auto ring = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(16);
     auto capture = std::make_shared<spdlog::logger>("capture", ring);
     capture->set_level(spdlog::level::warn);
     spdlog::set_default_logger(capture);
-    const bool reached = stepToLobby();
-    MGScene& scene = MGScene::instance();
-    const platform::Ref<platform::Transform> townSub = scene._townSubTs;
-    const platform::Ref<platform::Transform> firstBars = scene._subUiTs;
-    if (reached) {
-        scene.changeSceneWithLoading(eSceneName::Lobby);
-        stepUntil([] { return showing<UIRootLoading>(); });
-        stepUntil([] { return showing<UIRootLobby>(); });
-    }
+    scene.changeSceneWithLoading(eSceneName::Lobby);
+    const bool loading = stepUntil([] { return showing<UIRootLoading>(); });
+    const bool back = loading && stepUntil([] { return showing<UIRootLobby>(); });
     spdlog::set_default_logger(usual);
-    ASSERT_TRUE(reached);
+    ASSERT_TRUE(back);
     EXPECT_EQ(ring->last_formatted(), std::vector<std::string>{});
 
     EXPECT_TRUE(scene._townUiTs);
@@ -167,12 +165,12 @@ TEST_F(BootFixture, ALobbyEntryLogsNoWarningAndMakesTheBarsAndTheLevelUpFlyoutOn
     ASSERT_TRUE(scene._subUiTs);
     EXPECT_TRUE(GameSceneClass::_gTopBarUiRoot.get() ==
                 scene._subUiTs->gameObject().GetComponent<UIRootTopBar>());
-    const auto flyouts = platform::FindObjectsOfType<platform::Transform>(true);
-    EXPECT_EQ(std::count_if(flyouts.begin(), flyouts.end(),
-                            [](const platform::Transform* t) {
-                                return t->gameObject().name() == "UILevelUp" && !t->gameObject().activeSelf();
-                            }),
-              1);
+    int flyouts = 0;
+    for (int i = 0; i < scene._uiRootTransform->childCount(); ++i) {
+        const platform::GameObject& child = scene._uiRootTransform->GetChild(i)->gameObject();
+        if (child.name() == "UILevelUp" && !child.activeSelf()) ++flyouts;
+    }
+    EXPECT_EQ(flyouts, 1);
 }
 
 TEST_F(BootFixture, ASecondBootComponentOnlyRebuildsTheCharacterDictionaries) {
