@@ -12,6 +12,7 @@
 #include "core/tables/DBLoader.h"
 #include "core/util/Util.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/TypeBuilder.h"
 #include "platform/ui/RectTransform.h"
 
 void UIRootTopBar::describe(platform::TypeBuilder<UIRootTopBar>& t) {

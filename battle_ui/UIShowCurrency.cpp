@@ -7,6 +7,7 @@
 #include "core/registry/GameSceneClass.h"
 #include "core/saved/UserData.h"
 #include "core/util/Util.h"
+#include "platform/engine/TypeBuilder.h"
 #include "platform/tween/Tweens.h"
 
 using platform::Ref;

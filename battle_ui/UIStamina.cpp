@@ -6,6 +6,7 @@
 #include "core/saved/UserStageData.h"
 #include "core/tables/DBLoader.h"
 #include "core/util/Util.h"
+#include "platform/engine/TypeBuilder.h"
 #include "platform/text/NetFormat.h"
 #include "platform/ui/Text.h"
 

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <spdlog/spdlog.h>
 
 #include "core/saved/PlayerPrefEx.h"
 #include "core/saved/UserItemData.h"

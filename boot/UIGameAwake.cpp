@@ -30,6 +30,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/TypeBuilder.h"
 #include "platform/services/EngineServices.h"
 #include "platform/text/NetFormat.h"
 #include "platform/ui/Screen.h"

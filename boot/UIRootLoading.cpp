@@ -11,6 +11,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/TypeBuilder.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "core/util/Util.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/TypeBuilder.h"
 
 namespace {
 

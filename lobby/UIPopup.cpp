@@ -4,6 +4,7 @@
 #include "core/registry/GameSceneClass.h"
 #include "lobby/MGLayer.h"
 #include "platform/engine/PersistentInstance.h"
+#include "platform/engine/TypeBuilder.h"
 #include "platform/tween/Tweens.h"
 
 namespace {

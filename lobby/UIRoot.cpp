@@ -6,6 +6,7 @@
 #include "core/registry/GameSceneClass.h"
 #include "core/registry/Global.h"
 #include "platform/engine/Objects.h"
+#include "platform/engine/TypeBuilder.h"
 #include "platform/ui/Screen.h"
 
 void UIRoot::describe(platform::TypeBuilder<UIRoot>& t) {

@@ -11,6 +11,7 @@
 #include "core/tables/GDEBldgData.h"
 #include "core/util/LocalPush.h"
 #include "core/util/Util.h"
+#include "platform/engine/TypeBuilder.h"
 #include "platform/text/NetFormat.h"
 
 namespace {

@@ -21,6 +21,7 @@
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/TypeBuilder.h"
 #include "platform/render/SpriteRenderer.h"
 
 using platform::Color;

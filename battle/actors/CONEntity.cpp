@@ -16,6 +16,7 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/TypeBuilder.h"
 
 using platform::Ref;
 using platform::Transform;

@@ -5,6 +5,7 @@
 #include "battle/actors/CONCharacter.h"
 #include "core/registry/Environments.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/TypeBuilder.h"
 #include "platform/render/SpriteRenderer.h"
 
 void CONHpGauge::describe(platform::TypeBuilder<CONHpGauge>& t) {

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "battle/overlap/UCCollider2D.h"
+#include "platform/engine/TypeBuilder.h"
 
 void CONMyTouch::describe(platform::TypeBuilder<CONMyTouch>& t) {
     t.base<CONEntity>().field("_myCustcol", &CONMyTouch::_myCustcol);

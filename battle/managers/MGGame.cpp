@@ -34,14 +34,14 @@ void MGGame::Awake() {
     GameSceneClass::_gMGGame = this;
     // The stage driver builds the castle side at once and reaches the teams and the heroes while
     // doing so, so they come first; each manager is stored as soon as it is made.
-    colManager_ = makeColManager();
+    colManager_ = std::make_unique<MGUCCollider2D>();
     GameSceneClass::_gColManager = colManager_.get();
-    _gTeamManager = makeTeam();
-    _gHeroManager = makeHero();
-    _gStageManager = makeStage();
-    _gWaveManager = makeWave();
-    _gChampManager = makeChamp();
-    _gBossWaveManager = makeBossWave();
+    _gTeamManager = std::make_unique<MGTeam>();
+    _gHeroManager = std::make_unique<MGHero>();
+    _gStageManager = std::make_unique<MGStage>();
+    _gWaveManager = std::make_unique<MGWave>();
+    _gChampManager = std::make_unique<MGChamp>();
+    _gBossWaveManager = std::make_unique<MGBossWave>();
     flushHook_ = engine().hooks().add(platform::FramePhase::AfterLate, [this] { flushColManager(); });
 }
 
@@ -117,26 +117,4 @@ void MGGame::OnApplicationQuit() {
     UserItemData::SaveData();
     UserTownData::SetOutTime(Util::GetUnixTime());
     UserData::SetBldgCompleteCnt(0);
-}
-
-std::unique_ptr<MGUCCollider2D> MGGame::makeColManager() {
-    return std::make_unique<MGUCCollider2D>();
-}
-std::unique_ptr<MGTeam> MGGame::makeTeam() {
-    return std::make_unique<MGTeam>();
-}
-std::unique_ptr<MGHero> MGGame::makeHero() {
-    return std::make_unique<MGHero>();
-}
-std::unique_ptr<MGStage> MGGame::makeStage() {
-    return std::make_unique<MGStage>();
-}
-std::unique_ptr<MGWave> MGGame::makeWave() {
-    return std::make_unique<MGWave>();
-}
-std::unique_ptr<MGChamp> MGGame::makeChamp() {
-    return std::make_unique<MGChamp>();
-}
-std::unique_ptr<MGBossWave> MGGame::makeBossWave() {
-    return std::make_unique<MGBossWave>();
 }

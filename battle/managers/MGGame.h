@@ -41,15 +41,6 @@ protected:
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
-    // How each manager is made; the order of the calls is the order of creation.
-    virtual std::unique_ptr<MGUCCollider2D> makeColManager();
-    virtual std::unique_ptr<MGTeam> makeTeam();
-    virtual std::unique_ptr<MGHero> makeHero();
-    virtual std::unique_ptr<MGStage> makeStage();
-    virtual std::unique_ptr<MGWave> makeWave();
-    virtual std::unique_ptr<MGChamp> makeChamp();
-    virtual std::unique_ptr<MGBossWave> makeBossWave();
-
 private:
     void onPause();
     void onResume();

@@ -8,6 +8,7 @@
 #include "platform/engine/Objects.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/TypeBuilder.h"
 
 using platform::Vector3;
 

@@ -4,6 +4,7 @@
 #include "battle/overlap/MGUCCollider2D.h"
 #include "core/registry/Environments.h"
 #include "core/registry/GameSceneClass.h"
+#include "platform/engine/TypeBuilder.h"
 #include "platform/engine/Waits.h"
 
 namespace {

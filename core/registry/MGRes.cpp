@@ -5,6 +5,7 @@
 #include "core/registry/AssetKeys.h"
 #include "platform/engine/Objects.h"
 #include "platform/engine/PersistentInstance.h"
+#include "platform/engine/TypeBuilder.h"
 #include "platform/text/NetParse.h"
 
 void MGRes::describe(platform::TypeBuilder<MGRes>& t) {

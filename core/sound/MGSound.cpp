@@ -14,6 +14,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/TypeBuilder.h"
 #include "platform/store/PlayerPrefs.h"
 
 using platform::AudioSource;

@@ -1,4 +1,5 @@
 #include "core/sound/ParticlePlay.h"
+#include "platform/engine/TypeBuilder.h"
 
 #include <spdlog/spdlog.h>
 

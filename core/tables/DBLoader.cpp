@@ -1,11 +1,7 @@
 #include "core/tables/DBLoader.h"
 
-#include <iterator>
 #include <string>
 
-#include "core/registry/AssetKeys.h"
-#include "core/registry/Global.h"
-#include "platform/engine/Template.h"
 #include "platform/tables/TableReader.h"
 
 namespace {
@@ -56,13 +52,13 @@ std::vector<Row> readRows(const platform::TableReader& reader) {
 
 template <class Row>
 void append(DBList<Row>& list, std::vector<Row>& rows) {
-    list.insert(list.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    for (Row& row : rows) list.push_back(std::move(row));
 }
 
 }  // namespace
 
 void DBLoader::Init() {
-#define GDE_DBLOADER_CLEAR(Schema, field, property) field = {};
+#define GDE_DBLOADER_CLEAR(Schema, field, property) field.clear();
     GDE_TABLES(GDE_DBLOADER_CLEAR)
 #undef GDE_DBLOADER_CLEAR
 }
@@ -203,23 +199,4 @@ const GDEGemBoxData* DBLoader::GetGemBoxData(int position) {
 }
 int DBLoader::GetGemBoxMaxCount() {
     return static_cast<int>(_gemBoxDts.size());
-}
-
-// ---- asset dictionaries ---------------------------------------------------------------------------
-
-void DBLoader::setPrefabDic(const std::vector<std::shared_ptr<platform::Template>>& objects) {
-    addTemplatesByKind(Global::_prefabDic, objects);
-}
-
-void DBLoader::setSpriteDic(const std::vector<platform::Sprite>& sprites) {
-    addAssetsByFileName(Global::_sprDic, sprites);
-}
-
-void DBLoader::setSSDataAssetDic(const std::vector<std::shared_ptr<const platform::SkeletonData>>& dataSets) {
-    addAssetsByFileName(Global::_SSdDic, dataSets);
-}
-
-void DBLoader::setSpineBldgAssetDic(
-    const std::vector<std::shared_ptr<const platform::SkeletonData>>& dataSets) {
-    addAssetsByFileName(Global::_spineBldgDic, dataSets);
 }

@@ -5,12 +5,18 @@
 #include <vector>
 
 #include "core/tables/GDETableList.h"
-#include "platform/tables/TableRow.h"
+
+namespace platform {
+class TableRow;
+}
 
 // Expands GDE_COLUMNS_<Schema> into the row class GDE<Schema>Data: the row key, one value
 // per column in declaration order, a read accessor named exactly as the column, and the
-// constructor that reads every column from a row of the data-table reader. Rows are read
-// once, when the tables load, and never written.
+// constructor that reads every column from a row of the data-table reader. The constructors,
+// assignments and destructor are defined out of line, so the files that hold row lists do not
+// each generate the copy and destruction of every column. Rows are read
+// once, when the tables load, and never written. GDE_ROW_CONSTRUCTOR(Schema) defines the
+// constructor, once, in the row's own source file.
 
 // clang-format off
 #define GDE_ROW_VALUE_Int int
@@ -37,9 +43,12 @@
     public:                                                                                   \
         static constexpr std::string_view kSchema = #Schema;                                  \
                                                                                               \
-        explicit GDE##Schema##Data(const platform::TableRow& row) : Key_(row.Key()) {         \
-            GDE_COLUMNS_##Schema(GDE_ROW_READ)                                                \
-        }                                                                                     \
+        explicit GDE##Schema##Data(const platform::TableRow& row);                            \
+        GDE##Schema##Data(const GDE##Schema##Data&);                                          \
+        GDE##Schema##Data(GDE##Schema##Data&&) noexcept;                                      \
+        GDE##Schema##Data& operator=(const GDE##Schema##Data&);                               \
+        GDE##Schema##Data& operator=(GDE##Schema##Data&&) noexcept;                           \
+        ~GDE##Schema##Data();                                                                 \
                                                                                               \
         const std::string& Key() const { return Key_; }                                       \
         GDE_COLUMNS_##Schema(GDE_ROW_ACCESSOR)                                                \
@@ -48,4 +57,14 @@
         std::string Key_;                                                                     \
         GDE_COLUMNS_##Schema(GDE_ROW_FIELD)                                                   \
     };
+
+#define GDE_ROW_CONSTRUCTOR(Schema)                                                           \
+    GDE##Schema##Data::GDE##Schema##Data(const platform::TableRow& row) : Key_(row.Key()) {   \
+        GDE_COLUMNS_##Schema(GDE_ROW_READ)                                                    \
+    }                                                                                         \
+    GDE##Schema##Data::GDE##Schema##Data(const GDE##Schema##Data&) = default;                 \
+    GDE##Schema##Data::GDE##Schema##Data(GDE##Schema##Data&&) noexcept = default;             \
+    GDE##Schema##Data& GDE##Schema##Data::operator=(const GDE##Schema##Data&) = default;      \
+    GDE##Schema##Data& GDE##Schema##Data::operator=(GDE##Schema##Data&&) noexcept = default;  \
+    GDE##Schema##Data::~GDE##Schema##Data() = default;
 // clang-format on

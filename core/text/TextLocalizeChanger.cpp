@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include "core/registry/Global.h"
+#include "platform/engine/TypeBuilder.h"
 #include "platform/text/NetFormat.h"
 
 void TextLocalizeChanger::describe(platform::TypeBuilder<TextLocalizeChanger>& t) {

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/TypeBuilder.h"
 
 namespace platform {
 

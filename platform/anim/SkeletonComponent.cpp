@@ -4,6 +4,7 @@
 
 #include "platform/anim/SkeletonLibrary.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/TypeBuilder.h"
 
 namespace platform {
 

@@ -5,6 +5,7 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/TypeBuilder.h"
 
 namespace platform {
 

@@ -9,7 +9,6 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
-#include "platform/engine/TypeBuilder.h"
 #include "platform/engine/TypeRegistry.h"
 
 namespace platform {

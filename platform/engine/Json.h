@@ -2,9 +2,4 @@
 
 #include <nlohmann/json.hpp>
 
-namespace platform {
-
-// Templates, scenes and settings keep the order in which their members are written.
-using Json = nlohmann::ordered_json;
-
-}  // namespace platform
+#include "platform/engine/JsonFwd.h"

@@ -8,6 +8,7 @@
 #include "platform/engine/FieldCodec.h"
 #include "platform/engine/MethodArg.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/TypeBuilderDecl.h"
 #include "platform/engine/TypeInfo.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -86,126 +87,95 @@ struct MethodArgTraits<Ref<C>> {
 // Logs a method called with an argument it cannot take.
 void reportBadMethodArgument(const TypeInfo::Method& method, const Component& target);
 
-// Declares, in one place per class, what the type registry knows of a component class (see TypeRegistry):
-//   static void describe(TypeBuilder<CONCharacter>& t) {
-//       t.base<CONEntity>()
-//        .field("_attackRange", &CONCharacter::_attackRange)
-//        .method("OnClickButton", &CONCharacter::OnClickButton)
-//        .routine("MoveState", &CONCharacter::MoveState);   // virtual: a subclass's MoveState wins
-//   }
+// The members of TypeBuilder (declared in TypeBuilderDecl.h) that record fields, methods and routines.
 template <class T>
-class TypeBuilder {
-public:
-    explicit TypeBuilder(TypeInfo& info) : info_(info) {}
-
-    TypeInfo& info() { return info_; }
-
-    template <class B>
-    TypeBuilder& base() {
-        static_assert(std::is_base_of_v<B, T> && !std::is_same_v<B, T>, "base<B>() needs a base class of T");
-        info_.base_ = &TypeRegistry::add<B>();
-        return *this;
-    }
-
-    TypeBuilder& factory(TypeInfo::Factory make) {
-        info_.factory_ = std::move(make);
-        return *this;
-    }
-
-    // A field set by templates and copied by Instantiate of a live object.
-    template <class U, class C>
-    TypeBuilder& field(std::string name, U C::*member) {
-        static_assert(std::is_base_of_v<C, T>, "the field must be a member of T or of a base of T");
-        TypeInfo::Field f;
-        f.name = std::move(name);
-        f.parse = [member](const Json& value, ParseContext& ctx) -> TypeInfo::FieldApplier {
-            FieldSetter<U> set = FieldCodec<U>::parse(value, ctx);
-            return [member, set = std::move(set)](Component& c, InstanceContext& inst) {
-                set(static_cast<T&>(c).*member, inst);
-            };
+template <class U, class C>
+TypeBuilder<T>& TypeBuilder<T>::field(std::string name, U C::*member) {
+    static_assert(std::is_base_of_v<C, T>, "the field must be a member of T or of a base of T");
+    TypeInfo::Field f;
+    f.name = std::move(name);
+    f.parse = [member](const Json& value, ParseContext& ctx) -> TypeInfo::FieldApplier {
+        FieldSetter<U> set = FieldCodec<U>::parse(value, ctx);
+        return [member, set = std::move(set)](Component& c, InstanceContext& inst) {
+            set(static_cast<T&>(c).*member, inst);
         };
-        f.clone = [member](const Component& source, Component& copy, CloneContext& ctx) {
-            FieldCodec<U>::clone(static_cast<const T&>(source).*member, static_cast<T&>(copy).*member, ctx);
-        };
-        info_.fields_.push_back(std::move(f));
-        return *this;
-    }
+    };
+    f.clone = [member](const Component& source, Component& copy, CloneContext& ctx) {
+        FieldCodec<U>::clone(static_cast<const T&>(source).*member, static_cast<T&>(copy).*member, ctx);
+    };
+    info_.fields_.push_back(std::move(f));
+    return *this;
+}
 
-    // A field behind a getter and a setter, for components that react to a change.
-    template <class G, class S, class C1, class C2>
-    TypeBuilder& property(std::string name, G (C1::*get)() const, void (C2::*set)(S)) {
-        using U = std::remove_cvref_t<G>;
-        TypeInfo::Field f;
-        f.name = std::move(name);
-        f.parse = [set](const Json& value, ParseContext& ctx) -> TypeInfo::FieldApplier {
-            FieldSetter<U> assign = FieldCodec<U>::parse(value, ctx);
-            return [set, assign = std::move(assign)](Component& c, InstanceContext& inst) {
-                U v{};
-                assign(v, inst);
-                (static_cast<T&>(c).*set)(std::move(v));
-            };
-        };
-        f.clone = [get, set](const Component& source, Component& copy, CloneContext& ctx) {
+template <class T>
+template <class G, class S, class C1, class C2>
+TypeBuilder<T>& TypeBuilder<T>::property(std::string name, G (C1::*get)() const, void (C2::*set)(S)) {
+    using U = std::remove_cvref_t<G>;
+    TypeInfo::Field f;
+    f.name = std::move(name);
+    f.parse = [set](const Json& value, ParseContext& ctx) -> TypeInfo::FieldApplier {
+        FieldSetter<U> assign = FieldCodec<U>::parse(value, ctx);
+        return [set, assign = std::move(assign)](Component& c, InstanceContext& inst) {
             U v{};
-            FieldCodec<U>::clone((static_cast<const T&>(source).*get)(), v, ctx);
-            (static_cast<T&>(copy).*set)(std::move(v));
+            assign(v, inst);
+            (static_cast<T&>(c).*set)(std::move(v));
         };
-        info_.fields_.push_back(std::move(f));
-        return *this;
-    }
+    };
+    f.clone = [get, set](const Component& source, Component& copy, CloneContext& ctx) {
+        U v{};
+        FieldCodec<U>::clone((static_cast<const T&>(source).*get)(), v, ctx);
+        (static_cast<T&>(copy).*set)(std::move(v));
+    };
+    info_.fields_.push_back(std::move(f));
+    return *this;
+}
 
-    // A method callable by name with no argument (listeners, Invoke). Its result is dropped.
-    template <class R, class C>
-    TypeBuilder& method(std::string name, R (C::*fn)()) {
-        static_assert(std::is_base_of_v<C, T>);
-        TypeInfo::Method m;
-        m.name = std::move(name);
-        m.invoke = [fn](Component& c, const MethodArg&) { (static_cast<T&>(c).*fn)(); };
-        info_.methods_.push_back(std::move(m));
-        return *this;
-    }
+template <class T>
+template <class R, class C>
+TypeBuilder<T>& TypeBuilder<T>::method(std::string name, R (C::*fn)()) {
+    static_assert(std::is_base_of_v<C, T>);
+    TypeInfo::Method m;
+    m.name = std::move(name);
+    m.invoke = [fn](Component& c, const MethodArg&) { (static_cast<T&>(c).*fn)(); };
+    info_.methods_.push_back(std::move(m));
+    return *this;
+}
 
-    // A method callable by name with one argument: bool, an integer, float, std::string, GameObject*,
-    // Ref<GameObject>, a component pointer or a Ref to a component.
-    template <class R, class C, class A>
-    TypeBuilder& method(std::string name, R (C::*fn)(A)) {
-        static_assert(std::is_base_of_v<C, T>);
-        using Arg = std::remove_cvref_t<A>;
-        using Traits = MethodArgTraits<Arg>;
-        TypeInfo::Method m;
-        m.name = std::move(name);
-        m.arg = Traits::kind;
-        if constexpr (Traits::kind == ArgKind::Component) {
-            using P = std::remove_pointer_t<Arg>;
-            if constexpr (std::is_pointer_v<Arg>) {
-                m.argType = &TypeRegistry::add<P>();
-            } else {
-                m.argType = &TypeRegistry::add<std::remove_cvref_t<decltype(*std::declval<Arg>())>>();
-            }
+template <class T>
+template <class R, class C, class A>
+TypeBuilder<T>& TypeBuilder<T>::method(std::string name, R (C::*fn)(A)) {
+    static_assert(std::is_base_of_v<C, T>);
+    using Arg = std::remove_cvref_t<A>;
+    using Traits = MethodArgTraits<Arg>;
+    TypeInfo::Method m;
+    m.name = std::move(name);
+    m.arg = Traits::kind;
+    if constexpr (Traits::kind == ArgKind::Component) {
+        using P = std::remove_pointer_t<Arg>;
+        if constexpr (std::is_pointer_v<Arg>) {
+            m.argType = &TypeRegistry::add<P>();
+        } else {
+            m.argType = &TypeRegistry::add<std::remove_cvref_t<decltype(*std::declval<Arg>())>>();
         }
-        m.invoke = [fn, self = m](Component& c, const MethodArg& a) {
-            std::optional<Arg> value = Traits::from(a);
-            if (!value) {
-                reportBadMethodArgument(self, c);
-                return;
-            }
-            (static_cast<T&>(c).*fn)(*value);
-        };
-        info_.methods_.push_back(std::move(m));
-        return *this;
     }
+    m.invoke = [fn, self = m](Component& c, const MethodArg& a) {
+        std::optional<Arg> value = Traits::from(a);
+        if (!value) {
+            reportBadMethodArgument(self, c);
+            return;
+        }
+        (static_cast<T&>(c).*fn)(*value);
+    };
+    info_.methods_.push_back(std::move(m));
+    return *this;
+}
 
-    // A routine startable by name. Pass a virtual member function so a subclass's override runs.
-    template <class C>
-    TypeBuilder& routine(std::string name, Routine (C::*fn)()) {
-        static_assert(std::is_base_of_v<C, T>);
-        info_.routines_.push_back(
-            {std::move(name), [fn](Component& c) { return (static_cast<T&>(c).*fn)(); }});
-        return *this;
-    }
-
-private:
-    TypeInfo& info_;
-};
+template <class T>
+template <class C>
+TypeBuilder<T>& TypeBuilder<T>::routine(std::string name, Routine (C::*fn)()) {
+    static_assert(std::is_base_of_v<C, T>);
+    info_.routines_.push_back({std::move(name), [fn](Component& c) { return (static_cast<T&>(c).*fn)(); }});
+    return *this;
+}
 
 }  // namespace platform

@@ -7,7 +7,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "platform/engine/Json.h"
+#include "platform/engine/JsonFwd.h"
 #include "platform/engine/MethodArg.h"
 #include "platform/engine/Routine.h"
 

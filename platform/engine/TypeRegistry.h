@@ -73,3 +73,6 @@ TypeInfo& TypeRegistry::add(std::string_view name) {
 }
 
 }  // namespace platform
+
+// add<T> runs T::describe through a TypeBuilder<T>.
+#include "platform/engine/TypeBuilderDecl.h"

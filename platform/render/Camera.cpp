@@ -1,6 +1,7 @@
 #include "platform/render/Camera.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/TypeBuilder.h"
 #include "platform/ui/Display.h"
 
 namespace platform {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/TypeBuilder.h"
 #include "platform/render/SpriteLibrary.h"
 
 namespace platform {

@@ -1,6 +1,7 @@
 #include "platform/render/WorldRenderer.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/TypeBuilder.h"
 #include "platform/ui/ComponentList.h"
 
 namespace platform {

@@ -1,7 +1,5 @@
 #include "platform/sched/Scheduler.h"
 
-#include <spdlog/spdlog.h>
-
 #include "platform/engine/Engine.h"
 
 namespace platform {

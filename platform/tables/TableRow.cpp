@@ -4,6 +4,7 @@
 #include <limits>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/tables/TableLoadError.h"
 #include "platform/tables/TableReader.h"

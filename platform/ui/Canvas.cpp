@@ -1,6 +1,7 @@
 #include "platform/ui/Canvas.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/TypeBuilder.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/ComponentCast.h"
 #include "platform/ui/ComponentList.h"

@@ -1,4 +1,5 @@
 #include "platform/ui/CanvasScaler.h"
+#include "platform/engine/TypeBuilder.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,6 @@
 #include "platform/ui/ContentSizeFitter.h"
 
+#include "platform/engine/TypeBuilder.h"
 #include "platform/ui/ComponentCast.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"

@@ -1,5 +1,6 @@
 #include "platform/ui/Graphic.h"
 
+#include "platform/engine/TypeBuilder.h"
 #include "platform/ui/ComponentCast.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"

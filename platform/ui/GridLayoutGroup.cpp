@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/TypeBuilder.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/TypeBuilder.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/TypeBuilder.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/ui/RectTransform.h"
 

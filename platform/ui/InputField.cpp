@@ -1,6 +1,7 @@
 #include "platform/ui/InputField.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/TypeBuilder.h"
 #include "platform/ui/PointerRouter.h"
 
 namespace platform {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/TypeBuilder.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ComponentCast.h"
 

@@ -1,5 +1,6 @@
 #include "platform/ui/ScrollRect.h"
 
+#include "platform/engine/TypeBuilder.h"
 #include "platform/ui/ComponentCast.h"
 #include "platform/ui/LayoutRebuilder.h"
 

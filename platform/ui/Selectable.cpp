@@ -1,5 +1,6 @@
 #include "platform/ui/Selectable.h"
 
+#include "platform/engine/TypeBuilder.h"
 #include "platform/ui/CanvasGroup.h"
 
 namespace platform {

@@ -1,4 +1,5 @@
 #include "platform/ui/Slider.h"
+#include "platform/engine/TypeBuilder.h"
 #include "platform/ui/ComponentCast.h"
 
 #include <algorithm>

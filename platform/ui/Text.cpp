@@ -1,5 +1,6 @@
 #include "platform/ui/Text.h"
 
+#include "platform/engine/TypeBuilder.h"
 #include "platform/render/DrawList.h"
 #include "platform/ui/ComponentCast.h"
 #include "platform/ui/Outline.h"

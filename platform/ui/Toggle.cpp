@@ -1,5 +1,6 @@
 #include "platform/ui/Toggle.h"
 
+#include "platform/engine/TypeBuilder.h"
 #include "platform/ui/ToggleGroup.h"
 
 namespace platform {

@@ -11,6 +11,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateError.h"
+#include "platform/engine/TypeBuilder.h"
 #include "platform/render/Screenshot.h"
 #include "platform/ui/Display.h"
 #include "platform/ui/RectTransform.h"

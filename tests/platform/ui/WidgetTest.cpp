@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/engine/TypeBuilder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"

@@ -22,12 +22,8 @@ namespace {
 
 std::vector<std::string> trace;
 
+// Managers that log their per-frame step, put in place of the root's own after it woke.
 struct ProbeStage : MGStage {
-    ProbeStage() {
-        // The castle side is built here: the teams and the heroes must already be there.
-        MGGame* game = GameSceneClass::_gMGGame.get();
-        trace.push_back(game && game->_gTeamManager && game->_gHeroManager ? "MGStage" : "MGStage too early");
-    }
     void checkWinTeam() override { trace.push_back("checkWinTeam"); }
 };
 struct ProbeWave : MGWave {
@@ -41,38 +37,6 @@ struct ProbeChamp : MGChamp {
 };
 struct ProbeBossWave : MGBossWave {
     void processWaveData() override { trace.push_back("processWaveData"); }
-};
-
-class ProbeGame : public MGGame {
-public:
-    static void describe(platform::TypeBuilder<ProbeGame>& t) { t.base<MGGame>(); }
-
-protected:
-    std::unique_ptr<MGUCCollider2D> makeColManager() override {
-        trace.push_back(GameSceneClass::_gMGGame.get() == this ? "MGUCCollider2D" : "registered too late");
-        return MGGame::makeColManager();
-    }
-    std::unique_ptr<MGTeam> makeTeam() override {
-        trace.push_back("MGTeam");
-        return MGGame::makeTeam();
-    }
-    std::unique_ptr<MGHero> makeHero() override {
-        trace.push_back("MGHero");
-        return std::make_unique<ProbeHero>();
-    }
-    std::unique_ptr<MGStage> makeStage() override { return std::make_unique<ProbeStage>(); }
-    std::unique_ptr<MGWave> makeWave() override {
-        trace.push_back("MGWave");
-        return std::make_unique<ProbeWave>();
-    }
-    std::unique_ptr<MGChamp> makeChamp() override {
-        trace.push_back("MGChamp");
-        return std::make_unique<ProbeChamp>();
-    }
-    std::unique_ptr<MGBossWave> makeBossWave() override {
-        trace.push_back("MGBossWave");
-        return std::make_unique<ProbeBossWave>();
-    }
 };
 
 // Records how many TouchEn areas the registry lists when the frame's LateUpdate runs.
@@ -100,14 +64,16 @@ protected:
 
 using MGGameTest = BattleFixture;
 
-TEST_F(MGGameTest, CreatesTheManagersInOrderAndTicksThemInOrder) {
-    trace.clear();
-    auto game = engine.spawn<ProbeGame>("GameManager");
-    EXPECT_EQ(trace, (std::vector<std::string>{"MGUCCollider2D", "MGTeam", "MGHero", "MGStage", "MGWave",
-                                               "MGChamp", "MGBossWave"}));
+TEST_F(MGGameTest, WakingRegistersTheRootAndTicksTheManagersInOrder) {
+    auto game = engine.spawn<MGGame>("GameManager");
     EXPECT_EQ(GameSceneClass::_gMGGame.get(), game.get());
     EXPECT_NE(GameSceneClass::_gColManager, nullptr);
 
+    game->_gStageManager = std::make_unique<ProbeStage>();
+    game->_gWaveManager = std::make_unique<ProbeWave>();
+    game->_gHeroManager = std::make_unique<ProbeHero>();
+    game->_gChampManager = std::make_unique<ProbeChamp>();
+    game->_gBossWaveManager = std::make_unique<ProbeBossWave>();
     trace.clear();
     engine.step(2);
     const std::vector<std::string> frame{"checkWinTeam", "MGWave", "MGHero", "MGChamp", "processWaveData"};

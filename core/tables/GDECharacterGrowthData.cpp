@@ -1,0 +1,5 @@
+#include "core/tables/GDECharacterGrowthData.h"
+
+#include "platform/tables/TableRow.h"
+
+GDE_ROW_CONSTRUCTOR(CharacterGrowth)

@@ -1,0 +1,5 @@
+#include "core/tables/GDESkinShopData.h"
+
+#include "platform/tables/TableRow.h"
+
+GDE_ROW_CONSTRUCTOR(SkinShop)
