@@ -16,6 +16,8 @@ HookToken FrameHooks::addTo(List<Fn> State::*member, std::size_t phase, Fn fn, i
     auto listOf = [member, phase](State& s) -> List<Fn>& {
         if constexpr (std::is_same_v<Fn, std::function<void()>>) {
             if (member == nullptr) return s.phases[phase];
+        } else {
+            (void)phase;  // only the phase lists are chosen by phase
         }
         return s.*member;
     };
