@@ -1,9 +1,15 @@
 #include "battle/overlap/UCCollider2D.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 #include "battle/actors/CONCharacter.h"
 #include "battle/overlap/MGUCCollider2D.h"
 #include "core/registry/Environments.h"
 #include "core/registry/GameSceneClass.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/TypeBuilder.h"
 #include "platform/engine/Waits.h"
 
@@ -20,6 +26,16 @@ bool isPollingTag(eCollisionTag tag) {
         default:
             return false;
     }
+}
+
+std::uint64_t handleKey(const platform::Ref<UCCollider2D>& area) {
+    return (std::uint64_t{area.handleId().index} << 32) | area.handleId().generation;
+}
+
+// The first remembered area whose handle is not below `key`.
+auto rememberedAt(std::vector<platform::Ref<UCCollider2D>>& list, std::uint64_t key) {
+    return std::lower_bound(list.begin(), list.end(), key,
+                            [](const auto& a, std::uint64_t k) { return handleKey(a) < k; });
 }
 
 }  // namespace
@@ -76,15 +92,22 @@ void UCCollider2D::setTags() {
 }
 
 bool UCCollider2D::bColWithMe(const UCCollider2D& other) const {
-    return _colTargetDic.contains(platform::Ref<UCCollider2D>(const_cast<UCCollider2D&>(other)));
+    const platform::Ref<UCCollider2D> ref(const_cast<UCCollider2D&>(other));
+    auto& list = const_cast<std::vector<platform::Ref<UCCollider2D>>&>(_colTargetDic);
+    const auto at = rememberedAt(list, handleKey(ref));
+    return at != list.end() && *at == ref;
 }
 
 void UCCollider2D::addColList(UCCollider2D& other) {
-    _colTargetDic.emplace(other, true);
+    const platform::Ref<UCCollider2D> ref(other);
+    const auto at = rememberedAt(_colTargetDic, handleKey(ref));
+    if (at == _colTargetDic.end() || !(*at == ref)) _colTargetDic.insert(at, ref);
 }
 
 void UCCollider2D::removeColList(UCCollider2D& other) {
-    _colTargetDic.erase(other);
+    const platform::Ref<UCCollider2D> ref(other);
+    const auto at = rememberedAt(_colTargetDic, handleKey(ref));
+    if (at != _colTargetDic.end() && *at == ref) _colTargetDic.erase(at);
 }
 
 void UCCollider2D::RemoveData() {
@@ -94,7 +117,12 @@ void UCCollider2D::RemoveData() {
 }
 
 platform::Vector2 UCCollider2D::boxCenter() const {
-    platform::Vector3 origin = _positionStdTs ? _positionStdTs->position() : transform().position();
+    // The owner is normally the parent, which lives while this area does: no handle look-up then.
+    const platform::GameObject* holder = gameObject().parent();
+    const platform::Transform* standard =
+        holder && holder->transform().handleId() == _positionStdTs.handleId() ? &holder->transform()
+                                                                              : _positionStdTs.get();
+    platform::Vector3 origin = standard ? standard->position() : transform().position();
     return {origin.x + _colPos.x, origin.y + _colPos.y};
 }
 
@@ -116,23 +144,32 @@ platform::Routine UCCollider2D::checkCollision() {
 void UCCollider2D::pollOnce() {
     MGUCCollider2D* registry = GameSceneClass::_gColManager;
     if (!registry || _myTargetTag == eCollisionTag::None) return;
+    // Until a report runs foreign code, neither this area's box nor the tag it polls can change, so
+    // both are read once and again after each report.
+    const MGUCCollider2D::AreaList* list = &registry->colList(_myTargetTag);
+    platform::Vector2 center = boxCenter();
     // By index with the length read anew: areas registered by a report are visited in this pass.
-    for (std::size_t i = 0; i < registry->colList(_myTargetTag).size(); ++i) {
-        platform::Ref<UCCollider2D> target = registry->colList(_myTargetTag)[i];
-        if (!target) continue;
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        platform::Ref<UCCollider2D> target = (*list)[i];
+        const UCCollider2D* area = target.get();
+        if (!area) continue;
         _targetCol = target;
-        _bCollide = MGUCCollider2D::isCollided(*this, *target);
-        const bool remembered = bColWithMe(*target);
-        if (_bCollide && !remembered) {
+        _bCollide = _bOnOff && area->_bOnOff &&
+                    MGUCCollider2D::boxesOverlap(center, _colSize, area->boxCenter(), area->_colSize);
+        const bool remembered = bColWithMe(*area);
+        if (_bCollide == remembered) continue;
+        if (_bCollide) {
             if (_myEn) _myEn->OnCustomCollision(*target);
             addColList(*target);
             if (target && target->_myEn) target->_myEn->OnCustomCollision(*this);
             if (target) target->addColList(*this);
-        } else if (!_bCollide && remembered) {
+        } else {
             if (_myEn) _myEn->OnCustomCollisionOut(*target);
             removeColList(*target);
             if (target && target->_myEn) target->_myEn->OnCustomCollisionOut(*this);
             if (target) target->removeColList(*this);
         }
+        list = &registry->colList(_myTargetTag);
+        center = boxCenter();
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 #include "battle/overlap/eCollisionTag.h"
 #include "platform/engine/Component.h"
@@ -47,7 +47,8 @@ public:
     bool _bOnOff = false;
     platform::Ref<CONEntity> _myEn;
     eCollisionTag _myColTag = eCollisionTag::None;
-    std::unordered_map<platform::Ref<UCCollider2D>, bool> _colTargetDic;
+    // The overlapped areas, ordered by handle so a lookup is a binary search.
+    std::vector<platform::Ref<UCCollider2D>> _colTargetDic;
     platform::Ref<platform::Transform> _positionStdTs;
     eCollisionTag _myTargetTag = eCollisionTag::None;
     bool _bCollide = false;
