@@ -1,9 +1,5 @@
 #include "battle/overlap/UCCollider2D.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
-
 #include "battle/actors/CONCharacter.h"
 #include "battle/overlap/MGUCCollider2D.h"
 #include "core/registry/Environments.h"
@@ -26,16 +22,6 @@ bool isPollingTag(eCollisionTag tag) {
         default:
             return false;
     }
-}
-
-std::uint64_t handleKey(const platform::Ref<UCCollider2D>& area) {
-    return (std::uint64_t{area.handleId().index} << 32) | area.handleId().generation;
-}
-
-// The first remembered area whose handle is not below `key`.
-auto rememberedAt(std::vector<platform::Ref<UCCollider2D>>& list, std::uint64_t key) {
-    return std::lower_bound(list.begin(), list.end(), key,
-                            [](const auto& a, std::uint64_t k) { return handleKey(a) < k; });
 }
 
 }  // namespace
@@ -92,22 +78,15 @@ void UCCollider2D::setTags() {
 }
 
 bool UCCollider2D::bColWithMe(const UCCollider2D& other) const {
-    const platform::Ref<UCCollider2D> ref(const_cast<UCCollider2D&>(other));
-    auto& list = const_cast<std::vector<platform::Ref<UCCollider2D>>&>(_colTargetDic);
-    const auto at = rememberedAt(list, handleKey(ref));
-    return at != list.end() && *at == ref;
+    return _colTargetDic.contains(other.handleId());
 }
 
 void UCCollider2D::addColList(UCCollider2D& other) {
-    const platform::Ref<UCCollider2D> ref(other);
-    const auto at = rememberedAt(_colTargetDic, handleKey(ref));
-    if (at == _colTargetDic.end() || !(*at == ref)) _colTargetDic.insert(at, ref);
+    _colTargetDic.insert(other.handleId());
 }
 
 void UCCollider2D::removeColList(UCCollider2D& other) {
-    const platform::Ref<UCCollider2D> ref(other);
-    const auto at = rememberedAt(_colTargetDic, handleKey(ref));
-    if (at != _colTargetDic.end() && *at == ref) _colTargetDic.erase(at);
+    _colTargetDic.erase(other.handleId());
 }
 
 void UCCollider2D::RemoveData() {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
+#include "battle/overlap/HandleSet.h"
 #include "battle/overlap/eCollisionTag.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
@@ -47,8 +47,8 @@ public:
     bool _bOnOff = false;
     platform::Ref<CONEntity> _myEn;
     eCollisionTag _myColTag = eCollisionTag::None;
-    // The overlapped areas, ordered by handle so a lookup is a binary search.
-    std::vector<platform::Ref<UCCollider2D>> _colTargetDic;
+    // The handles of the overlapped areas.
+    HandleSet _colTargetDic;
     platform::Ref<platform::Transform> _positionStdTs;
     eCollisionTag _myTargetTag = eCollisionTag::None;
     bool _bCollide = false;
