@@ -24,6 +24,7 @@
 #include "core/util/LocalPush.h"
 #include "core/util/Util.h"
 #include "lobby/MGLayer.h"
+#include "online/AttributionManager.h"
 #include "online/MGNetwork.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
@@ -56,8 +57,9 @@ void UIGameAwake::describe(platform::TypeBuilder<UIGameAwake>& t) {
 }
 
 void UIGameAwake::Awake() {
-    // Hidden, but unlike its first copy not kept across loads: nothing of it is needed after this
-    // call, and a kept copy per loading screen would only pile up.
+    // Hidden but, deliberately, not kept across loads (a hidden, unsaved object would normally
+    // survive them): nothing of it is needed after this call, and one kept copy per loading screen
+    // would only pile up. Nothing may count on an earlier boot object outliving a scene load.
     gameObject().setHidden(true);
     initBasicData();
 }
@@ -113,6 +115,7 @@ void UIGameAwake::initValuesOnce() {
     MGTouch::instance().generate();
     MGLayer::instance().generate();
     MGRes::instance().generate();
+    AttributionManager::instance().generate();
     MGSound::instance().init();
 }
 

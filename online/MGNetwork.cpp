@@ -20,6 +20,9 @@ bool MGNetwork::IsTestBuild(const platform::Settings& settings) {
 }
 
 void MGNetwork::Awake() {
+    // Deliberately one instance for the process, loading the tables once: a copy made by a later
+    // scene load would read the very same rows, and reloading them would leave every row pointer the
+    // game holds dangling. Nothing may count on a creation reloading the tables.
     if (!platform::PersistentInstance<MGNetwork>::claim(*this)) return;
     GameSceneClass::_gNetworkManager = this;
     const platform::Settings& settings = engine().settings();

@@ -6,6 +6,7 @@
 
 #include "core/registry/GameSceneClass.h"
 #include "core/registry/Global.h"
+#include "core/registry/NetworkEntityData.h"
 #include "core/saved/Bldg.h"
 #include "core/saved/Item.h"
 #include "core/saved/UserData.h"
@@ -366,6 +367,7 @@ bool Util::SendMailEvent(bool bReviewType) {
     mail.deviceModel = services.device().model();
     mail.operatingSystem = services.device().operatingSystem();
     if (!DBLoader::gameVersionDts().empty()) mail.gameVersion = DBLoader::gameVersionDts()[0].GameVer();
+    mail.advertisingId = NetworkEntityData::AdvertisingID;
     if (sources().mailPlayer) sources().mailPlayer(mail);
     return services.urls().open(BuildSupportMailUrl(mail));
 }
@@ -446,7 +448,6 @@ void Util::InstallGameHooks() {
         if (GameSceneClass::_gTimeRewards == nullptr) return std::nullopt;
         return ReadTimedRewardsClock(*GameSceneClass::_gTimeRewards);
     });
-    // No attribution answer is kept, so the advertising id stays empty.
     SetSupportMailPlayerSource([](SupportMail& mail) {
         mail.userId = UserData::_TqUId;
         mail.nickname = UserData::_nickName;

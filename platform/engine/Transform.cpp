@@ -12,6 +12,11 @@
 namespace platform {
 namespace {
 
+float summedRotation(const Transform& t) {
+    const Transform* p = t.parent();
+    return p ? summedRotation(*p) + t.localRotation() : t.localRotation();
+}
+
 // Rotation about z; quarter turns are exact so that common layouts do not pick up rounding noise.
 Vector3 rotateZ(const Vector3& v, float degrees) {
     if (degrees == 0) return v;
@@ -58,8 +63,10 @@ void Transform::setPosition(const Vector3& world) {
 }
 
 float Transform::rotation() const {
-    const Transform* p = parent();
-    return p ? p->rotation() + localRotation_ : localRotation_;
+    float turn = std::fmod(summedRotation(*this), 360.0f);
+    if (turn < 0) turn += 360.0f;
+    // A tiny negative remainder rounds up to a full turn when 360 is added.
+    return turn >= 360.0f ? 0.0f : turn;
 }
 
 void Transform::setRotation(float degrees) {

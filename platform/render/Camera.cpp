@@ -34,7 +34,7 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
     Vector3 eye = transform().position();
     float k = pixelsPerUnit();
     return {static_cast<float>(d.width()) * 0.5f + (world.x - eye.x) * k,
-            static_cast<float>(d.height()) * 0.5f + (world.y - eye.y) * k, world.z};
+            static_cast<float>(d.height()) * 0.5f + (world.y - eye.y) * k, world.z - eye.z};
 }
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
@@ -42,7 +42,13 @@ Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
     Vector3 eye = transform().position();
     float k = pixelsPerUnit();
     return {eye.x + (screen.x - static_cast<float>(d.width()) * 0.5f) / k,
-            eye.y + (screen.y - static_cast<float>(d.height()) * 0.5f) / k, screen.z};
+            eye.y + (screen.y - static_cast<float>(d.height()) * 0.5f) / k, eye.z + screen.z};
+}
+
+Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
+    const Display& d = engine().service<Display>();
+    return ScreenToWorldPoint({viewport.x * static_cast<float>(d.width()),
+                               viewport.y * static_cast<float>(d.height()), viewport.z});
 }
 
 }  // namespace platform

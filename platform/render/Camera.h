@@ -23,9 +23,12 @@ public:
     static Camera* main();
     static Camera* mainOf(const Engine& engine);
 
-    // Screen points are pixels, origin bottom-left; z carries through.
+    // Screen points are pixels, origin bottom-left; viewport points are fractions of the screen,
+    // (0, 0) bottom-left to (1, 1) top-right. The z of a screen or viewport point is the distance in
+    // front of the camera: the world point's z is the camera's z plus it, and back.
     Vector3 WorldToScreenPoint(const Vector3& world) const;
     Vector3 ScreenToWorldPoint(const Vector3& screen) const;
+    Vector3 ViewportToWorldPoint(const Vector3& viewport) const;
     // Screen pixels per world unit.
     float pixelsPerUnit() const;
 };

@@ -17,9 +17,11 @@ namespace platform::serial {
 // then doubling) and the change counter are both written by the serializer.
 // Elements are held by value; changing an element in place through
 // operator[] does not count as a change, as with a record held by reference.
-// For element types without references the reference library leaves old
-// values in freed storage slots (after a removal or a clear), and they are
-// stored; the list keeps them as its "tail" for the same reason.
+// Storage slots freed by a removal or a clear hold the element type's default
+// (null for records), whatever the element type, so the stored bytes depend
+// only on the elements, capacity and change counter. Old values read from a
+// stored form written otherwise are kept as the "tail" and written back
+// unchanged until their slots are reused or freed again.
 template <class T>
 class NetList {
 public:
@@ -66,9 +68,8 @@ public:
 
     void RemoveAt(int32_t index) {
         const size_t at = checked(index);
-        if constexpr (kKeepsStale) tail_.insert(tail_.begin(), items_.back());
         items_.erase(items_.begin() + at);
-        trimTail();
+        freeSlots(1);
         ++version_;
     }
 
@@ -83,30 +84,25 @@ public:
     // Removes every element matching pred; counts as one change when any went.
     template <class Pred>
     int32_t RemoveAll(Pred pred) {
-        // Compacting in place leaves the old values in the freed slots.
-        std::vector<T> before;
-        if constexpr (kKeepsStale) before = items_;
         auto it = std::remove_if(items_.begin(), items_.end(), pred);
         const auto removed = static_cast<int32_t>(items_.end() - it);
         if (removed == 0) return 0;
-        const size_t kept = static_cast<size_t>(it - items_.begin());
         items_.erase(it, items_.end());
-        if constexpr (kKeepsStale) tail_.insert(tail_.begin(), before.begin() + kept, before.end());
-        trimTail();
+        freeSlots(static_cast<size_t>(removed));
         ++version_;
         return removed;
     }
 
     void Clear() {
-        if constexpr (kKeepsStale) tail_.insert(tail_.begin(), items_.begin(), items_.end());
+        const size_t freed = items_.size();
         items_.clear();
-        trimTail();
+        freeSlots(freed);
         ++version_;
     }
 
     std::span<const T> Items() const { return items_; }
-    // Old values in the storage slots after the last element (see above);
-    // slots beyond these hold the default value.
+    // Old values read into the storage slots after the last element (see
+    // above); slots beyond these hold the default value.
     std::span<const T> Tail() const { return tail_; }
 
     auto begin() const { return items_.begin(); }
@@ -151,6 +147,13 @@ private:
     void trimTail() {
         if constexpr (kKeepsStale)
             while (!tail_.empty() && tail_.back() == T{}) tail_.pop_back();
+    }
+
+    // The slots just past the remaining elements now hold the default, ahead
+    // of any old values read further along.
+    void freeSlots(size_t count) {
+        if (!tail_.empty()) tail_.insert(tail_.begin(), count, T{});
+        trimTail();
     }
 
     void dropTailFront() {

@@ -112,7 +112,41 @@ class Case {
 static class Oracle {
     static BinaryFormatter Formatter() { return new BinaryFormatter(); }
 
+    // The game's lists hold the element type's default in slots freed by a
+    // removal or a clear, for every element type; the runtime's list keeps old
+    // plain values there. Clearing them before writing gives the game's bytes.
+    static void ClearFreedSlots(object o, HashSet<object> seen) {
+        if (o == null) return;
+        var t = o.GetType();
+        if (t.IsPrimitive || t.IsEnum || o is string) return;
+        if (!t.IsValueType && !seen.Add(o)) return;
+        if (t.IsGenericType && t.GetGenericTypeDefinition() == typeof(List<>)) {
+            var items = (Array)t.GetField("_items", BindingFlags.NonPublic | BindingFlags.Instance).GetValue(o);
+            int count = ((System.Collections.ICollection)o).Count;
+            Array.Clear(items, count, items.Length - count);
+        }
+        if (o is System.Collections.IDictionary) {
+            foreach (System.Collections.DictionaryEntry e in (System.Collections.IDictionary)o) {
+                ClearFreedSlots(e.Key, seen);
+                ClearFreedSlots(e.Value, seen);
+            }
+            return;
+        }
+        if (o is System.Collections.IEnumerable) {
+            foreach (var e in (System.Collections.IEnumerable)o) ClearFreedSlots(e, seen);
+            return;
+        }
+        foreach (var f in t.GetFields(BindingFlags.Public | BindingFlags.NonPublic | BindingFlags.Instance))
+            ClearFreedSlots(f.GetValue(o), seen);
+    }
+
+    class SameObject : IEqualityComparer<object> {
+        public new bool Equals(object a, object b) { return ReferenceEquals(a, b); }
+        public int GetHashCode(object o) { return RuntimeHelpers.GetHashCode(o); }
+    }
+
     public static byte[] WholeBuffer(object root) {
+        ClearFreedSlots(root, new HashSet<object>(new SameObject()));
         var ms = new MemoryStream();
         Formatter().Serialize(ms, root);
         var whole = new byte[ms.Capacity];

@@ -1,24 +1,37 @@
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
 
 #include "battle/managers/MGGame.h"
 #include "battle/managers/MGPool.h"
 #include "battle/managers/PlaySpeedChanger.h"
+#include "battle_ui/UIRootTopBar.h"
+#include "boot/MGScene.h"
 #include "boot/UIGameAwake.h"
 #include "boot/UIRootLoading.h"
 #include "boot/UIRootTitle.h"
 #include "core/registry/Environments.h"
 #include "core/registry/Global.h"
+#include "core/registry/NetworkEntityData.h"
 #include "core/saved/UserData.h"
 #include "core/saved/UserTownData.h"
 #include "core/tables/DBLoader.h"
+#include "core/util/Util.h"
 #include "items/UIKeyPopup.h"
 #include "lobby/MGLayer.h"
 #include "lobby/UIRewardPopup.h"
 #include "lobby/UIRoot.h"
 #include "lobby/UIRootLobby.h"
+#include "online/AttributionManager.h"
 #include "online/MGNetwork.h"
 #include "platform/engine/Objects.h"
 #include "platform/engine/Time.h"
+#include "platform/services/EngineServices.h"
 #include "tests/game/boot/BootFixture.h"
 
 namespace {
@@ -62,6 +75,34 @@ TEST_F(BootFixture, StartGoesThroughTitleAndAtLeastOneSecondOfLoadingToTheLobby)
     EXPECT_EQ(platform::FindObjectsOfType<UIRoot>().size(), 1u);
 }
 
+TEST_F(BootFixture, TheAttributionClientStartsOnceAndTheSupportMailCarriesItsAdvertisingId) {
+    unsetenv("DISPLAY");  // record the mail link instead of starting a mail program
+    unsetenv("WAYLAND_DISPLAY");
+    platform::Services& services = platform::EngineServices::current();
+    const auto clients = platform::FindObjectsOfType<AttributionManager>();
+    ASSERT_EQ(clients.size(), 1u);
+    EXPECT_TRUE(clients[0]->gameObject().hidden());
+    EXPECT_TRUE(clients[0]->gameObject().persistent());
+    EXPECT_EQ(NetworkEntityData::AdvertisingID, "");
+
+    engine.step();  // its start
+    EXPECT_EQ(services.attribution().calls(),
+              (std::vector<std::string>{"start appId=com.tessaly.korvane developerKey=given",
+                                        "requestAdvertisingId"}));
+    std::string advertisingId;
+    services.attribution().requestAdvertisingId(
+        [&advertisingId](const std::string& id, bool, const std::string&) { advertisingId = id; });
+    ASSERT_TRUE(stepToLobby());
+    ASSERT_FALSE(advertisingId.empty());
+    EXPECT_EQ(NetworkEntityData::AdvertisingID, advertisingId);
+    EXPECT_EQ(platform::FindObjectsOfType<AttributionManager>().size(), 1u);  // kept across the loads
+
+    Util::SendMailEvent(false);
+    ASSERT_EQ(services.urls().opened().size(), 1u);
+    EXPECT_NE(services.urls().opened()[0].find("AdsID%20%3A%20" + Util::EscapeURL(advertisingId) + "%0A"),
+              std::string::npos);
+}
+
 TEST_F(BootFixture, EveryReturnToTheLobbyReloadsTheMainSceneAndKeepsWhatLivesForTheRun) {
     ASSERT_TRUE(stepToLobby());
     const platform::Ref<UIKeyPopup> keyPopup = GameSceneClass::_gUIKeyPopup;
@@ -96,6 +137,40 @@ TEST_F(BootFixture, EveryReturnToTheLobbyReloadsTheMainSceneAndKeepsWhatLivesFor
     EXPECT_EQ(platform::FindObjectsOfType<MGNetwork>().size(), 1u);
     EXPECT_EQ(Global::_charBasicDtDic.at(ePrefabs::Paladin), paladin);
     EXPECT_EQ(platform::FindObjectsOfType<UIGameAwake>(true).size(), 1u);  // the current scene's only
+}
+
+TEST_F(BootFixture, ALobbyEntryLogsNoWarningAndMakesTheBarsAndTheLevelUpFlyoutOnce) {
+    ASSERT_TRUE(stepToLobby());
+    MGScene& scene = MGScene::instance();
+    const platform::Ref<platform::Transform> townSub = scene._townSubTs;
+    const platform::Ref<platform::Transform> firstBars = scene._subUiTs;
+
+    // Warnings and worse during a return to the lobby land in the ring; the usual logger comes back.
+    const std::shared_ptr<spdlog::logger> usual = spdlog::default_logger();
+    auto ring = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(16);
+    auto capture = std::make_shared<spdlog::logger>("capture", ring);
+    capture->set_level(spdlog::level::warn);
+    spdlog::set_default_logger(capture);
+    scene.changeSceneWithLoading(eSceneName::Lobby);
+    const bool loading = stepUntil([] { return showing<UIRootLoading>(); });
+    const bool back = loading && stepUntil([] { return showing<UIRootLobby>(); });
+    spdlog::set_default_logger(usual);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(ring->last_formatted(), std::vector<std::string>{});
+
+    EXPECT_TRUE(scene._townUiTs);
+    EXPECT_TRUE(townSub);
+    EXPECT_TRUE(scene._townSubTs == townSub);  // made once, shown again
+    EXPECT_FALSE(firstBars);                   // the bars are rebuilt on every entry
+    ASSERT_TRUE(scene._subUiTs);
+    EXPECT_TRUE(GameSceneClass::_gTopBarUiRoot.get() ==
+                scene._subUiTs->gameObject().GetComponent<UIRootTopBar>());
+    int flyouts = 0;
+    for (int i = 0; i < scene._uiRootTransform->childCount(); ++i) {
+        const platform::GameObject& child = scene._uiRootTransform->GetChild(i)->gameObject();
+        if (child.name() == "UILevelUp" && !child.activeSelf()) ++flyouts;
+    }
+    EXPECT_EQ(flyouts, 1);
 }
 
 TEST_F(BootFixture, ASecondBootComponentOnlyRebuildsTheCharacterDictionaries) {

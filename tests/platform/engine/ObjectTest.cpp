@@ -57,6 +57,24 @@ TEST(Transform, WorldPlacementFollowsParentsPositionRotationAndScale) {
                {3, -1, 5});
 }
 
+TEST(Transform, WorldRotationReadsBackWithinOneTurn) {
+    HeadlessEngine engine;
+    GameObject& parent = engine.object("P");
+    GameObject& child = engine.object("C", &parent.transform());
+    struct Case {
+        float parent, child, world;
+    };
+    const Case cases[] = {{0, 0, 0},       {90, 45, 135}, {300, 90, 30}, {-90, 0, 270},
+                          {-30, -60, 270}, {360, 0, 0},   {720, 10, 10}, {0, -360, 0}};
+    for (const Case& c : cases) {
+        parent.transform().setLocalRotation(c.parent);
+        child.transform().setLocalRotation(c.child);
+        EXPECT_FLOAT_EQ(child.transform().rotation(), c.world) << c.parent << " + " << c.child;
+        EXPECT_GE(parent.transform().rotation(), 0.0f) << c.parent;
+        EXPECT_LT(parent.transform().rotation(), 360.0f) << c.parent;
+    }
+}
+
 TEST(Transform, SetParentKeepsWorldOrLocalPlacement) {
     HeadlessEngine engine;
     GameObject& parent = engine.object("P");

@@ -1,6 +1,9 @@
 // The collection behaviour the game's "first in enumeration order" rules and
 // the stored form depend on (the bytes themselves are checked against the
 // reference runtime in NrbfGoldenTest).
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/serial/NetDictionary.h"
@@ -24,24 +27,75 @@ TEST(NetList, CapacityGrowsFromZeroToFourThenDoubles) {
     EXPECT_THROW(list[17], std::out_of_range);
 }
 
-TEST(NetList, PlainValuesStayInFreedSlotsAndRecordsDoNot) {
-    NetList<int32_t> ints;
-    for (int32_t v : {5, 6, 7}) ints.Add(v);
-    ints.RemoveAt(0);  // storage 6 7 7 0: the old last value stays behind
-    EXPECT_EQ(std::vector<int32_t>(ints.Tail().begin(), ints.Tail().end()), (std::vector<int32_t>{7}));
-    ints.Clear();  // storage 6 7 7 0, count 0
-    EXPECT_EQ(std::vector<int32_t>(ints.Tail().begin(), ints.Tail().end()), (std::vector<int32_t>{6, 7, 7}));
-    ints.Add(9);  // overwrites the first slot only
-    EXPECT_EQ(std::vector<int32_t>(ints.Tail().begin(), ints.Tail().end()), (std::vector<int32_t>{7, 7}));
-    EXPECT_EQ(ints.Version(), 6);
-    EXPECT_FALSE(ints.Remove(42));
-    EXPECT_EQ(ints.Version(), 6) << "a failed removal is no change";
+TEST(NetList, FreedSlotsHoldTheDefaultAndOldValuesReadStayUntilReused) {
+    struct Case {
+        const char* name;
+        std::vector<int32_t> readTail;  // old values in the stored form the list was read from
+        std::function<void(NetList<int32_t>&)> change;
+        std::vector<int32_t> tail;
+    };
+    const Case cases[] = {
+        {"add 7, remove at 0",
+         {},
+         [](auto& l) {
+             l.Add(7);
+             l.RemoveAt(0);
+         },
+         {}},
+        {"remove by value",
+         {},
+         [](auto& l) {
+             l.Add(5);
+             l.Add(6);
+             l.Remove(5);
+         },
+         {}},
+        {"remove all matching",
+         {},
+         [](auto& l) {
+             l.Add(5);
+             l.Add(6);
+             l.RemoveAll([](int v) { return v > 4; });
+         },
+         {}},
+        {"clear",
+         {},
+         [](auto& l) {
+             l.Add(5);
+             l.Add(6);
+             l.Clear();
+         },
+         {}},
+        {"read tail shifts behind a freed slot",
+         {6, 7},
+         [](auto& l) {
+             l.Add(3);
+             l.RemoveAt(0);
+         },
+         {0, 7}},
+        {"read tail behind a clear",
+         {6, 7},
+         [](auto& l) {
+             l.Add(3);
+             l.Clear();
+         },
+         {0, 7}},
+        {"a reused slot drops its old value", {6, 7}, [](auto& l) { l.Add(3); }, {7}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Capacity 8 holds every history without growing, which would drop the old values.
+        NetList<int32_t> list = NetList<int32_t>::Restore({}, c.readTail, 8, 0, nullptr);
+        c.change(list);
+        EXPECT_EQ(std::vector<int32_t>(list.Tail().begin(), list.Tail().end()), c.tail);
+    }
 
-    NetList<std::string> texts;
-    texts.Add("a");
-    texts.Add("b");
-    texts.Clear();
-    EXPECT_TRUE(texts.Tail().empty());
+    NetList<int32_t> ints;
+    ints.Add(9);
+    ints.RemoveAt(0);
+    EXPECT_EQ(ints.Version(), 2);
+    EXPECT_FALSE(ints.Remove(42));
+    EXPECT_EQ(ints.Version(), 2) << "a failed removal is no change";
 }
 
 TEST(NetDictionary, FreedSlotsAreReusedLastFreedFirstAndBucketsArePrimes) {

@@ -79,6 +79,20 @@ TEST(NrbfReader, RejectsDamagedStreamsCleanly) {
     EXPECT_EQ(NrbfSerializer().Deserialize<NetList<StageData>>(good), stages(3));
 }
 
+TEST(NrbfReader, OldValuesInFreedSlotsReadBackAndAreWrittenAsRead) {
+    // Another writer's list of int after add 1, add 2, clear: its storage still holds 1 and 2.
+    const std::string stored =
+        "AAEAAAD/////AQAAAAAAAAAEAQAAAH5TeXN0ZW0uQ29sbGVjdGlvbnMuR2VuZXJpYy5MaXN0YDFbW1N5c3RlbS5Jbn"
+        "QzMiwgbXNjb3JsaWIsIFZlcnNpb249NC4wLjAuMCwgQ3VsdHVyZT1uZXV0cmFsLCBQdWJsaWNLZXlUb2tlbj1iNzdh"
+        "NWM1NjE5MzRlMDg5XV0DAAAABl9pdGVtcwVfc2l6ZQhfdmVyc2lvbgcAAAgICAkCAAAAAAAAAAMAAAAPAgAAAAQAAA"
+        "AIAQAAAAIAAAAAAAAAAAAAAAsAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA==";
+    const NrbfSerializer nrbf;
+    NetList<int32_t> list = nrbf.FromBase64<NetList<int32_t>>(stored);
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_EQ(std::vector<int32_t>(list.Tail().begin(), list.Tail().end()), (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(nrbf.ToBase64(list), stored);
+}
+
 TEST(NrbfReader, RejectsBadBase64) {
     for (const char* text : {"abc", "ab=c", "a*==", "====", "AAAA=AAA"})
         EXPECT_THROW(Base64::Decode(text), SerialError) << text;
