@@ -104,11 +104,13 @@ bool CONEntity::isActive() const {
 }
 
 Vector3 CONEntity::getCenter() const {
-    const Vector3 position = transform().position();
-    if (!_beHitCol) return position;
-    const float offsetX = _beHitCol->_colPos.x;
-    const float x = transform().localScale().x > -1.0f ? position.x + offsetX : position.x - offsetX;
-    return {x, position.y + _beHitCol->_colPos.y, position.z};
+    const Transform& ts = transform();
+    const Vector3 position = ts.position();
+    const UCCollider2D* beHit = _beHitCol.get();
+    if (!beHit) return position;
+    const float offsetX = beHit->_colPos.x;
+    const float x = ts.localScale().x > -1.0f ? position.x + offsetX : position.x - offsetX;
+    return {x, position.y + beHit->_colPos.y, position.z};
 }
 
 void CONEntity::firstUpdate() {

@@ -63,6 +63,7 @@ int skinEntry(ePrefabs kind) {
 template <class Better>
 CONEntity* nearest(const std::vector<Ref<CONEntity>>& list, bool flyRule, float detectRange, float x,
                    std::string_view attackType, Better better) {
+    const bool skipFlying = flyRule && attackType == "Melee";
     CONEntity* found = nullptr;
     float foundX = 0;
     for (const Ref<CONEntity>& ref : list) {
@@ -71,7 +72,10 @@ CONEntity* nearest(const std::vector<Ref<CONEntity>>& list, bool flyRule, float 
         // The range first: it rules out most of the field without looking at the character.
         const float centreX = e->getCenter().x;
         if (!(std::fabs(x - centreX) < detectRange)) continue;
-        if ((flyRule && MGTeam::bSkipByUnitType(attackType, *e)) || isDead(*e)) continue;
+        if (const auto* character = dynamic_cast<const CONCharacter*>(e)) {
+            if (skipFlying && character->_unitType == "Fly") continue;
+            if (character->_myStatus == eCharacterStatus::Death) continue;
+        }
         if (!found || better(centreX, foundX)) {
             found = e;
             foundX = centreX;

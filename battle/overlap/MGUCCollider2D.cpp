@@ -45,10 +45,7 @@ void MGUCCollider2D::flushDelList() {
 
 bool MGUCCollider2D::isCollided(const UCCollider2D& a, const UCCollider2D& b) {
     if (!a._bOnOff || !b._bOnOff) return false;
-    const platform::Vector2 p = a.boxCenter();
-    const platform::Vector2 q = b.boxCenter();
-    return std::abs(p.x - q.x) <= (a._colSize.x + b._colSize.x) / 2 &&
-           std::abs(p.y - q.y) <= (a._colSize.y + b._colSize.y) / 2;
+    return boxesOverlap(a.boxCenter(), a._colSize, b.boxCenter(), b._colSize);
 }
 
 const MGUCCollider2D::AreaList& MGUCCollider2D::colList(eCollisionTag tag) const {

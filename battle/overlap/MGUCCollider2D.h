@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "battle/overlap/eCollisionTag.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Vector2.h"
 
 class UCCollider2D;
 
@@ -25,6 +27,11 @@ public:
     // Boxes overlap when both are on and their centres are no further apart than half their summed
     // sizes on each axis (touching edges overlap).
     static bool isCollided(const UCCollider2D& a, const UCCollider2D& b);
+    // The size test of isCollided on boxes of centres p, q and sizes a, b.
+    static bool boxesOverlap(const platform::Vector2& p, const platform::Vector2& a,
+                             const platform::Vector2& q, const platform::Vector2& b) {
+        return std::abs(p.x - q.x) <= (a.x + b.x) / 2 && std::abs(p.y - q.y) <= (a.y + b.y) / 2;
+    }
 
     // The list of a tag from BeHitTeam1 to HealTeam2; an empty list for any other tag.
     const AreaList& colList(eCollisionTag tag) const;

@@ -4,6 +4,8 @@
 #include "battle/overlap/MGUCCollider2D.h"
 #include "core/registry/Environments.h"
 #include "core/registry/GameSceneClass.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/TypeBuilder.h"
 #include "platform/engine/Waits.h"
 
@@ -76,15 +78,15 @@ void UCCollider2D::setTags() {
 }
 
 bool UCCollider2D::bColWithMe(const UCCollider2D& other) const {
-    return _colTargetDic.contains(platform::Ref<UCCollider2D>(const_cast<UCCollider2D&>(other)));
+    return _colTargetDic.contains(other.handleId());
 }
 
 void UCCollider2D::addColList(UCCollider2D& other) {
-    _colTargetDic.emplace(other, true);
+    _colTargetDic.insert(other.handleId());
 }
 
 void UCCollider2D::removeColList(UCCollider2D& other) {
-    _colTargetDic.erase(other);
+    _colTargetDic.erase(other.handleId());
 }
 
 void UCCollider2D::RemoveData() {
@@ -94,7 +96,12 @@ void UCCollider2D::RemoveData() {
 }
 
 platform::Vector2 UCCollider2D::boxCenter() const {
-    platform::Vector3 origin = _positionStdTs ? _positionStdTs->position() : transform().position();
+    // The owner is normally the parent, which lives while this area does: no handle look-up then.
+    const platform::GameObject* holder = gameObject().parent();
+    const platform::Transform* standard =
+        holder && holder->transform().handleId() == _positionStdTs.handleId() ? &holder->transform()
+                                                                              : _positionStdTs.get();
+    platform::Vector3 origin = standard ? standard->position() : transform().position();
     return {origin.x + _colPos.x, origin.y + _colPos.y};
 }
 
@@ -116,23 +123,32 @@ platform::Routine UCCollider2D::checkCollision() {
 void UCCollider2D::pollOnce() {
     MGUCCollider2D* registry = GameSceneClass::_gColManager;
     if (!registry || _myTargetTag == eCollisionTag::None) return;
+    // Until a report runs foreign code, neither this area's box nor the tag it polls can change, so
+    // both are read once and again after each report.
+    const MGUCCollider2D::AreaList* list = &registry->colList(_myTargetTag);
+    platform::Vector2 center = boxCenter();
     // By index with the length read anew: areas registered by a report are visited in this pass.
-    for (std::size_t i = 0; i < registry->colList(_myTargetTag).size(); ++i) {
-        platform::Ref<UCCollider2D> target = registry->colList(_myTargetTag)[i];
-        if (!target) continue;
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        platform::Ref<UCCollider2D> target = (*list)[i];
+        const UCCollider2D* area = target.get();
+        if (!area) continue;
         _targetCol = target;
-        _bCollide = MGUCCollider2D::isCollided(*this, *target);
-        const bool remembered = bColWithMe(*target);
-        if (_bCollide && !remembered) {
+        _bCollide = _bOnOff && area->_bOnOff &&
+                    MGUCCollider2D::boxesOverlap(center, _colSize, area->boxCenter(), area->_colSize);
+        const bool remembered = bColWithMe(*area);
+        if (_bCollide == remembered) continue;
+        if (_bCollide) {
             if (_myEn) _myEn->OnCustomCollision(*target);
             addColList(*target);
             if (target && target->_myEn) target->_myEn->OnCustomCollision(*this);
             if (target) target->addColList(*this);
-        } else if (!_bCollide && remembered) {
+        } else {
             if (_myEn) _myEn->OnCustomCollisionOut(*target);
             removeColList(*target);
             if (target && target->_myEn) target->_myEn->OnCustomCollisionOut(*this);
             if (target) target->removeColList(*this);
         }
+        list = &registry->colList(_myTargetTag);
+        center = boxCenter();
     }
 }

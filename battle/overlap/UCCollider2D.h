@@ -1,8 +1,8 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
 
+#include "battle/overlap/HandleSet.h"
 #include "battle/overlap/eCollisionTag.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
@@ -47,7 +47,8 @@ public:
     bool _bOnOff = false;
     platform::Ref<CONEntity> _myEn;
     eCollisionTag _myColTag = eCollisionTag::None;
-    std::unordered_map<platform::Ref<UCCollider2D>, bool> _colTargetDic;
+    // The handles of the overlapped areas.
+    HandleSet _colTargetDic;
     platform::Ref<platform::Transform> _positionStdTs;
     eCollisionTag _myTargetTag = eCollisionTag::None;
     bool _bCollide = false;

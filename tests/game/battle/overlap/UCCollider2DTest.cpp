@@ -127,6 +127,35 @@ TEST_F(UCCollider2DTest, APollerReportsEachOverlapOnceInPairsAndAgainAfterLeavin
     EXPECT_EQ(victim.log.back(), "out Attacker");
 }
 
+// Many overlaps at once, entering and leaving in an order unlike the one they were made in: each
+// pair is remembered on both sides and reported once each way.
+TEST_F(UCCollider2DTest, EveryOneOfManyOverlapsIsReportedOnceEachWay) {
+    MGTeam& teams = *GameSceneClass::_gMGGame->_gTeamManager;
+    std::vector<Witness*> victims;
+    for (int i = 0; i < 12; ++i) {
+        const float x = static_cast<float>((i * 5) % 12) / 4.0f;
+        victims.push_back(&spawnWith("V" + std::to_string(i), "BeHitCollider", x, 0.1f));
+        teams.addTeam(*victims.back(), eTeam::Team2);
+    }
+    Witness& attacker = spawnWith("Attacker", "AttackCollider", 1.5f, 6);
+    teams.addTeam(attacker, eTeam::Team1);
+    ASSERT_EQ(attacker.log.size(), victims.size());
+    for (std::size_t i = victims.size(); i-- > 0;) {
+        if (i % 3 == 0) victims[i]->setPosition(20, 0, 0);
+    }
+    engine.step();
+    for (std::size_t i = 0; i < victims.size(); ++i) {
+        SCOPED_TRACE(i);
+        const bool left = i % 3 == 0;
+        EXPECT_EQ(victims[i]->log.size(), left ? 2u : 1u);
+        EXPECT_EQ(attacker._attackCol->bColWithMe(*victims[i]->_beHitCol), !left);
+        EXPECT_EQ(victims[i]->_beHitCol->bColWithMe(*attacker._attackCol), !left);
+    }
+    EXPECT_EQ(attacker.log.size(), victims.size() + 4);
+    engine.step(2);
+    EXPECT_EQ(attacker.log.size(), victims.size() + 4);
+}
+
 TEST_F(UCCollider2DTest, ARemovalQueuedAndRegisteredAgainInOneFrameLeavesOneEntryLess) {
     Witness& victim = spawnWith("Victim", "BeHitCollider", 1);
     MGTeam& teams = *GameSceneClass::_gMGGame->_gTeamManager;
