@@ -5,14 +5,9 @@
 namespace platform {
 namespace {
 
-struct Slot {
-    Object* object = nullptr;
-    std::uint32_t generation = 1;
-};
-
 // Single-threaded like the rest of the engine; slot 0 stays empty so a zero HandleId is null.
 struct HandleTable {
-    std::vector<Slot> slots{Slot{}};
+    std::vector<HandleSlot> slots{HandleSlot{}};
     std::vector<std::uint32_t> freeSlots;
     std::size_t live = 0;
 };
@@ -33,6 +28,8 @@ Object::Object() {
     } else {
         index = static_cast<std::uint32_t>(t.slots.size());
         t.slots.push_back({});
+        slots_ = t.slots.data();
+        slotCount_ = static_cast<std::uint32_t>(t.slots.size());
     }
     t.slots[index].object = this;
     id_ = {index, t.slots[index].generation};
@@ -46,20 +43,12 @@ Object::~Object() {
 void Object::releaseHandle() {
     if (id_.index == 0) return;
     HandleTable& t = table();
-    Slot& slot = t.slots[id_.index];
+    HandleSlot& slot = t.slots[id_.index];
     slot.object = nullptr;
     ++slot.generation;
     t.freeSlots.push_back(id_.index);
     --t.live;
     id_ = {};
-}
-
-Object* Object::resolve(HandleId id) {
-    if (id.index == 0) return nullptr;
-    const HandleTable& t = table();
-    if (id.index >= t.slots.size()) return nullptr;
-    const Slot& slot = t.slots[id.index];
-    return slot.generation == id.generation ? slot.object : nullptr;
 }
 
 std::size_t Object::liveCount() {
