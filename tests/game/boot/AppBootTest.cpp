@@ -98,6 +98,11 @@ TEST(AppBoot, AnUnreadableDataFolderIsReportedAndLeftAlone) {
         if (std::system("command -v setpriv >/dev/null 2>&1") != 0)
             GTEST_SKIP() << "running as root without setpriv";
         prefix = "setpriv --reuid=nobody --regid=nogroup --clear-groups ";
+        // A checkout under a folder only root may enter cannot be run as nobody at all.
+        const std::string probe = prefix + "test -x " + KORVANE_BINARY_DIR + "/app/korvane -a -r " +
+                                  KORVANE_SOURCE_DIR + "/assets/settings.json";
+        if (std::system(probe.c_str()) != 0)
+            GTEST_SKIP() << "nobody cannot run the program from this checkout";
     }
     ::chmod(dir.path.c_str(), 0);
     const ProgramRun run = runKorvane(dir.path, prefix);
