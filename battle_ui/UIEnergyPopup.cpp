@@ -67,7 +67,8 @@ void UIEnergyPopup::drawPack(int idx) {
     const auto* desc = at(_txtDescList, idx);
     const auto* price = at(_txtPriceList, idx);
     if (row == nullptr) {
-        if (!_packWarned[idx]) spdlog::warn("no Shop row {} for stamina pack {}; it stays blank", _keyIdx[idx], idx);
+        if (!_packWarned[idx])
+            spdlog::warn("no Shop row {} for stamina pack {}; it stays blank", _keyIdx[idx], idx);
         _packWarned[idx] = true;
         if (desc) setText(*desc, "");
         if (price) setText(*price, "");
@@ -88,7 +89,8 @@ void UIEnergyPopup::drawAdvertCount() {
     const MGRes& res = MGRes::instance();
     const platform::Sprite& sprite = usedUp ? res._grayBtn : res._greenBtn;
     if (!sprite) {
-        if (!_spriteWarned) spdlog::warn("the resource holder has no advert button sprite; the button keeps its own");
+        if (!_spriteWarned)
+            spdlog::warn("the resource holder has no advert button sprite; the button keeps its own");
         _spriteWarned = true;
         return;
     }
@@ -96,7 +98,8 @@ void UIEnergyPopup::drawAdvertCount() {
 }
 
 void UIEnergyPopup::OnClickBuy(int idx) {
-    if (idx < 0 || idx >= static_cast<int>(_keyIdx.size()) || DBLoader::GetShopData(_keyIdx[idx]) == nullptr) return;
+    if (idx < 0 || idx >= static_cast<int>(_keyIdx.size()) || DBLoader::GetShopData(_keyIdx[idx]) == nullptr)
+        return;
     // The packs are sold by the lobby's shop popup, which this game does not carry.
     spdlog::info("stamina pack {} (Shop {}) has no shop popup to sell it", idx, _keyIdx[idx]);
 }
@@ -105,7 +108,8 @@ void UIEnergyPopup::OnClickAd() {
     if (UserData::_energyAdsCnt >= kAdvertsPerDay) return;
     AdNetworkManager::instance().ShowRewardAd("Energy", energyAddCnt(),
                                               [self = platform::Ref<UIEnergyPopup>(*this)](bool success) {
-                                                  if (UIEnergyPopup* popup = self.get()) popup->CompleteRewardAD(success);
+                                                  if (UIEnergyPopup* popup = self.get())
+                                                      popup->CompleteRewardAD(success);
                                               });
 }
 

@@ -48,7 +48,8 @@ void bindButton(const platform::Ref<platform::GameObject>& object, std::function
 }
 
 bool inLobbyScene() {
-    return GameSceneClass::_gSceneFlow != nullptr && GameSceneClass::_gSceneFlow->curScene() == eSceneName::Lobby;
+    return GameSceneClass::_gSceneFlow != nullptr &&
+           GameSceneClass::_gSceneFlow->curScene() == eSceneName::Lobby;
 }
 
 }  // namespace

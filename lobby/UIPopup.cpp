@@ -42,7 +42,8 @@ void UIPopup::describe(platform::TypeBuilder<UIPopup>& t) {
 }
 
 void UIPopup::Awake() {
-    if (!_scaleTs) spdlog::warn("{}: a popup without a panel opens and closes without scaling", gameObject().name());
+    if (!_scaleTs)
+        spdlog::warn("{}: a popup without a panel opens and closes without scaling", gameObject().name());
     if (_scaleTs) _tempScale = _scaleTs->localScale();
     bindCloseButton();
 }
@@ -83,7 +84,8 @@ void UIPopup::hideAfterScaleOut() {
 void UIPopup::OnPointerDown(platform::PointerEventData& eventData) {
     if (!_outSideClose) return;
     const auto contains = [&eventData](const platform::Ref<platform::RectTransform>& rect) {
-        return rect && platform::RectTransformUtility::RectangleContainsScreenPoint(*rect, eventData.position);
+        return rect &&
+               platform::RectTransformUtility::RectangleContainsScreenPoint(*rect, eventData.position);
     };
     for (const auto& side : _sideTouchRT) {
         if (contains(side)) return;

@@ -14,11 +14,11 @@ void UIPopupQuit::Awake() {
     for (const auto& button : _myButtons) {
         if (!button) continue;
         button->onClick.RemoveAllListeners();
-        button->onClick.AddListener(
-            [self = platform::Ref<UIPopupQuit>(*this), pressed = platform::Ref<platform::GameObject>(button->gameObject())] {
-                UIPopupQuit* quit = self.get();
-                if (quit != nullptr && pressed) quit->btnClick(*pressed);
-            });
+        button->onClick.AddListener([self = platform::Ref<UIPopupQuit>(*this),
+                                     pressed = platform::Ref<platform::GameObject>(button->gameObject())] {
+            UIPopupQuit* quit = self.get();
+            if (quit != nullptr && pressed) quit->btnClick(*pressed);
+        });
     }
 }
 

@@ -30,9 +30,13 @@ void UISimpleAlert::Start() {
     rise->setUnscaled();
     platform::CanvasGroup* group = GetComponent<platform::CanvasGroup>();
     if (group == nullptr) {
-        spdlog::warn("{}: a toast without a canvas group goes when it has risen, unfaded", gameObject().name());
+        spdlog::warn("{}: a toast without a canvas group goes when it has risen, unfaded",
+                     gameObject().name());
         rise->onComplete(destroySelf);
         return;
     }
-    platform::UiTweens::fade(*group, 0.0f, kFadeTime)->setDelay(kFadeDelay).setUnscaled().onComplete(destroySelf);
+    platform::UiTweens::fade(*group, 0.0f, kFadeTime)
+        ->setDelay(kFadeDelay)
+        .setUnscaled()
+        .onComplete(destroySelf);
 }

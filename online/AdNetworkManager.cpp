@@ -69,7 +69,8 @@ void AdNetworkManager::RequestRewardBasedVideo() {
     network().rewardedVideo().load(engine().settings().text("adverts.rewardedUnit"), CreateAdRequest(false));
 }
 
-void AdNetworkManager::ShowRewardAd(std::string inRwdType, int inRwdValue, std::function<void(bool)> inCallBack) {
+void AdNetworkManager::ShowRewardAd(std::string inRwdType, int inRwdValue,
+                                    std::function<void(bool)> inCallBack) {
     if (!IsRwdAdLoaded()) return;
     rewardCallBack = std::move(inCallBack);
     rwdType = std::move(inRwdType);

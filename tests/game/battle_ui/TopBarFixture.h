@@ -6,10 +6,10 @@
 
 #include "battle_ui/UIRootTopBar.h"
 #include "boot/GameTypes.h"
+#include "core/enums/EnumText.h"
 #include "core/registry/GameSceneClass.h"
 #include "core/registry/Global.h"
 #include "core/registry/SceneFlow.h"
-#include "core/enums/EnumText.h"
 #include "core/registry/ePrefabs.h"
 #include "lobby/UIRoot.h"
 #include "platform/engine/HeadlessEngine.h"
@@ -35,7 +35,8 @@ protected:
         platform::PlatformRuntime::install(engine.core());
         GameTypes::registerAll();
         for (ePrefabs kind : {ePrefabs::UIEnergyPopup, ePrefabs::UISimpleAlert})
-            Global::_prefabDic[kind] = platform::Resources::Load<platform::Template>("Prefabs/UI/" + EnumName(kind));
+            Global::_prefabDic[kind] =
+                platform::Resources::Load<platform::Template>("Prefabs/UI/" + EnumName(kind));
         GameSceneClass::_gSceneFlow = &flow;
         root = make<UIRoot>("UIRoot", nullptr);
         Global::_gameStat = eGameStatus::Playing;

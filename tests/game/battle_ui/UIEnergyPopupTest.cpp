@@ -72,7 +72,8 @@ TEST_F(UIEnergyPopupTest, ShowsThePacksTheAdvertAmountAndTodaysAdverts) {
         platform::Color color;
         const char* sprite;
     };
-    const Case cases[] = {{4, "4/5", platform::Color::white(), "UI/btn_green"}, {5, "5/5", kRed, "UI/btn_gray"}};
+    const Case cases[] = {{4, "4/5", platform::Color::white(), "UI/btn_green"},
+                          {5, "5/5", kRed, "UI/btn_gray"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.watched);
         UserData::_energyAdsCnt = c.watched;

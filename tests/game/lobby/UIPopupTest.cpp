@@ -75,8 +75,10 @@ protected:
         object.AddComponent<platform::Image>().color = platform::Color::clear();
         object.SetActive(false);
         popup = &object.AddComponent<UIPopup>();
-        popup->_scaleTs = platform::testing::UiFixture::rect(ui.imageBox("Frame", {0, 0}, {400, 300}, &object));
-        popup->_sideTouchRT = {platform::testing::UiFixture::rect(ui.imageBox("Tab", {260, 0}, {80, 80}, &object))};
+        popup->_scaleTs =
+            platform::testing::UiFixture::rect(ui.imageBox("Frame", {0, 0}, {400, 300}, &object));
+        popup->_sideTouchRT = {
+            platform::testing::UiFixture::rect(ui.imageBox("Tab", {260, 0}, {80, 80}, &object))};
         object.SetActive(true);
         ui.engine.stepSeconds(0.5);
     }

@@ -1,27 +1,27 @@
 #include <gtest/gtest.h>
 
+#include "boot/GameTypes.h"
 #include "core/registry/Environments.h"
 #include "core/registry/GameSceneClass.h"
 #include "core/registry/Global.h"
-#include "boot/GameTypes.h"
 #include "core/registry/ePrefabs.h"
 #include "core/saved/UserTownData.h"
 #include "lobby/LobbyTypes.h"
 #include "lobby/UIRoot.h"
+#include "platform/engine/HeadlessEngine.h"
 #include "platform/engine/Objects.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
-#include "platform/ui/InputState.h"
-#include "platform/ui/UiDriver.h"
-#include "tests/game/UiPressed.h"
-#include "tests/game/core/saved/SaveFixture.h"
-#include "platform/engine/HeadlessEngine.h"
 #include "platform/runtime/PlatformRuntime.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Display.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputState.h"
+#include "platform/ui/UiDriver.h"
+#include "tests/game/UiPressed.h"
+#include "tests/game/core/saved/SaveFixture.h"
 
 namespace {
 
