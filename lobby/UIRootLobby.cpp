@@ -53,17 +53,20 @@ void UIRootLobby::describe(platform::TypeBuilder<UIRootLobby>& t) {
 void UIRootLobby::Awake() {
     GameSceneClass::_gLobbyUiRoot = this;
     Global::_nowGameMode = eNowGameMode::GateLobby;
+    // A lobby without a main frame counts as one slid out, so the back key goes on to the quit
+    // question.
+    bMainFrameHide = true;
     if (mainFrameObj) {
         mainFrmTrm = mainFrameObj->GetComponent<platform::RectTransform>();
         if (mainFrmTrm) mainFrmTrm->setAnchoredPosition({MAINFRM_INIT_POS, 0.0f});
-        bMainFrameHide = true;
         beforeTabId = 1;
     }
 }
 
 void UIRootLobby::OnEnable() {
     Global::_nowGameMode = eNowGameMode::GateLobby;
-    if (mainFrmTrm) mainFrmTrm->setAnchoredPosition({MAINFRM_INIT_POS + MAINFRM_OPEN_POS, 0.0f});
+    if (!mainFrmTrm) return;
+    mainFrmTrm->setAnchoredPosition({MAINFRM_INIT_POS + MAINFRM_OPEN_POS, 0.0f});
     bMainFrameHide = false;
     setShown(popupCloseScreenObj, true);
 }

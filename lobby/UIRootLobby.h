@@ -38,7 +38,7 @@ public:
     platform::Ref<platform::GameObject> popupCloseScreenObj;
     platform::Ref<platform::GameObject> mainFrameObj;
     platform::Ref<platform::RectTransform> mainFrmTrm;
-    bool bMainFrameHide = false;
+    bool bMainFrameHide = true;
     // The host of the hero and tower detail sub popups.
     platform::Ref<platform::GameObject> subPopupObj;
     platform::Ref<platform::Toggle> tglShop;

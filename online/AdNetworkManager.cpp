@@ -17,6 +17,19 @@ platform::AdService& network() {
     return platform::EngineServices::current().adverts();
 }
 
+// Events that only log, as "<prefix>Loaded event received" and the like.
+platform::AdEvents loggedEvents(const std::string& prefix) {
+    platform::AdEvents events;
+    events.loaded = [prefix] { spdlog::info("{}Loaded event received", prefix); };
+    events.failedToLoad = [prefix](const std::string& message) {
+        spdlog::info("{}FailedToLoad event received with message: {}", prefix, message);
+    };
+    events.opening = [prefix] { spdlog::info("{}Opened event received", prefix); };
+    events.closed = [prefix] { spdlog::info("{}Closed event received", prefix); };
+    events.leftApplication = [prefix] { spdlog::info("{}LeftApplication event received", prefix); };
+    return events;
+}
+
 }  // namespace
 
 void AdNetworkManager::describe(platform::TypeBuilder<AdNetworkManager>&) {}
@@ -83,12 +96,7 @@ void AdNetworkManager::ShowRewardAd(std::string inRwdType, int inRwdValue,
 
 void AdNetworkManager::hookRewardedEvents() {
     const platform::Ref<AdNetworkManager> self(*this);
-    platform::AdEvents events;
-    events.loaded = [] { spdlog::info("HandleRewardBasedVideoLoaded event received"); };
-    events.failedToLoad = [](const std::string& message) {
-        spdlog::info("HandleRewardBasedVideoFailedToLoad event received with message: {}", message);
-    };
-    events.opening = [] { spdlog::info("HandleRewardBasedVideoOpened event received"); };
+    platform::AdEvents events = loggedEvents("HandleRewardBasedVideo");
     events.started = [] { spdlog::info("HandleRewardBasedVideoStarted event received"); };
     events.rewarded = [self](const platform::AdReward& reward) {
         if (AdNetworkManager* manager = self.get()) manager->onRewarded(reward);
@@ -96,20 +104,11 @@ void AdNetworkManager::hookRewardedEvents() {
     events.closed = [self] {
         if (AdNetworkManager* manager = self.get()) manager->onRewardedClosed();
     };
-    events.leftApplication = [] { spdlog::info("HandleRewardBasedVideoLeftApplication event received"); };
     network().rewardedVideo().setEvents(std::move(events));
 }
 
 void AdNetworkManager::hookInterstitialEvents() {
-    platform::AdEvents events;
-    events.loaded = [] { spdlog::info("HandleInterstitialLoaded event received"); };
-    events.failedToLoad = [](const std::string& message) {
-        spdlog::info("HandleInterstitialFailedToLoad event received with message: {}", message);
-    };
-    events.opening = [] { spdlog::info("HandleInterstitialOpened event received"); };
-    events.closed = [] { spdlog::info("HandleInterstitialClosed event received"); };
-    events.leftApplication = [] { spdlog::info("HandleInterstitialLeftApplication event received"); };
-    _interstitial->setEvents(std::move(events));
+    _interstitial->setEvents(loggedEvents("HandleInterstitial"));
 }
 
 void AdNetworkManager::onRewarded(const platform::AdReward& reward) {

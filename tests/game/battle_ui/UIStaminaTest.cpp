@@ -117,30 +117,14 @@ TEST_F(UIStaminaTest, TheTownRewardCheckKeepsTheLeavingTimeOnlyWhileARewardIsDue
     }
 }
 
-}  // namespace
-
-namespace {
-
 // Stamina 10 at most, one point every 300 s, as the timer's own examples have it.
-class UIStaminaTimerTest : public PlayerStateFixture {
+class UIStaminaTimerTest : public UIStaminaTest {
 protected:
     void SetUp() override {
-        PlayerStateFixture::SetUp();
+        UIStaminaTest::SetUp();
         UserStageData::_staminaMax = 10;
         UserStageData::_staminaReloadTime = 300;
-        UserItemData::_keyCnt = 5;
-        UserItemData::_keyEndTime = kStopped;
     }
-
-    UIStamina& makeTicker() {
-        platform::GameObject& object = engine.object("Stamina");
-        object.SetActive(false);
-        UIStamina& ticker = object.AddComponent<UIStamina>();
-        object.SetActive(true);
-        return ticker;
-    }
-
-    platform::HeadlessEngine engine{.seed = 1, .frameRate = 50};
 };
 
 TEST_F(UIStaminaTimerTest, CatchUpCountsTheServedPartOfThePeriodAndTheFrameStepStopsAtTheTop) {

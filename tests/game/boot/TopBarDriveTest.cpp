@@ -76,6 +76,16 @@ TEST_F(TopBarDrive, TheMoreMenuOpensAndTheBackKeyClosesIt) {
     EXPECT_FALSE(driver.isShown(kBar + "MoreMenu/RankButton"));
 }
 
+TEST_F(TopBarDrive, InTheLobbyTheBackKeyAsksToQuitAndAgainTakesTheQuestionBack) {
+    driver.pressBack();
+    engine.step(2);
+    EXPECT_TRUE(driver.isShown("UIRoot/QuitPopup/Frame/YesButton"));
+    EXPECT_EQ(driver.text("UIRoot/QuitPopup/Frame/Desc"), "Quit the game?");
+    driver.pressBack();
+    engine.step(2);
+    EXPECT_FALSE(driver.isShown("UIRoot/QuitPopup"));
+}
+
 // Only the bar and the popup are drawn, so the picture changes with them alone.
 TEST_F(TopBarDrive, TheTopBarWithTheRefillPopupMatchesItsPicture) {
     openRefill();

@@ -48,6 +48,10 @@ protected:
         lobbyObject.SetActive(false);
         lobby = &lobbyObject.AddComponent<UIRootLobby>();
         lobby->subPopupObj = engine.object("SubPopup", &lobbyObject.transform());
+        platform::GameObject& frame = engine.object("MainFrame", &lobbyObject.transform());
+        frame.AddComponent<platform::RectTransform>();
+        lobby->mainFrameObj = frame;
+        lobby->popupCloseScreenObj = engine.object("CloseScreen", &lobbyObject.transform());
         lobbyObject.SetActive(true);
 
         for (platform::GameObject*& object : popupObjects) {
@@ -160,12 +164,18 @@ TEST_F(MGLayerTest, TheBackKeyActsOnTheFirstStateThatMatches) {
 }
 
 TEST_F(MGLayerTest, AnOpenMainFrameSlidesOutAndThenTheQuitPopupComes) {
+    // Shown on enabling: the frame at its open place with the catcher behind it.
+    EXPECT_FALSE(lobby->bMainFrameHide);
+    EXPECT_FLOAT_EQ(lobby->mainFrmTrm->anchoredPosition().x, -500.0f);
+    EXPECT_TRUE(lobby->popupCloseScreenObj->activeSelf());
     lobby->subPopupObj->SetActive(false);
-    lobby->bMainFrameHide = false;
     Global::_gameStat = eGameStatus::Playing;
     Global::_nowGameMode = eNowGameMode::GateLobby;
     MGLayer::instance().TopLayerClose();
+    engine.stepSeconds(0.2);
     EXPECT_TRUE(lobby->bMainFrameHide);
+    EXPECT_FLOAT_EQ(lobby->mainFrmTrm->anchoredPosition().x, 0.0f);
+    EXPECT_FALSE(lobby->popupCloseScreenObj->activeSelf());
     EXPECT_FALSE(quit->activeSelf());
     MGLayer::instance().TopLayerClose();
     EXPECT_TRUE(quit->activeSelf());
