@@ -7,6 +7,7 @@
 #include "core/registry/ePrefabs.h"
 #include "core/saved/UserTownData.h"
 #include "lobby/LobbyTypes.h"
+#include "lobby/UIPopupQuit.h"
 #include "lobby/UIRoot.h"
 #include "platform/engine/HeadlessEngine.h"
 #include "platform/engine/Objects.h"
@@ -152,6 +153,11 @@ TEST_F(UIRootFrameTest, TheQuitQuestionsButtons) {
         EXPECT_EQ(Global::_gameStat, c.stat);
         EXPECT_FLOAT_EQ(platform::Time::timeScale(), c.timeScale);
     }
+    // Anything but its two buttons does nothing.
+    root->quitPopupObj->SetActive(true);
+    root->quitPopupObj->GetComponent<UIPopupQuit>()->btnClick(*driver.find("UIRoot/QuitPopup/Frame"));
+    EXPECT_TRUE(root->quitPopupObj->activeSelf());
+    EXPECT_FALSE(engine.core().quitRequested());
 }
 
 TEST_F(UIRootFrameTest, YesStoresTheLeavingTimeAndThenAsksToQuit) {

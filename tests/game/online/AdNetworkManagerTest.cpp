@@ -1,5 +1,6 @@
 #include "online/AdNetworkManager.h"
 
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -64,6 +65,14 @@ TEST_F(AdNetworkManagerTest, EachShowingAnswersOnceAndAtItsMoment) {
         engine.stepSeconds(2.0);
         EXPECT_EQ(answers, std::vector<bool>{c.answer}) << "one answer per showing";
     }
+}
+
+TEST_F(AdNetworkManagerTest, StartsTheNetworkAndThenLoadsTheRewardedVideoAndAnInterstitial) {
+    std::vector<std::string> calls;
+    for (const std::string& call : network().calls()) calls.push_back(call.substr(0, call.find(" unit")));
+    EXPECT_EQ(calls, (std::vector<std::string>{"initialize", "load rewarded", "load interstitial"}));
+    EXPECT_TRUE(manager->IsRwdAdLoaded());
+    EXPECT_TRUE(manager->IsInterstitialAdLoaded());
 }
 
 TEST_F(AdNetworkManagerTest, WithNothingLoadedAShowIsNeverAnswered) {
