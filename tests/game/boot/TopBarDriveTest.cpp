@@ -10,6 +10,7 @@
 
 #include "battle_ui/UIEnergyPopup.h"
 #include "battle_ui/UIRootTopBar.h"
+#include "boot/UIRootLoading.h"
 #include "core/registry/GameSceneClass.h"
 #include "lobby/MGLayer.h"
 #include "platform/render/Screenshot.h"
@@ -63,6 +64,20 @@ TEST_F(TopBarDrive, TheRefillPopupOpensFromTheStaminaCounterAndClosesEveryWay) {
     engine.stepSeconds(0.3);
     EXPECT_FALSE(refillShown());
     EXPECT_TRUE(MGLayer::instance()._layerList.empty());
+}
+
+TEST_F(TopBarDrive, AfterALobbyReturnTheNewBarReusesTheRefillPopup) {
+    openRefill();
+    const platform::Ref<UIEnergyPopup> first = GameSceneClass::_gUIEnergyPopup;
+    ASSERT_TRUE(pressed(driver.press(kRefill + "Frame/CloseButton")));
+    const platform::Ref<UIRootTopBar> firstBar = GameSceneClass::_gTopBarUiRoot;
+    MGScene::instance().changeSceneWithLoading(eSceneName::Lobby);
+    ASSERT_TRUE(stepUntil([] { return showing<UIRootLoading>(); }));
+    ASSERT_TRUE(stepUntil([] { return showing<UIRootLobby>(); }));
+    engine.stepSeconds(0.5);
+    EXPECT_FALSE(firstBar);
+    openRefill();
+    EXPECT_TRUE(first && GameSceneClass::_gUIEnergyPopup.get() == first.get());
 }
 
 TEST_F(TopBarDrive, TheMoreMenuOpensAndTheBackKeyClosesIt) {
