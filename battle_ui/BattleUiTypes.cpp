@@ -1,6 +1,7 @@
 #include "battle_ui/BattleUiTypes.h"
 
 #include "battle_ui/UIBuildTower.h"
+#include "battle_ui/UIHeroBtnBattle.h"
 #include "battle_ui/UIRootGame.h"
 #include "battle_ui/UIRootTopBar.h"
 #include "battle_ui/UIShowCurrency.h"
@@ -10,6 +11,7 @@
 void BattleUiTypes::registerAll() {
     platform::TypeRegistry::add<UIShowCurrency>();
     platform::TypeRegistry::add<UIBuildTower>();
+    platform::TypeRegistry::add<UIHeroBtnBattle>();
     platform::TypeRegistry::add<UIRootGame>();
     platform::TypeRegistry::add<UIRootTopBar>();
     platform::TypeRegistry::add<UIStamina>();

@@ -187,15 +187,20 @@ void MGStage::initSubStage() {
     Global::_bDuringChampMode = false;
 }
 
-CONCharacter* MGStage::makeUnit(ePrefabs kind, eTeam team) const {
+bool MGStage::canMake(ePrefabs kind) {
     if (!DBLoader::GetCharacterBasicData(EnumName(kind))) {
         spdlog::error("{} has no CharacterBasic row: its slot stays empty", EnumName(kind));
-        return nullptr;
+        return false;
     }
     if (!Global::GetPrefab(kind)) {
         spdlog::info("{} has no template: its slot stays empty", EnumName(kind));
-        return nullptr;
+        return false;
     }
+    return true;
+}
+
+CONCharacter* MGStage::makeUnit(ePrefabs kind, eTeam team) const {
+    if (!canMake(kind)) return nullptr;
     MGTeam* team_ = teams();
     if (!team_) {
         spdlog::error("{}: no team manager to spawn it", EnumName(kind));
@@ -373,12 +378,8 @@ void MGStage::createHeros() {
 void MGStage::addHeroAt(ePrefabs kind, int slot) {
     MGGame* game = GameSceneClass::_gMGGame.get();
     if (!game || !game->_gHeroManager) return;
-    if (!DBLoader::GetCharacterBasicData(EnumName(kind))) {
-        spdlog::error("hero deck slot {}: {} has no CharacterBasic row; the slot stays empty", slot,
-                      EnumName(kind));
-        return;
-    }
-    _equipHeroEn[static_cast<std::size_t>(slot)] = nullptr;  // HEROES-LOBBY
+    if (!canMake(kind)) return;
+    _equipHeroEn[static_cast<std::size_t>(slot)] = game->_gHeroManager->createHeroInLobby(kind, slot);
 }
 
 void MGStage::addHero(ePrefabs kind) {

@@ -112,6 +112,8 @@ private:
     // A Team1 (or Team2) unit of the kind through the team manager; nullptr (logged) when the kind has
     // no character rows or no template.
     CONCharacter* makeUnit(ePrefabs kind, eTeam team) const;
+    // Whether the kind has its character rows and its template; logs why not.
+    static bool canMake(ePrefabs kind);
     void place(CONEntity& unit, const platform::Vector3& at, int slot) const;
     CONBoss* castle() const;
     float castleZ() const;
