@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "battle/actors/CONCharacter.h"
@@ -12,7 +13,8 @@ class SkeletonAnimation;
 // A team's base: the castle at the player's end of the field, drawn by several child skeletons that
 // play the same animation. It never walks or attacks; it mirrors its HP into the castle gauge every
 // frame, shows a hit effect when struck, lists the monsters attacking it and ends the battle when it
-// falls, once per activation.
+// falls, once per activation. A hit it survives holds it in Damage for 0.933 s; each such period
+// frees one of at most six hit effects counted.
 class CONBoss : public CONCharacter {
 public:
     static void describe(platform::TypeBuilder<CONBoss>& t);
@@ -27,6 +29,12 @@ public:
     static void showGateHp();
 
     void firstUpdate() override;
+    // The character's blow; then the fall reported once, or a hit effect, Damage and the attacker
+    // listed at the castle when it is a monster or champion.
+    bool beHit(CONEntity* attacker, const std::shared_ptr<BaseHitData>& hit) override;
+    // Every skeleton in order plays the status's animation, looping by the current status; a
+    // skeleton without it ends the pass.
+    void changeAnimation(eCharacterStatus status) override;
 
     bool _bSendDefeat = false;
     bool bInitEvent = false;
@@ -34,7 +42,11 @@ public:
     static constexpr int maxHitEff = 5;
     int curHitEff = 0;
 
+    static constexpr float kDamageTime = 0.933f;
+
 protected:
     void Awake() override;
+    void OnEnable() override;
     void Update() override;
+    platform::Routine DamageState() override;
 };
