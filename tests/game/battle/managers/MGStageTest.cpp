@@ -77,12 +77,10 @@ TEST_F(MGStageTest, BothBasesAreBuiltTheMonstersOneParkedAndTheDecorationBesideT
 TEST_F(MGStageTest, TheGatesEnhancementRaisesTheCastlesHpAndBothGauges) {
     build({.gateLevel = 1, .gateEnhance = 4});
     CONBoss* base = castle();
-    MyCharacterData sheet("BaseBlank");
-    sheet.initData(1, 0, 0, 0, ePrefabs::BaseBlank);
-    sheet.initEnhanceHp(4);
-    EXPECT_FLOAT_EQ(base->_myCurHP, sheet.getHP());
-    EXPECT_FLOAT_EQ(GamePlayData::_castleMaxHp, sheet.getHP());
-    EXPECT_FLOAT_EQ(GamePlayData::_castleCurHp, sheet.getHP());
+    // A quarter of the base HP per enhance level.
+    EXPECT_FLOAT_EQ(base->_myCurHP, 1000);
+    EXPECT_FLOAT_EQ(GamePlayData::_castleMaxHp, 1000);
+    EXPECT_FLOAT_EQ(GamePlayData::_castleCurHp, 1000);
 }
 
 struct BowmenCase {
