@@ -1,0 +1,95 @@
+#include "combatants/CONHero.h"
+
+#include <set>
+
+#include <spdlog/spdlog.h>
+
+#include "combatants/CONSkill.h"
+#include "core/enums/EnumText.h"
+#include "core/tables/DBLoader.h"
+#include "platform/engine/TypeBuilder.h"
+
+namespace {
+
+// One warning per kind, however many of it the pool makes.
+void warnNoSkillRow(ePrefabs kind) {
+    static std::set<ePrefabs> warned;
+    if (warned.insert(kind).second) {
+        spdlog::warn("{} has no Skill row: its skill keeps the template's cool time, cost and damage",
+                     EnumName(kind));
+    }
+}
+
+}  // namespace
+
+void CONHero::describe(platform::TypeBuilder<CONHero>& t) {
+    t.base<CONCharacter>();
+}
+
+void CONHero::Awake() {
+    CONCharacter::Awake();
+    // The engine wakes a parent's components before its children's, so a skill on a child links
+    // itself only after this hook; finding it here keeps the link whole from the first enable.
+    if (!_myCONSkill) {
+        CONSkill* found = gameObject().GetComponent<CONSkill>();
+        if (!found) found = gameObject().GetComponentInChildren<CONSkill>(true);
+        if (found) {
+            _myCONSkill = found;
+            found->_myCONHero = this;
+        }
+    }
+}
+
+void CONHero::firstUpdate() {
+    CONCharacter::firstUpdate();
+    SetSkillData();
+}
+
+void CONHero::SetSkillData() {
+    CONSkill* mySkill = skill();
+    if (!mySkill) return;
+    const GDESkillData* row = DBLoader::GetSkillData(EnumName(_myKind));
+    if (!row) {
+        warnNoSkillRow(_myKind);
+        return;
+    }
+    mySkill->_skillCoolTime = row->CoolTime();
+    mySkill->_skillCost = row->Cost();
+    mySkill->_attackRate = row->Damage();
+}
+
+CONSkill* CONHero::skill() const {
+    CONSkill* mySkill = _myCONSkill.get();
+    if (!mySkill && !warnedNoSkill_) {
+        warnedNoSkill_ = true;
+        spdlog::warn("{} has no skill component: its skill cannot be cast", logName());
+    }
+    return mySkill;
+}
+
+CONCharacter* CONHero::getSkillTargetChar() const {
+    return dynamic_cast<CONCharacter*>(_mySkillTarget.get());
+}
+
+float CONHero::getSkillCoolTime() const {
+    const CONSkill* mySkill = skill();
+    return mySkill ? mySkill->_skillCoolTime - _myCharDt.getItemCoolTime() : 0.0f;
+}
+
+float CONHero::getSkillWp() const {
+    const CONSkill* mySkill = skill();
+    return mySkill ? mySkill->_skillCost - _myCharDt.getItemSkillCost() : 0.0f;
+}
+
+float CONHero::getSkillDamage() const {
+    const CONSkill* mySkill = skill();
+    return mySkill ? mySkill->_attackRate + _myCharDt.getItemSkillDamage() : 0.0f;
+}
+
+void CONHero::findSkillTarget() {
+    _mySkillTarget = nullptr;
+}
+
+bool CONHero::bAbleToAddAttack() {
+    return true;
+}

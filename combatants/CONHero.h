@@ -1,0 +1,47 @@
+#pragma once
+
+#include "battle/actors/CONCharacter.h"
+#include "battle/hits/eHitType.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Vector3.h"
+
+class CONSkill;
+
+// A hero on the battlefield: a character with one active skill, paid with WP and driven by the
+// skeleton's skill events, and an add-attack after enough normal attacks. The skill lives in a
+// CONSkill on the hero's object or one of its children. Every hero kind derives from this.
+class CONHero : public CONCharacter {
+public:
+    static void describe(platform::TypeBuilder<CONHero>& t);
+
+    // Reads the Skill row named after the kind into the skill component; a kind without a row
+    // keeps the template's values.
+    void SetSkillData();
+    void firstUpdate() override;
+
+    // The skill target as a character; nullptr when it is none or not a character.
+    CONCharacter* getSkillTargetChar() const;
+    // The table's values with the item bonuses: cool time and cost less theirs, damage plus its.
+    float getSkillCoolTime() const;
+    float getSkillWp() const;
+    float getSkillDamage() const;
+
+    // Leaves the skill target in _mySkillTarget and its aim in _skillTargetPos; the base finds none.
+    virtual void findSkillTarget();
+    // Whether the add-attack may follow the normal attack that reached the count.
+    virtual bool bAbleToAddAttack();
+
+    platform::Ref<CONSkill> _myCONSkill;
+    float _mySkillDetectRange = 0;
+    platform::Vector3 _skillTargetPos;
+    platform::Ref<CONEntity> _mySkillTarget;
+
+protected:
+    void Awake() override;
+
+    // The skill component, logging once per hero when there is none.
+    CONSkill* skill() const;
+
+private:
+    mutable bool warnedNoSkill_ = false;
+};
