@@ -5,6 +5,8 @@
 #include "battle/actors/CONEntity.h"
 #include "battle/actors/CONHpGauge.h"
 #include "battle/actors/CONMyTouch.h"
+#include "battle/actors/CONWp.h"
+#include "battle/actors/MonGetItem.h"
 #include "battle/hits/CONSkillCC.h"
 #include "battle/managers/MGGame.h"
 #include "battle/managers/MGGameStatistics.h"
@@ -23,6 +25,8 @@ void BattleTypes::registerAll() {
     platform::TypeRegistry::add<CONCharacter>();
     platform::TypeRegistry::add<CONHpGauge>();
     platform::TypeRegistry::add<CONBaseDeco>();
+    platform::TypeRegistry::add<CONWp>();
+    platform::TypeRegistry::add<MonGetItem>();
     platform::TypeRegistry::add<CONSkillCC>();
     platform::TypeRegistry::add<UCCollider2D>();
 }

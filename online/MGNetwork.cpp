@@ -75,3 +75,8 @@ void MGNetwork::Protocol_log_interstitial_Req(int typeIdx, int count) {
     spdlog::info("Network Off : log_interstitial not sent");
     platform::EventLog::record("request", "log_interstitial index={} count={} dropped", typeIdx, count);
 }
+
+void MGNetwork::Protocol_rank_set_wave_Req(int score) {
+    spdlog::info("Network Off : rank_set_wave not sent");
+    platform::EventLog::record("request", "rank_set_wave score={} dropped", score);
+}

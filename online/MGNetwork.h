@@ -36,6 +36,8 @@ public:
     // The advert-view log (typeIdx: the placement's code). Dropped, as every request, while the
     // connection is not verified.
     void Protocol_log_interstitial_Req(int typeIdx, int count);
+    // The best wave for the ranking ("score"); dropped while the connection is not verified.
+    static void Protocol_rank_set_wave_Req(int score);
 
     // A development run: the setting "build.type" (environment KORVANE_BUILD_TYPE) is "TEST".
     static bool IsTestBuild(const platform::Settings& settings);

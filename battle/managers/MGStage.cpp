@@ -8,6 +8,7 @@
 #include "battle/managers/GamePlayData.h"
 #include "battle/managers/MGGame.h"
 #include "battle/managers/MGTeam.h"
+#include "battle_ui/UIRootGame.h"
 #include "combatants/CONBoss.h"
 #include "combatants/MGHero.h"
 #include "core/enums/EnumText.h"
@@ -534,13 +535,9 @@ void MGStage::defeatMessage(eTeam team) {
     spdlog::debug("====== Call defeatMessage");
     if (_bDefeatCheckDone) return;
     _defeatTeam = team;
+    if (UIRootGame* screen = GameSceneClass::_gGameUiRoot.get()) screen->setWinUi(team, true);
+    waveClearReward(team);
     _bDefeatCheckDone = true;
     Global::_bDuringStage = false;
     platform::EventLog::record("stage", "defeat {}", EnumName(team));
-}
-
-void MGStage::checkWinTeam() {}
-
-void MGStage::startWave() {
-    spdlog::warn("startWave: battles cannot be started yet");
 }

@@ -13,6 +13,7 @@ class CONBoss;
 class CONCharacter;
 class CONEntity;
 class MGTeam;
+class GDERewardData;
 
 // The stage driver, owned by the game root. When it is made it places the main camera and the spawn
 // lines and builds the whole castle side: both bases (the monsters' one parked out of sight), the
@@ -31,8 +32,9 @@ public:
 
     // The per-frame end-of-battle follow-up.
     virtual void checkWinTeam();
-    // Starts an endless or stage battle on the castle side.
-    virtual void startWave();
+    // Starts an endless or stage battle on the castle side. Every endless and stage battle plays the
+    // saved wave; the three values the stage map hands over are not read.
+    virtual void startWave(int loadWave = -1, int stageLv = -1, int stageGroup = -1);
     // The end of a battle with `team` beaten; only the first call of a battle counts.
     void defeatMessage(eTeam team);
 
@@ -120,4 +122,29 @@ private:
     static MGTeam* teams();
 
     std::vector<platform::HookToken> townTokens_;
+
+public:
+    // The round: a battle's start, its end and its rewards.
+    void startChampWave();
+    // The common preparation of every battle: result text hidden, the item rolls and charges, the
+    // buff bar, the deployed heroes at their saved levels.
+    void setBattleReadyData();
+    // Pays the battle's gold, wood, jewels and talent experience; `team` is the beaten side.
+    void waveClearReward(eTeam team);
+    // The castle side made ready for the next automatic wave.
+    void initStageByAutoBattle();
+    // The end of a wave that has no monster: no reward, no advance, the result panel.
+    void endEmptyWave();
+
+    // WP pickups are collected automatically in this battle.
+    bool _itemAutoMana = false;
+    // The level of every wave monster of this battle.
+    int _monAverageLevel = 0;
+    // Gold and the wood-and-ore figure paid since the caller last reset them, for the result screen.
+    double _rewardGoldTemp = 0;
+    int _victoryRewardJewel = 0;
+    // Row 0 of the Reward table, taken at each reward; null without one.
+    const GDERewardData* rewdDt = nullptr;
+    // The wave started has no monster: it ends at the next statistics step and pays nothing.
+    bool _bEmptyWave = false;
 };

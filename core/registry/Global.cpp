@@ -10,6 +10,7 @@
 #include "core/registry/Environments.h"
 #include "core/registry/GameSceneClass.h"
 #include "core/registry/ParticleSource.h"
+#include "core/registry/WpPickupSource.h"
 #include "core/saved/UserData.h"
 #include "core/tables/DBLoader.h"
 
@@ -30,6 +31,7 @@ const platform::Template* Global::GetPrefab(ePrefabs kind) {
 namespace {
 
 ParticleSource* particleSource = nullptr;
+WpPickupSource* wpPickupSource = nullptr;
 
 }  // namespace
 
@@ -45,6 +47,21 @@ platform::HookToken Global::SetParticleSource(ParticleSource& source) {
     particleSource = &source;
     return platform::HookToken([&source] {
         if (particleSource == &source) particleSource = nullptr;
+    });
+}
+
+void Global::genWPObj(const platform::Vector3& position) {
+    if (wpPickupSource == nullptr) {
+        spdlog::debug("genWPObj: no kill statistics");
+        return;
+    }
+    wpPickupSource->genWPObj(position);
+}
+
+platform::HookToken Global::SetWpPickupSource(WpPickupSource& source) {
+    wpPickupSource = &source;
+    return platform::HookToken([&source] {
+        if (wpPickupSource == &source) wpPickupSource = nullptr;
     });
 }
 

@@ -23,6 +23,7 @@
 
 class CONEntity;
 class ParticleSource;
+class WpPickupSource;
 
 // The registry of the whole run: the dictionaries in which templates, sprites, skeleton data,
 // character rows and texts are found, the game mode and status flags, and a few shared helpers.
@@ -82,6 +83,11 @@ public:
     static CONEntity* playParticle(ePrefabs kind, const platform::Vector3& position);
     // The pool playParticle draws from until the token is dropped; a newer source replaces it.
     [[nodiscard]] static platform::HookToken SetParticleSource(ParticleSource& source);
+
+    // A WP pickup 1.5 below the position, unless four are out; nothing without a battle.
+    static void genWPObj(const platform::Vector3& position);
+    // The maker genWPObj hands to until the token is dropped; a newer one replaces it.
+    [[nodiscard]] static platform::HookToken SetWpPickupSource(WpPickupSource& source);
 
     // Enhance stones paid by a Return from the saved wave index (UserData::_myWaveData.idx):
     // w * ReturnBasic * (w / ReturnDivide + 1) in integers, division truncating. Saturates at the
