@@ -132,11 +132,13 @@ private:
     fs::path store_;
 };
 
-void BM_Effects200x10For60Frames(benchmark::State& state) {
+// Argument: records handed to each runner a frame (0: the frame's cost before the runners have work).
+void BM_Effects200For60Frames(benchmark::State& state) {
     std::size_t peak = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto field = std::make_unique<Field>();
+        if (state.range(0) == 0) field->records.clear();
         field->engine.step(2);
         state.ResumeTiming();
         for (int f = 0; f < kFrames; ++f) field->frame();
@@ -145,28 +147,10 @@ void BM_Effects200x10For60Frames(benchmark::State& state) {
         field.reset();
         state.ResumeTiming();
     }
-    state.counters["frames"] = benchmark::Counter(static_cast<double>(state.iterations()) * kFrames,
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["frame"] = benchmark::Counter(static_cast<double>(state.iterations()) * kFrames,
+                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["peak_queue"] = static_cast<double>(peak);
 }
-BENCHMARK(BM_Effects200x10For60Frames)->Unit(benchmark::kMillisecond);
-
-// The same battlefield without records: what the frame costs before the runners have work.
-void BM_Idle200For60Frames(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto field = std::make_unique<Field>();
-        field->records.clear();
-        field->engine.step(2);
-        state.ResumeTiming();
-        for (int f = 0; f < kFrames; ++f) field->frame();
-        state.PauseTiming();
-        field.reset();
-        state.ResumeTiming();
-    }
-    state.counters["frames"] = benchmark::Counter(static_cast<double>(state.iterations()) * kFrames,
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-BENCHMARK(BM_Idle200For60Frames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Effects200For60Frames)->Arg(kRecordsPerFrame)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -37,6 +37,33 @@ std::shared_ptr<T> as(const std::shared_ptr<BaseHitData>& record) {
     return std::static_pointer_cast<T>(record);
 }
 
+template <class T>
+bool isA(const BaseHitData& record) {
+    return dynamic_cast<const T*>(&record) != nullptr;
+}
+
+// The effects of these types read their own record class; the others take any record.
+bool recordClassFits(eHitType type, const BaseHitData& record) {
+    switch (type) {
+        case eHitType::Stun:
+            return isA<StunHitData>(record);
+        case eHitType::Slow:
+            return isA<SlowHitData>(record);
+        case eHitType::Dot:
+            return isA<DotHitData>(record);
+        case eHitType::KnockBack:
+            return isA<KnockBackData>(record);
+        case eHitType::Invincible:
+            return isA<InvincibleData>(record);
+        case eHitType::StatUpDown:
+            return isA<StatBDData>(record);
+        case eHitType::Catch:
+            return isA<CatchData>(record);
+        default:
+            return true;
+    }
+}
+
 }  // namespace
 
 void CONSkillCC::describe(platform::TypeBuilder<CONSkillCC>& t) {
@@ -162,33 +189,7 @@ sNextHitData CONSkillCC::chainOf(const BaseHitData& inData) const {
 }
 
 bool CONSkillCC::hasRecordClass(eHitType type, const BaseHitData& inData) const {
-    bool matches = true;
-    switch (type) {
-        case eHitType::Stun:
-            matches = dynamic_cast<const StunHitData*>(&inData) != nullptr;
-            break;
-        case eHitType::Slow:
-            matches = dynamic_cast<const SlowHitData*>(&inData) != nullptr;
-            break;
-        case eHitType::Dot:
-            matches = dynamic_cast<const DotHitData*>(&inData) != nullptr;
-            break;
-        case eHitType::KnockBack:
-            matches = dynamic_cast<const KnockBackData*>(&inData) != nullptr;
-            break;
-        case eHitType::Invincible:
-            matches = dynamic_cast<const InvincibleData*>(&inData) != nullptr;
-            break;
-        case eHitType::StatUpDown:
-            matches = dynamic_cast<const StatBDData*>(&inData) != nullptr;
-            break;
-        case eHitType::Catch:
-            matches = dynamic_cast<const CatchData*>(&inData) != nullptr;
-            break;
-        default:
-            break;
-    }
-    if (matches) return true;
+    if (recordClassFits(type, inData)) return true;
     const std::string recordClass = platform::unqualifiedTypeName(typeid(inData).name());
     static std::set<std::pair<eHitType, std::string>> warned;
     if (warned.insert({type, recordClass}).second) {

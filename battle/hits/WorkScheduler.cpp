@@ -6,7 +6,7 @@
 WorkScheduler::WorkScheduler(CONSkillCC& inConSkillCC) : _conSkillCC(inConSkillCC) {
     _activeList.reserve(kUnitCount);
     _deActiveList.reserve(kUnitCount);
-    for (int i = 0; i < _defaultCnt; ++i) _deActiveList.push_back(std::make_unique<WorkUnit>());
+    for (int i = 0; i < kUnitCount; ++i) _deActiveList.push_back(std::make_unique<WorkUnit>());
 }
 
 bool WorkScheduler::runSchedule(const sNextHitData& inData) {

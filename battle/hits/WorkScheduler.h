@@ -31,5 +31,6 @@ private:
     CONSkillCC& _conSkillCC;
     std::vector<std::unique_ptr<WorkUnit>> _activeList;
     std::vector<std::unique_ptr<WorkUnit>> _deActiveList;
+    // Kept with the timers' other fields; the pool's size is kUnitCount.
     int _defaultCnt = kUnitCount;
 };
