@@ -121,7 +121,8 @@ void CONSkillCC::RunCC(const std::shared_ptr<BaseHitData>& inData) {
         return;
     }
     if (type != eHitType::None && type != eHitType::Normal) {
-        if (!hasRecordClass(type, *inData)) {
+        // Count and values outside the enumeration name no effect and no slot of the table.
+        if (index(type) >= kTypeCount || !hasRecordClass(type, *inData)) {
             record(type, "dropped");
         } else if (_myHitCCDic[index(type)]) {
             StartCoroutine(breakRoutine(inData), "breakRoutine");

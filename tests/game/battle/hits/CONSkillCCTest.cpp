@@ -607,7 +607,8 @@ TEST_F(CONSkillCCTest, AHeroFreedDuringAStatChangeComesBackWithItsOwnArmour) {
 }
 
 // A record whose class is not the one its type reads starts nothing and is reported once per type
-// and class; a chain without its follow-up record is read as no chain.
+// and class; a type that names no effect starts nothing either; a chain without its follow-up
+// record is read as no chain.
 TEST_F(CONSkillCCTest, ARecordOfTheWrongClassStartsNothingAndAChainWithoutARecordIsNone) {
     CONCharacter& slime = victim();
     const std::shared_ptr<spdlog::logger> usual = spdlog::default_logger();
@@ -621,6 +622,9 @@ TEST_F(CONSkillCCTest, ARecordOfTheWrongClassStartsNothingAndAChainWithoutARecor
     step();
     runner(slime).addBD(makeRecord<BaseHitData>(eHitType::Stun));
     runner(slime).addBD(makeRecord<SlowHitData>(eHitType::KnockBack));
+    step(2);
+    runner(slime).addBD(makeRecord<BaseHitData>(eHitType::Count));
+    runner(slime).addBD(makeRecord<BaseHitData>(static_cast<eHitType>(-3)));
     step(2);
     auto lonely = stun(0);
     lonely->_nextData._nextType = eNextHit::Exit;
@@ -636,8 +640,9 @@ TEST_F(CONSkillCCTest, ARecordOfTheWrongClassStartsNothingAndAChainWithoutARecor
                   "a Stun hit on " + name + " came on a BaseHitData record; it starts no effect",
                   "a KnockBack hit on " + name + " came on a SlowHitData record; it starts no effect",
                   name + ": a Stun record chains Exit without a follow-up record; read as no chain"}));
-    EXPECT_EQ(ccEvents(), (std::vector<std::string>{"1 Stun dropped", "2 Stun dropped", "3 KnockBack dropped",
-                                                    "4 Stun start", "5 Stun end"}));
+    EXPECT_EQ(ccEvents(),
+              (std::vector<std::string>{"1 Stun dropped", "2 Stun dropped", "3 KnockBack dropped",
+                                        "4 Count dropped", "5 -3 dropped", "6 Stun start", "7 Stun end"}));
     EXPECT_EQ(slime.getStatus(), eCharacterStatus::Move);
 }
 
