@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "battle/actors/CONCharacter.h"
@@ -44,10 +45,19 @@ protected:
         return *castle;
     }
 
-    // Starts the routine of a status as a routine hands over to it.
-    static void enter(CONCharacter& character, eCharacterStatus status) {
+    // A probe walks from its second frame: this parks new ones in None, standing still, with the
+    // None routine running.
+    void park(std::initializer_list<CONCharacter*> units) {
+        step();
+        for (CONCharacter* unit : units) unit->setStatus(eCharacterStatus::None);
+        step();
+        for (CONCharacter* unit : units) unit->_myVelocity = {0, 0, 0};
+    }
+
+    // Requests the status and lets the running routine hand over to the new one (one frame).
+    void enter(CONCharacter& character, eCharacterStatus status) {
         character.setStatus(status);
-        character.NextState();
+        step();
     }
 
     static float x(const CONEntity& entity) { return entity.transform().position().x; }
