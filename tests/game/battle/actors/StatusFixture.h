@@ -70,7 +70,9 @@ protected:
         "CB_BaseTest1": {"_gdeSchema": "CharacterBasic", "Index": 1000, "IndexName": "BaseTest1",
             "Type": "Base", "UnitType": "Ground", "AttackType": "Melee", "HP": 1000, "AttackDamage": 0,
             "Range": 0, "RangeEnd": 0, "AttackRange": 0, "MoveSpeed": 0, "AttackMaxCount": 1, "MagicDamage": 0, "Armor": 0, "MagicResist": 0,
-            "CriticalRate": 0, "CriticalDamage": 0, "HPRegen": 0, "Reinforce1": "", "Reinforce2": ""}})";
+            "CriticalRate": 0, "CriticalDamage": 0, "HPRegen": 0, "Reinforce1": "", "Reinforce2": ""},
+        "CG_BaseTest1": {"_gdeSchema": "CharacterGrowth", "Index": 1000, "IndexName": "BaseTest1",
+            "HPBarPos": 2}})";
 
     // The lines of one channel, without their frame numbers.
     std::vector<std::string> channel(const std::string& name) const {
