@@ -24,6 +24,7 @@
 #include "platform/anim/AnimationTypes.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "tests/game/battle/BattleFixture.h"
+#include "tests/game/battle/ProbeCharacter.h"
 
 namespace {
 
@@ -665,6 +666,42 @@ TEST_F(CONSkillCCTest, AStunDuringAKnockBackKeepsDamageAndItsEndStillAsksForStun
     EXPECT_EQ(statusChanges(),
               (std::vector<std::string>{"1 None>Damage", "18 Damage>DamageOut", "18 DamageOut>Move",
                                         "71 Move>StunOut", "71 StunOut>Move"}));
+}
+
+// With the character's own status routines running: a walking monster stands while stunned, flies
+// while knocked back, and walks on after each.
+TEST_F(CONSkillCCTest, AWalkingMonsterStandsWhileStunnedFliesWhenKnockedBackAndWalksOn) {
+    probe::registerProbe();
+    addTemplate(ePrefabs::SlimeThief, probe::probeJson("SlimeThief", "ProbeMelee", kCharacterAreas));
+    addTemplate(ePrefabs::Fx_Stun, entityJson("Fx_Stun"));
+    CONCharacter& thief = victim(ePrefabs::SlimeThief, eTeam::Team2, 5);
+    step(3);
+    ASSERT_EQ(thief.getStatus(), eCharacterStatus::Move);
+    ASSERT_LT(thief._myVelocity.x, 0);
+    mark();
+    runner(thief).addBD(stun(0.25f));
+    step();
+    const float stoodAt = thief.transform().position().x;
+    step(kFrameRate / 4);
+    EXPECT_EQ(thief.getStatus(), eCharacterStatus::Stun);
+    EXPECT_EQ(thief.transform().position().x, stoodAt);
+    step();
+    EXPECT_EQ(thief.getStatus(), eCharacterStatus::Move);
+    step();
+    EXPECT_LT(thief.transform().position().x, stoodAt);
+
+    runner(thief).addBD(knockBack(2));
+    step();
+    const float hitAt = thief.transform().position().x - thief._myVelocity.x / kFrameRate;
+    step(kFrameRate / 2 - 1);
+    EXPECT_EQ(thief.getStatus(), eCharacterStatus::Damage);
+    step();
+    // Landed 2 to the right; on the landing frame it has taken its first step of walking again.
+    EXPECT_EQ(thief.getStatus(), eCharacterStatus::Move);
+    EXPECT_NEAR(thief.transform().position().x, hitAt + 2, 2.5f / kFrameRate);
+    EXPECT_EQ(statusChanges(),
+              (std::vector<std::string>{"1 Move>Stun", "18 Stun>StunOut", "18 StunOut>Move", "20 Move>Damage",
+                                        "52 Damage>DamageOut", "52 DamageOut>Move"}));
 }
 
 }  // namespace
