@@ -35,8 +35,9 @@ struct sNextHitData;
 // within the same frame.
 //
 // Event log, channel "cc": "<victim> <type> start|refresh|end", and "<victim> <type> dropped" for a
-// record that starts nothing (a base or caught victim, a record of the wrong class, a refresh that
-// found the effect running again, a delayed follow-up with no free timer).
+// record of an effect type that starts nothing (a base or caught victim, a record of the wrong class
+// or of a type that names no effect, a refresh that found the effect running again, a delayed
+// follow-up with no free timer).
 class CONSkillCC : public platform::Component {
 public:
     static constexpr std::size_t kTypeCount = static_cast<std::size_t>(eHitType::Count);
