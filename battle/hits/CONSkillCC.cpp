@@ -94,7 +94,7 @@ void CONSkillCC::OnEnable() {
 void CONSkillCC::OnDisable() {
     // The routines stop here without their end steps; a stat change would stay on the sheet for
     // the next life. (A running slow needs nothing: every enable sets the speed delta afresh.)
-    if (_myHitCCDic[index(eHitType::StatUpDown)] && _statBuffDebuffData) endStatUpDown();
+    if (_myHitCCDic[index(eHitType::StatUpDown)] && _statBuffDebuffData && _myEn) endStatUpDown();
     _myHitCCDic[index(eHitType::StatUpDown)] = nullptr;
 }
 
