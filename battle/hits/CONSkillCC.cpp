@@ -211,6 +211,13 @@ void CONSkillCC::countDown(eHitType type, float& timer) {
     if (timer < 0) _breakRoutine[index(type)] = true;
 }
 
+Routine CONSkillCC::runTimer(eHitType type, float timer) {
+    while (!ending(type)) {
+        countDown(type, timer);
+        co_await NextFrame{};
+    }
+}
+
 Routine CONSkillCC::Stun() {
     constexpr eHitType type = eHitType::Stun;
     beginEffect(type);
@@ -219,10 +226,7 @@ Routine CONSkillCC::Stun() {
     if (_myEn->_monType == eMonType::Champ) timer *= 0.5f;
     _myEn->_myVelocity = {0, 0, 0};
     _myEn->setStatus(eCharacterStatus::Stun);
-    while (!ending(type)) {
-        countDown(type, timer);
-        co_await NextFrame{};
-    }
+    co_await runTimer(type, timer);
     _myEn->setStatus(eCharacterStatus::StunOut);
     ExitCC(type);
 }
@@ -233,10 +237,7 @@ Routine CONSkillCC::Slow() {
     _slowData = as<SlowHitData>(_myHitCCDic[index(type)]);
     float timer = _slowData->_slowTime;
     _myEn->_myCharDt._myDeltaStat._deltaMoveSpeed = _myEn->_myCharDt.getMoveSpeed() * _slowData->_slowVelRate;
-    while (!ending(type)) {
-        countDown(type, timer);
-        co_await NextFrame{};
-    }
+    co_await runTimer(type, timer);
     _myEn->_myCharDt._myDeltaStat._deltaMoveSpeed = 0;
     ExitCC(type);
 }
@@ -270,10 +271,7 @@ Routine CONSkillCC::Catch() {
     float timer = _catData->_catchTime;
     _myEn->_myVelocity = {0, 0, 0};
     _myEn->setStatus(eCharacterStatus::Catch);
-    while (!ending(type)) {
-        countDown(type, timer);
-        co_await NextFrame{};
-    }
+    co_await runTimer(type, timer);
     _myEn->setStatus(eCharacterStatus::CatchOut);
     ExitCC(type);
 }
@@ -331,10 +329,7 @@ Routine CONSkillCC::Invincible() {
     _invinData = as<InvincibleData>(_myHitCCDic[index(type)]);
     float timer = _invinData->_duration;
     spdlog::warn("=======무적 상태 시작");
-    while (!ending(type)) {
-        countDown(type, timer);
-        co_await NextFrame{};
-    }
+    co_await runTimer(type, timer);
     spdlog::warn("무적 상태 끝=========");
     ExitCC(type);
 }
@@ -346,10 +341,7 @@ Routine CONSkillCC::StatUpDown() {
     float timer = _statBuffDebuffData->_duration;
     sDeltaStat& delta = _myEn->_myCharDt._myDeltaStat;
     delta = delta + _statBuffDebuffData->_myDeltaStat;
-    while (!ending(type)) {
-        countDown(type, timer);
-        co_await NextFrame{};
-    }
+    co_await runTimer(type, timer);
     endStatUpDown();
     ExitCC(type);
 }

@@ -98,6 +98,8 @@ private:
     void beginEffect(eHitType type) { _breakRoutine[index(type)] = false; }
     bool ending(eHitType type) const { return _breakRoutine[index(type)]; }
     void countDown(eHitType type, float& timer);
+    // The frames of a timed effect, from the step it is awaited on until the flag is up.
+    platform::Routine runTimer(eHitType type, float timer);
     // The knock-back and airborne flight: thrown up at 25 with speed vx; a step falls by the
     // gravity and ends the flight on landing; the end puts the character on its spawn depth.
     void startFlight(float vx);
