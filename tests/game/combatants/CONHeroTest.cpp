@@ -1,0 +1,124 @@
+#include "combatants/CONHero.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/game/combatants/HeroFixture.h"
+
+namespace {
+
+class CONHeroTest : public HeroFixture {
+protected:
+    CONHero* makeHero(ePrefabs kind = ePrefabs::Paladin) {
+        return dynamic_cast<CONHero*>(heroes().createHeroInLobby(kind, 0));
+    }
+};
+
+// A skill on a child wakes after the hero's creation hook; the hero finds it itself, so both
+// ends of the link hold from the first enable, wherever the skill sits.
+TEST_F(CONHeroTest, TheSkillAndTheHeroAreLinkedBothWaysOnTheObjectOrOnAChild) {
+    addHero(ePrefabs::Archer, "CONHero", false);
+    startBattle();
+    for (ePrefabs kind : {ePrefabs::Paladin, ePrefabs::Archer}) {
+        CONHero* hero = makeHero(kind);
+        ASSERT_NE(hero, nullptr);
+        ASSERT_TRUE(hero->_myCONSkill) << EnumName(kind);
+        EXPECT_EQ(hero->_myCONSkill->_myCONHero.get(), hero);
+        EXPECT_EQ(dynamic_cast<TestSkill*>(hero->_myCONSkill.get()) != nullptr, true);
+        const bool onChild = &hero->_myCONSkill->gameObject() != &hero->gameObject();
+        EXPECT_EQ(onChild, kind == ePrefabs::Paladin);
+    }
+}
+
+TEST_F(CONHeroTest, TheSkillRowIsReadOnTheFirstFrameAndAKindWithoutOneKeepsTheTemplateValues) {
+    addTemplate(ePrefabs::Warrior, R"({"name": "Warrior", "components": [{"type": "CONHero",
+        "fields": {"_myKind": "Warrior"}}, {"type": "TestSkill", "fields": {"_skillCoolTime": 7,
+        "_skillCost": 1.5, "_attackRate": 90}}], "children": []})");
+    startBattle();
+    CONHero* paladin = makeHero();
+    auto* warrior = dynamic_cast<CONHero*>(teams().createTeamCharacter(ePrefabs::Warrior, eTeam::Team1));
+    ASSERT_NE(paladin, nullptr);
+    ASSERT_NE(warrior, nullptr);
+    EXPECT_FLOAT_EQ(paladin->_myCONSkill->_skillCoolTime, 0);
+    step();
+    EXPECT_FLOAT_EQ(paladin->_myCONSkill->_skillCoolTime, 8);
+    EXPECT_FLOAT_EQ(paladin->_myCONSkill->_skillCost, 3);
+    EXPECT_FLOAT_EQ(paladin->_myCONSkill->_attackRate, 150);
+    EXPECT_FLOAT_EQ(warrior->_myCONSkill->_skillCoolTime, 7);
+    EXPECT_FLOAT_EQ(warrior->_myCONSkill->_skillCost, 1.5f);
+    EXPECT_FLOAT_EQ(warrior->_myCONSkill->_attackRate, 90);
+}
+
+// Cool time and cost fall by their item bonuses, damage rises by its bonus.
+TEST_F(CONHeroTest, ItemBonusesLowerCoolTimeAndCostAndRaiseDamage) {
+    startBattle();
+    CONHero* hero = makeHero();
+    ASSERT_NE(hero, nullptr);
+    step();
+    hero->_myCharDt._myItemStat._itemSkillCoolTime = 1.5f;
+    hero->_myCharDt._myItemStat._itemSkillCost = 0.5f;
+    hero->_myCharDt._myItemStat._itemSkillDamage = 20;
+    EXPECT_FLOAT_EQ(hero->getSkillCoolTime(), 6.5f);
+    EXPECT_FLOAT_EQ(hero->getSkillWp(), 2.5f);
+    EXPECT_FLOAT_EQ(hero->getSkillDamage(), 170);
+}
+
+TEST_F(CONHeroTest, TheCoolDownFallsEveryFrameWhileAboveZeroAndAnEnableClearsIt) {
+    startBattle();
+    CONHero* hero = makeHero();
+    ASSERT_NE(hero, nullptr);
+    CONSkill& skill = *hero->_myCONSkill;
+    skill._curSkillCoolDown = 0.03f;
+    skill._mySKillLv = 4;
+    step();
+    EXPECT_NEAR(skill._curSkillCoolDown, 0.01f, 1e-6);
+    step();
+    EXPECT_NEAR(skill._curSkillCoolDown, -0.01f, 1e-6);
+    step();
+    EXPECT_NEAR(skill._curSkillCoolDown, -0.01f, 1e-6);
+    skill._curSkillCoolDown = 5;
+    hero->setActive(false);
+    hero->setActive(true);
+    EXPECT_FLOAT_EQ(skill._curSkillCoolDown, 0);
+    EXPECT_EQ(skill._mySKillLv, 1);
+}
+
+TEST_F(CONHeroTest, TheSkillCoolRateIsTheCoolDownOverTheCoolTimeAndZeroWithNothingToDivideBy) {
+    startBattle();
+    CONHero* hero = makeHero();
+    ASSERT_NE(hero, nullptr);
+    step();
+    hero->_myCONSkill->_curSkillCoolDown = 2;
+    EXPECT_FLOAT_EQ(heroes().getHeroSkillCoolRate(ePrefabs::Paladin, eTeam::Team1), 0.25f);
+    hero->_myCharDt._myItemStat._itemSkillCoolTime = 8;
+    EXPECT_FLOAT_EQ(heroes().getHeroSkillCoolRate(ePrefabs::Paladin, eTeam::Team1), 0);
+    hero->_myCharDt._myItemStat._itemSkillCoolTime = 9;
+    EXPECT_FLOAT_EQ(heroes().getHeroSkillCoolRate(ePrefabs::Paladin, eTeam::Team1), 0);
+    EXPECT_FLOAT_EQ(heroes().getHeroSkillCoolRate(ePrefabs::Archer, eTeam::Team1), 0);
+}
+
+TEST_F(CONHeroTest, AButtonMovesOnAPressAndOnTheSkillsEndFromItsOwnStatesOnly) {
+    struct Case {
+        eHeroBtnState from, afterPush, afterDone;
+    };
+    const Case cases[] = {
+        {eHeroBtnState::None, eHeroBtnState::None, eHeroBtnState::None},
+        {eHeroBtnState::SummonCooling, eHeroBtnState::SummonCooling, eHeroBtnState::SummonCooling},
+        {eHeroBtnState::SummonUnable, eHeroBtnState::SummonUnable, eHeroBtnState::SummonUnable},
+        {eHeroBtnState::SummonAble, eHeroBtnState::SkillCooling, eHeroBtnState::SummonAble},
+        {eHeroBtnState::SkillCooling, eHeroBtnState::SkillCooling, eHeroBtnState::SkillCooling},
+        {eHeroBtnState::SkillUnable, eHeroBtnState::SkillUnable, eHeroBtnState::SkillUnable},
+        {eHeroBtnState::SkillAble, eHeroBtnState::DuringSkill, eHeroBtnState::SkillAble},
+        {eHeroBtnState::DuringSkill, eHeroBtnState::DuringSkill, eHeroBtnState::SkillCooling},
+    };
+    for (const Case& c : cases) {
+        auto& button = engine.object("Button").AddComponent<UIHeroBtnBattle>();
+        button._myStat = c.from;
+        button.pushedHeroBtn();
+        EXPECT_EQ(button._myStat, c.afterPush) << EnumName(c.from);
+        button._myStat = c.from;
+        button.skillDone();
+        EXPECT_EQ(button._myStat, c.afterDone) << EnumName(c.from);
+    }
+}
+
+}  // namespace
