@@ -6,6 +6,7 @@
 
 #include "combatants/CONSkill.h"
 #include "core/enums/EnumText.h"
+#include "core/saved/UserData.h"
 #include "core/tables/DBLoader.h"
 #include "platform/engine/TypeBuilder.h"
 
@@ -92,4 +93,12 @@ void CONHero::findSkillTarget() {
 
 bool CONHero::bAbleToAddAttack() {
     return true;
+}
+
+sAttackPower CONHero::getAddAttackPower(float damageRate, float ratePerSkillLv) const {
+    const HeroData* saved = UserData::_myHeroData.Find(_myKind);
+    const float level = saved && saved->_skillLv.size() > 1 ? static_cast<float>(saved->_skillLv[1]) : 1.0f;
+    const float factor = damageRate * 0.01f + ratePerSkillLv * 0.01f * level;
+    const sAttackPower power = getAttackPower();
+    return {power._pPower * factor, power._mPower * factor};
 }

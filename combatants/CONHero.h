@@ -26,6 +26,11 @@ public:
     float getSkillWp() const;
     float getSkillDamage() const;
 
+    // The powers of a damaging add-attack: P x (D x 0.01 + A x 0.01 x L) and the same for magic, D
+    // and A the kind's damage rate and rate per skill level in percent, L the hero's saved second
+    // skill level (1 without a saved record).
+    sAttackPower getAddAttackPower(float damageRate, float ratePerSkillLv) const;
+
     // Leaves the skill target in _mySkillTarget and its aim in _skillTargetPos; the base finds none.
     virtual void findSkillTarget();
     // Whether the add-attack may follow the normal attack that reached the count.

@@ -165,10 +165,11 @@ float MGHero::getHeroSkillCoolRate(ePrefabs inHero, eTeam inTeam) const {
     return hero->_myCONSkill->_curSkillCoolDown / coolTime;
 }
 
-bool MGHero::isSkillReadyHero(eTeam inTeam) const {
-    // A registered hero that is off the battlefield never leaves SkillReady: it must not lock the
-    // gate of the others.
-    return std::any_of(getHeroList(inTeam).begin(), getHeroList(inTeam).end(), [](const Ref<CONHero>& ref) {
+bool MGHero::isSkillReadyHero(eTeam) const {
+    // Heroes fight for the player only, whichever side asks. A registered hero that is off the
+    // battlefield never leaves SkillReady: it must not lock the gate of the others.
+    const std::vector<Ref<CONHero>>& list = getHeroList(eTeam::Team1);
+    return std::any_of(list.begin(), list.end(), [](const Ref<CONHero>& ref) {
         const CONHero* hero = ref.get();
         return hero && hero->isActive() && hero->getStatus() == eCharacterStatus::SkillReady;
     });

@@ -122,3 +122,23 @@ TEST_F(CONHeroTest, AButtonMovesOnAPressAndOnTheSkillsEndFromItsOwnStatesOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// 30 and 5 attack, D 120, A 15 at the saved second skill level 2: 30 x (1.2 + 0.3) and 5 x 1.5.
+TEST_F(CONHeroTest, TheAddAttackPowerGrowsWithTheSavedSecondSkillLevel) {
+    UserData::_myHeroData.Find(ePrefabs::Paladin)->_skillLv = {1, 2, 0};
+    startBattle();
+    CONHero* hero = makeHero();
+    ASSERT_NE(hero, nullptr);
+    ASSERT_EQ(hero->getAttackPower(), (sAttackPower{30, 5}));
+    const sAttackPower atLevel2 = hero->getAddAttackPower(120, 15);
+    EXPECT_FLOAT_EQ(atLevel2._pPower, 45);
+    EXPECT_FLOAT_EQ(atLevel2._mPower, 7.5f);
+    UserData::_myHeroData.Remove(ePrefabs::Paladin);
+    const sAttackPower unsaved = hero->getAddAttackPower(120, 15);
+    EXPECT_FLOAT_EQ(unsaved._pPower, 40.5f);
+    EXPECT_FLOAT_EQ(unsaved._mPower, 6.75f);
+}
+
+}  // namespace
