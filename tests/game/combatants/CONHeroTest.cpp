@@ -16,7 +16,7 @@ protected:
 // A skill on a child wakes after the hero's creation hook; the hero finds it itself, so both
 // ends of the link hold from the first enable, wherever the skill sits.
 TEST_F(CONHeroTest, TheSkillAndTheHeroAreLinkedBothWaysOnTheObjectOrOnAChild) {
-    addHero(ePrefabs::Archer, "CONHero", false);
+    addHero(ePrefabs::Archer, "TestHero", false);
     startBattle();
     for (ePrefabs kind : {ePrefabs::Paladin, ePrefabs::Archer}) {
         CONHero* hero = makeHero(kind);

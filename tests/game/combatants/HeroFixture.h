@@ -11,6 +11,8 @@
 #include "combatants/MGHero.h"
 #include "core/registry/Environments.h"
 #include "core/saved/HeroData.h"
+#include "platform/anim/AnimationTypes.h"
+#include "platform/anim/SkeletonLibrary.h"
 #include "platform/engine/TypeRegistry.h"
 #include "tests/game/battle/BattleFixture.h"
 
@@ -34,8 +36,23 @@ protected:
     }
 };
 
-// The battle fixture with two owned heroes, Paladin (1500, summon cool 12.5) and Archer (1504,
-// summon cool 10), both carried by CONHero with a TestSkill on the child "Skill", Skill rows for
+// A hero kind for tests: its skill target is the nearest enemy within the skill range, and its
+// add-attack needs a target, as most kinds have them.
+class TestHero : public CONHero {
+public:
+    static void describe(platform::TypeBuilder<TestHero>& t) { t.base<CONHero>(); }
+
+    void findSkillTarget() override {
+        MGTeam& teams = *GameSceneClass::_gMGGame->_gTeamManager;
+        _mySkillTarget =
+            teams.findSingleTargetNear(_myOppoTeam, _mySkillDetectRange, getCenter(), _attackType);
+        if (_mySkillTarget) _skillTargetPos = _mySkillTarget->getCenter();
+    }
+    bool bAbleToAddAttack() override { return static_cast<bool>(_myTarget); }
+};
+
+// The battle fixture with two owned heroes at level 3, Paladin (1500, summon cool 12.5) and Archer
+// (1504, summon cool 10), both carried by TestHero with a TestSkill on the child "Skill", Skill rows for
 // both (Paladin: cool time 8, cost 3, damage 150; Archer: 5, 2, 120) and the character rows by kind
 // as the boot files them.
 class HeroFixture : public BattleFixture {
@@ -44,6 +61,10 @@ protected:
         BattleFixture::SetUp();
         CombatantsTypes::registerAll();
         platform::TypeRegistry::add<TestSkill>();
+        platform::TypeRegistry::add<TestHero>();
+        platform::registerAnimationTypes();
+        platform::SkeletonLibrary::add(
+            platform::SkeletonData::fromJson(platform::Json::parse(kSkeleton), "TestHero"));
         appendTablesFromText(kSkillRows);
         for (const GDECharacterGrowthData& row : DBLoader::characterGrowthDts()) {
             if (auto kind = EnumFromName<ePrefabs>(row.IndexName()))
@@ -61,20 +82,35 @@ protected:
         Environments::_maxWP = 10;
     }
 
-    // A hero template: CONHero on the root, a TestSkill on the child "Skill" (or on the root).
-    void addHero(ePrefabs kind, const std::string& heroType = "CONHero", bool skillOnChild = true) {
+    // A hero template: the hero type on the root with the skeleton "TestHero" on the child
+    // "SpriteObject", a TestSkill (add-attack after 3 attacks) on the child "Skill" or on the root.
+    void addHero(ePrefabs kind, const std::string& heroType = "TestHero", bool skillOnChild = true) {
         const std::string name = EnumName(kind);
         const std::string skill = R"({"type": "TestSkill", "fields": {"_atkTwoCount": 3}})";
-        std::string areas = kCharacterAreas;
-        if (skillOnChild) {
-            areas.insert(areas.rfind(']'), R"(, {"name": "Skill", "components": [)" + skill + "]}");
-        }
+        std::string children = kCharacterAreas;
+        std::string extra = R"(, {"name": "SpriteObject", "components": [{"type": "SkeletonAnimation",
+            "fields": {"skeleton": "TestHero"}}]})";
+        if (skillOnChild) extra += R"(, {"name": "Skill", "components": [)" + skill + "]}";
+        children.insert(children.rfind(']'), extra);
         addTemplate(kind, R"({"name": ")" + name + R"(", "components": [{"type": ")" + heroType +
                               R"(", "fields": {"_myKind": ")" + name + R"("}})" +
-                              (skillOnChild ? "" : ", " + skill) + R"(], "children": )" + areas + "}");
+                              (skillOnChild ? "" : ", " + skill) + R"(], "children": )" + children + "}");
     }
 
     MGHero& heroes() const { return *GameSceneClass::_gMGGame->_gHeroManager; }
+
+    // Two "Skill_Shoot" events in one skill animation, as some kinds have them.
+    static constexpr const char* kSkeleton = R"({"animations": {
+        "Idle": {"duration": 1}, "Move": {"duration": 1}, "Delay": {"duration": 1},
+        "DelayAfter": {"duration": 1}, "Stun": {"duration": 1}, "Damage": {"duration": 0.5},
+        "Attack": {"duration": 0.4, "events": [{"name": "Attack_Start", "time": 0.1},
+            {"name": "Attack_End", "time": 0.2}, {"name": "AniEnd_Attack", "time": 0.4}]},
+        "AttackAdd": {"duration": 0.4, "events": [{"name": "AniEnd_Attack", "time": 0.4}]},
+        "SkillReady": {"duration": 0.3, "events": [{"name": "AniEnd_Skill", "time": 0.1},
+            {"name": "AniEnd_SkillReady", "time": 0.3}]},
+        "Skill": {"duration": 0.5, "events": [{"name": "Skill_Shoot", "time": 0.1},
+            {"name": "Skill_Shoot", "time": 0.2}, {"name": "AniEnd_Skill", "time": 0.4}]},
+        "SkillOut": {"duration": 0.2}, "Death": {"duration": 0.5}}})";
 
     static constexpr const char* kSkillRows = R"({
         "SK_Paladin": {"_gdeSchema": "Skill", "IndexName": "Paladin", "CoolTime": 8, "Cost": 3, "Damage": 150},
