@@ -24,6 +24,10 @@ public:
         t.base<CONSkill>().routine("skill00", &TestSkill::skill00);
     }
     void activeSkill(int idx, bool) override { StartCoroutine(skillRoutineName(idx)); }
+    void EventToSkill(const platform::TrackEntry& entry, const platform::SkeletonEvent& e) override {
+        CONSkill::EventToSkill(entry, e);
+        shootSkill(e, "");
+    }
 
     int _strikes = 0;
 
