@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "battle/managers/GamePlayData.h"
+#include "battle/managers/MGStage.h"
 #include "battle_ui/UIHeroBtnBattle.h"
 #include "battle_ui/UIRootGame.h"
 #include "combatants/CONHero.h"
@@ -29,7 +31,10 @@ public:
         shootSkill(e, "");
     }
 
+    eHitType getSkillType() const override { return _skillType; }
+
     int _strikes = 0;
+    eHitType _skillType = eHitType::None;
 
 protected:
     platform::Routine skill00() {
@@ -55,6 +60,20 @@ public:
     bool bAbleToAddAttack() override { return static_cast<bool>(_myTarget); }
 };
 
+// A hero kind that patrols, as six kinds do: it starts out to the right.
+class TestPatrolHero : public TestHero {
+public:
+    static void describe(platform::TypeBuilder<TestPatrolHero>& t) {
+        t.base<TestHero>().routine("MoveState", &TestPatrolHero::patrolMoveState);
+    }
+
+protected:
+    void OnEnable() override {
+        TestHero::OnEnable();
+        _moveDir = eMoveDir::Right;
+    }
+};
+
 // The battle fixture with two owned heroes at level 3, Paladin (1500, summon cool 12.5) and Archer
 // (1504, summon cool 10), both carried by TestHero with a TestSkill on the child "Skill", Skill rows for
 // both (Paladin: cool time 8, cost 3, damage 150; Archer: 5, 2, 120) and the character rows by kind
@@ -66,6 +85,7 @@ protected:
         CombatantsTypes::registerAll();
         platform::TypeRegistry::add<TestSkill>();
         platform::TypeRegistry::add<TestHero>();
+        platform::TypeRegistry::add<TestPatrolHero>();
         platform::registerAnimationTypes();
         platform::SkeletonLibrary::add(
             platform::SkeletonData::fromJson(platform::Json::parse(kSkeleton), "TestHero"));
@@ -120,4 +140,83 @@ protected:
         "SK_Paladin": {"_gdeSchema": "Skill", "IndexName": "Paladin", "CoolTime": 8, "Cost": 3, "Damage": 150},
         "SK_Archer": {"_gdeSchema": "Skill", "IndexName": "Archer", "CoolTime": 5, "Cost": 2, "Damage": 120}
     })";
+};
+
+// A Paladin (cost 3, cool time 8) at x 0 standing in None with 5 WP, a slime at x 3 in its skill
+// range, and a battle screen with two buttons for Paladin (both SkillAble) and one for Archer.
+class HeroFieldFixture : public HeroFixture {
+public:
+    void SetUp() override {
+        HeroFixture::SetUp();
+        addCharacter(ePrefabs::SlimeGreen);
+        addHero(ePrefabs::Paladin, paladinType());
+        startBattle();
+        platform::GameObject& screen = engine.object("UIRootGame");
+        root = &screen.AddComponent<UIRootGame>();
+        for (ePrefabs kind : {ePrefabs::Paladin, ePrefabs::Paladin, ePrefabs::Archer}) {
+            platform::GameObject& button = engine.object("HeroButton", &screen.transform());
+            auto& battle = button.AddComponent<UIHeroBtnBattle>();
+            battle._myKind = kind;
+            battle._myStat = eHeroBtnState::SkillAble;
+            root->_myHeroButtons.push_back({button, kind, battle});
+        }
+        paladin = makeHero(ePrefabs::Paladin, 0);
+        ASSERT_NE(paladin, nullptr);
+        slime = spawnCharacter(ePrefabs::SlimeGreen, eTeam::Team2, 3);
+        step();
+        GamePlayData::_wpDic[eTeam::Team1] = 5;
+    }
+
+    // The hero type the Paladin's template carries.
+    virtual std::string paladinType() const { return "TestHero"; }
+
+    CONHero* makeHero(ePrefabs kind, float x) {
+        auto* hero = dynamic_cast<CONHero*>(heroes().createHeroInLobby(kind, 0));
+        if (!hero) return nullptr;
+        const platform::Vector3 at = hero->transform().position();
+        hero->setPosition(x, at.y, at.z);
+        hero->_mySkillDetectRange = 10;
+        return hero;
+    }
+    eHeroBtnState button(int slot) const { return root->_myHeroButtons[slot]._myButtonBattle->_myStat; }
+    bool logged(const std::string& text) const {
+        for (const std::string& line : log().lines())
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    }
+
+    // The frame of the first log line from index `from` on that holds the text; -1 when none.
+    long frameOf(const std::string& text, std::size_t from = 0) const {
+        const auto& lines = log().lines();
+        for (std::size_t i = from; i < lines.size(); ++i)
+            if (lines[i].find(text) != std::string::npos) return std::stol(lines[i]);
+        return -1;
+    }
+    int count(const std::string& text) const {
+        int n = 0;
+        for (const std::string& line : log().lines())
+            if (line.find(text) != std::string::npos) ++n;
+        return n;
+    }
+    std::string status(const std::string& change) const {
+        return "status " + paladin->logName() + " " + change;
+    }
+    long frame() const { return static_cast<long>(engine.core().time().frameCount()); }
+
+    // A character of a base kind standing as the team's base at x.
+    CONCharacter& placeBase(eTeam team, float x) {
+        const ePrefabs kind = team == eTeam::Team1 ? ePrefabs::BaseTest1 : ePrefabs::BaseTest2;
+        if (!Global::_prefabDic.contains(kind)) addCharacter(kind);
+        auto* base = dynamic_cast<CONCharacter*>(pool().createObj(kind, {x, -1, 0}));
+        GameSceneClass::_gMGGame->_gStageManager->_baseEn[static_cast<int>(team)] = base;
+        return *base;
+    }
+    static void moveTo(CONEntity& entity, float x) {
+        const platform::Vector3 at = entity.transform().position();
+        entity.setPosition(x, at.y, at.z);
+    }
+
+    UIRootGame* root = nullptr;
+    CONHero* paladin = nullptr;
+    CONCharacter* slime = nullptr;
 };

@@ -10,71 +10,9 @@
 
 namespace {
 
-// A Paladin (cost 3, cool time 8) at x 0 standing in None with 5 WP, a slime at x 3 in its skill
-// range, and a battle screen with two buttons for Paladin (both SkillAble) and one for Archer.
-class SkillGateFixture : public HeroFixture {
-public:
-    void SetUp() override {
-        HeroFixture::SetUp();
-        addCharacter(ePrefabs::SlimeGreen);
-        startBattle();
-        platform::GameObject& screen = engine.object("UIRootGame");
-        root = &screen.AddComponent<UIRootGame>();
-        for (ePrefabs kind : {ePrefabs::Paladin, ePrefabs::Paladin, ePrefabs::Archer}) {
-            platform::GameObject& button = engine.object("HeroButton", &screen.transform());
-            auto& battle = button.AddComponent<UIHeroBtnBattle>();
-            battle._myKind = kind;
-            battle._myStat = eHeroBtnState::SkillAble;
-            root->_myHeroButtons.push_back({button, kind, battle});
-        }
-        paladin = makeHero(ePrefabs::Paladin, 0);
-        ASSERT_NE(paladin, nullptr);
-        slime = spawnCharacter(ePrefabs::SlimeGreen, eTeam::Team2, 3);
-        step();
-        GamePlayData::_wpDic[eTeam::Team1] = 5;
-    }
-
-    CONHero* makeHero(ePrefabs kind, float x) {
-        auto* hero = dynamic_cast<CONHero*>(heroes().createHeroInLobby(kind, 0));
-        if (!hero) return nullptr;
-        const platform::Vector3 at = hero->transform().position();
-        hero->setPosition(x, at.y, at.z);
-        hero->_mySkillDetectRange = 10;
-        return hero;
-    }
-    eHeroBtnState button(int slot) const { return root->_myHeroButtons[slot]._myButtonBattle->_myStat; }
-    bool logged(const std::string& text) const {
-        for (const std::string& line : log().lines())
-            if (line.find(text) != std::string::npos) return true;
-        return false;
-    }
-
-    // The frame of the first log line from index `from` on that holds the text; -1 when none.
-    long frameOf(const std::string& text, std::size_t from = 0) const {
-        const auto& lines = log().lines();
-        for (std::size_t i = from; i < lines.size(); ++i)
-            if (lines[i].find(text) != std::string::npos) return std::stol(lines[i]);
-        return -1;
-    }
-    int count(const std::string& text) const {
-        int n = 0;
-        for (const std::string& line : log().lines())
-            if (line.find(text) != std::string::npos) ++n;
-        return n;
-    }
-    std::string status(const std::string& change) const {
-        return "status " + paladin->logName() + " " + change;
-    }
-    long frame() const { return static_cast<long>(engine.core().time().frameCount()); }
-
-    UIRootGame* root = nullptr;
-    CONHero* paladin = nullptr;
-    CONCharacter* slime = nullptr;
-};
-
 struct GateCase {
     const char* name;
-    std::function<void(SkillGateFixture&)> prepare;
+    std::function<void(HeroFieldFixture&)> prepare;
     // Which kind is pressed.
     ePrefabs pressed = ePrefabs::Paladin;
     // WP after the press; the status of the pressed hero; whether the first Paladin button was told.
@@ -83,52 +21,56 @@ struct GateCase {
     bool told = false;
 };
 
-class SkillGateTest : public SkillGateFixture, public testing::WithParamInterface<GateCase> {};
+void PrintTo(const GateCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SkillGateTest : public HeroFieldFixture, public testing::WithParamInterface<GateCase> {};
 
 void setStatus(CONHero& hero, eCharacterStatus status) {
     hero.setStatus(status);
 }
 
 const GateCase kGateCases[] = {
-    {"Unregistered", [](SkillGateFixture&) {}, ePrefabs::Archer},
-    {"SkillReady", [](SkillGateFixture& f) { setStatus(*f.paladin, eCharacterStatus::SkillReady); },
+    {"Unregistered", [](HeroFieldFixture&) {}, ePrefabs::Archer},
+    {"SkillReady", [](HeroFieldFixture& f) { setStatus(*f.paladin, eCharacterStatus::SkillReady); },
      ePrefabs::Paladin, 5, eCharacterStatus::SkillReady},
-    {"Skill", [](SkillGateFixture& f) { setStatus(*f.paladin, eCharacterStatus::Skill); }, ePrefabs::Paladin,
+    {"Skill", [](HeroFieldFixture& f) { setStatus(*f.paladin, eCharacterStatus::Skill); }, ePrefabs::Paladin,
      5, eCharacterStatus::Skill},
-    {"SkillOut", [](SkillGateFixture& f) { setStatus(*f.paladin, eCharacterStatus::SkillOut); },
+    {"SkillOut", [](HeroFieldFixture& f) { setStatus(*f.paladin, eCharacterStatus::SkillOut); },
      ePrefabs::Paladin, 5, eCharacterStatus::SkillOut},
-    {"Damage", [](SkillGateFixture& f) { setStatus(*f.paladin, eCharacterStatus::Damage); },
+    {"Damage", [](HeroFieldFixture& f) { setStatus(*f.paladin, eCharacterStatus::Damage); },
      ePrefabs::Paladin, 5, eCharacterStatus::Damage},
-    {"Stun", [](SkillGateFixture& f) { setStatus(*f.paladin, eCharacterStatus::Stun); }, ePrefabs::Paladin, 5,
+    {"Stun", [](HeroFieldFixture& f) { setStatus(*f.paladin, eCharacterStatus::Stun); }, ePrefabs::Paladin, 5,
      eCharacterStatus::Stun},
-    {"Catch", [](SkillGateFixture& f) { setStatus(*f.paladin, eCharacterStatus::Catch); }, ePrefabs::Paladin,
+    {"Catch", [](HeroFieldFixture& f) { setStatus(*f.paladin, eCharacterStatus::Catch); }, ePrefabs::Paladin,
      5, eCharacterStatus::Catch},
-    {"Death", [](SkillGateFixture& f) { setStatus(*f.paladin, eCharacterStatus::Death); }, ePrefabs::Paladin,
+    {"Death", [](HeroFieldFixture& f) { setStatus(*f.paladin, eCharacterStatus::Death); }, ePrefabs::Paladin,
      5, eCharacterStatus::Death},
     {"AnotherHeroInSkillReady",
-     [](SkillGateFixture& f) {
+     [](HeroFieldFixture& f) {
          CONHero* archer = f.makeHero(ePrefabs::Archer, 1);
          ASSERT_NE(archer, nullptr);
          setStatus(*archer, eCharacterStatus::SkillReady);
      }},
-    {"WpShortByAHundredth", [](SkillGateFixture&) { GamePlayData::_wpDic[eTeam::Team1] = 2.99f; },
+    {"WpShortByAHundredth", [](HeroFieldFixture&) { GamePlayData::_wpDic[eTeam::Team1] = 2.99f; },
      ePrefabs::Paladin, 2.99f},
-    {"ExactWp", [](SkillGateFixture&) { GamePlayData::_wpDic[eTeam::Team1] = 3; }, ePrefabs::Paladin, 0,
+    {"ExactWp", [](HeroFieldFixture&) { GamePlayData::_wpDic[eTeam::Team1] = 3; }, ePrefabs::Paladin, 0,
      eCharacterStatus::SkillReady, true},
-    {"NoTarget", [](SkillGateFixture& f) { f.slime->setActive(false); }},
-    {"CoolDownLeft", [](SkillGateFixture& f) { f.paladin->_myCONSkill->_curSkillCoolDown = 0.01f; }},
+    {"NoTarget", [](HeroFieldFixture& f) { f.slime->setActive(false); }},
+    {"CoolDownLeft", [](HeroFieldFixture& f) { f.paladin->_myCONSkill->_curSkillCoolDown = 0.01f; }},
     {"InactiveHeroInSkillReady",
-     [](SkillGateFixture& f) {
+     [](HeroFieldFixture& f) {
          CONHero* archer = f.makeHero(ePrefabs::Archer, 1);
          ASSERT_NE(archer, nullptr);
          setStatus(*archer, eCharacterStatus::SkillReady);
          archer->gameObject().SetActive(false);
      },
      ePrefabs::Paladin, 2, eCharacterStatus::SkillReady, true},
-    {"Accepted", [](SkillGateFixture&) {}, ePrefabs::Paladin, 2, eCharacterStatus::SkillReady, true},
+    {"Accepted", [](HeroFieldFixture&) {}, ePrefabs::Paladin, 2, eCharacterStatus::SkillReady, true},
     // A negative cost pays WP out; the next regeneration step clamps it.
     {"ItemCostAboveTableCost",
-     [](SkillGateFixture& f) { f.paladin->_myCharDt._myItemStat._itemSkillCost = 4; }, ePrefabs::Paladin, 6,
+     [](HeroFieldFixture& f) { f.paladin->_myCharDt._myItemStat._itemSkillCost = 4; }, ePrefabs::Paladin, 6,
      eCharacterStatus::SkillReady, true},
 };
 
@@ -157,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SkillGateTest, testing::ValuesIn(kGateCases),
                              return std::string(info.param.name);
                          });
 
-TEST_F(SkillGateFixture, ANegativeCostIsClampedByTheNextRegeneration) {
+TEST_F(HeroFieldFixture, ANegativeCostIsClampedByTheNextRegeneration) {
     paladin->_myCharDt._myItemStat._itemSkillCost = 4;
     GamePlayData::_wpDic[eTeam::Team1] = 9.5f;
     heroes().pushedHero(ePrefabs::Paladin, eTeam::Team1);
@@ -168,7 +110,7 @@ TEST_F(SkillGateFixture, ANegativeCostIsClampedByTheNextRegeneration) {
 }
 
 // The pressed hero itself is off the battlefield: nothing is paid and nothing locks.
-TEST_F(SkillGateFixture, AnInactiveRegisteredHeroCannotBePressedNorLockTheOthers) {
+TEST_F(HeroFieldFixture, AnInactiveRegisteredHeroCannotBePressedNorLockTheOthers) {
     paladin->gameObject().SetActive(false);
     heroes().pushedHero(ePrefabs::Paladin, eTeam::Team1);
     EXPECT_FLOAT_EQ(GamePlayData::_wpDic[eTeam::Team1], 5);
@@ -176,7 +118,7 @@ TEST_F(SkillGateFixture, AnInactiveRegisteredHeroCannotBePressedNorLockTheOthers
     EXPECT_FALSE(heroes().isSkillReadyHero(eTeam::Team1));
 }
 
-TEST_F(SkillGateFixture, AButtonClickPressesTheHeroOfItsSlot) {
+TEST_F(HeroFieldFixture, AButtonClickPressesTheHeroOfItsSlot) {
     root->btnClick(nullptr);
     root->btnClick(&engine.object("Elsewhere"));
     EXPECT_FLOAT_EQ(GamePlayData::_wpDic[eTeam::Team1], 5);
@@ -196,7 +138,11 @@ struct CycleCase {
     long toSkill, toShot, toSkillOut;
 };
 
-class SkillCycleTest : public SkillGateFixture, public testing::WithParamInterface<CycleCase> {};
+void PrintTo(const CycleCase& c, std::ostream* os) {
+    *os << "play speed " << c.playSpeed;
+}
+
+class SkillCycleTest : public HeroFieldFixture, public testing::WithParamInterface<CycleCase> {};
 
 // SkillReady carries an "AniEnd_Skill" before its end, which must change nothing; Skill carries
 // two "Skill_Shoot", of which only the first strikes.
@@ -235,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(Speeds, SkillCycleTest,
                          });
 
 // A catch cuts the cast off in SkillReady: no strike, no cool-down, and the WP stays paid.
-TEST_F(SkillGateFixture, ACatchInSkillReadyCutsTheCastOff) {
+TEST_F(HeroFieldFixture, ACatchInSkillReadyCutsTheCastOff) {
     heroes().pushedHero(ePrefabs::Paladin, eTeam::Team1);
     step(3);
     paladin->setStatus(eCharacterStatus::Catch);
@@ -250,7 +196,7 @@ TEST_F(SkillGateFixture, ACatchInSkillReadyCutsTheCastOff) {
 
 // An item cool-time bonus equal to the table's leaves no cool-down: the next press is accepted as
 // soon as the hero has left SkillOut.
-TEST_F(SkillGateFixture, AnItemCoolTimeEqualToTheTablesLetsTheHeroCastAgainAfterSkillOut) {
+TEST_F(HeroFieldFixture, AnItemCoolTimeEqualToTheTablesLetsTheHeroCastAgainAfterSkillOut) {
     paladin->_myCharDt._myItemStat._itemSkillCoolTime = 8;
     GamePlayData::_wpDic[eTeam::Team1] = 10;
     heroes().pushedHero(ePrefabs::Paladin, eTeam::Team1);
@@ -267,7 +213,7 @@ TEST_F(SkillGateFixture, AnItemCoolTimeEqualToTheTablesLetsTheHeroCastAgainAfter
 }
 
 // While one hero prepares its skill every other gate is closed; it opens when that hero casts.
-TEST_F(SkillGateFixture, TheGateOfOthersOpensWhenTheReadyHeroReachesSkill) {
+TEST_F(HeroFieldFixture, TheGateOfOthersOpensWhenTheReadyHeroReachesSkill) {
     CONHero* archer = makeHero(ePrefabs::Archer, 1);
     ASSERT_NE(archer, nullptr);
     step();
@@ -293,7 +239,7 @@ std::vector<std::string> entered(const std::vector<std::string>& lines, const st
 }
 
 // With _atkTwoCount 3 and a target always present: A A A AA A A A AA.
-TEST_F(SkillGateFixture, EveryThirdAttackIsFollowedByAnAddAttackWhileATargetIsThere) {
+TEST_F(HeroFieldFixture, EveryThirdAttackIsFollowedByAnAddAttackWhileATargetIsThere) {
     slime->_myCurHP = 1e6f;
     slime->setStatus(eCharacterStatus::Catch);  // holds it in place
     slime->_myVelocity = {};
@@ -312,7 +258,7 @@ TEST_F(SkillGateFixture, EveryThirdAttackIsFollowedByAnAddAttackWhileATargetIsTh
 
 // Without a target the kind refuses the add-attack: the count keeps rising and the next attack's
 // end tries again.
-TEST_F(SkillGateFixture, WithoutATargetTheAddAttackWaitsForTheNextAttacksEnd) {
+TEST_F(HeroFieldFixture, WithoutATargetTheAddAttackWaitsForTheNextAttacksEnd) {
     paladin->setStatus(eCharacterStatus::Attack);
     paladin->_atkCount = 3;
     paladin->clearTarget();
