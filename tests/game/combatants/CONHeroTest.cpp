@@ -142,3 +142,29 @@ TEST_F(CONHeroTest, TheAddAttackPowerGrowsWithTheSavedSecondSkillLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+// A template without a skill: the hero fights on, its gate stays closed and nothing is paid.
+TEST_F(CONHeroTest, AHeroWithoutASkillCannotCastAndFollowsEveryAttackWithDelayAfter) {
+    addTemplate(ePrefabs::Paladin, R"({"name": "Paladin", "components": [{"type": "TestHero",
+        "fields": {"_myKind": "Paladin"}}], "children": []})");
+    startBattle();
+    CONHero* hero = makeHero();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_FALSE(hero->_myCONSkill);
+    step();
+    GamePlayData::_wpDic[eTeam::Team1] = 5;
+    EXPECT_FALSE(hero->ableToUseSkill());
+    heroes().pushedHero(ePrefabs::Paladin, eTeam::Team1);
+    EXPECT_FLOAT_EQ(GamePlayData::_wpDic[eTeam::Team1], 5);
+    EXPECT_EQ(hero->getStatus(), eCharacterStatus::None);
+    EXPECT_FLOAT_EQ(hero->getSkillCoolTime(), 0);
+    EXPECT_FLOAT_EQ(heroes().getHeroSkillCoolRate(ePrefabs::Paladin, eTeam::Team1), 0);
+    hero->setStatus(eCharacterStatus::Attack);
+    hero->_atkCount = 10;
+    hero->afterAttack();
+    EXPECT_EQ(hero->getStatus(), eCharacterStatus::DelayAfter);
+}
+
+}  // namespace
