@@ -84,6 +84,7 @@ void BM_UiFramePaint(benchmark::State& state) {
         SceneRenderer::render(screen.engine.core(), painter);  // warms the glyph cache
         for (auto _ : state) SceneRenderer::render(screen.engine.core(), painter);
         state.counters["glyphs"] = static_cast<double>(painter.fonts().cachedGlyphs());
+        state.counters["kept"] = static_cast<double>(painter.keptShapes());
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
