@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/engine/HeadlessEngine.h"
-#include "platform/render/FontCache.h"
-#include "platform/render/Painter.h"
 #include "platform/render/SpriteLibrary.h"
+#include "platform/window/FontCache.h"
+#include "platform/window/Painter.h"
 
 using namespace platform;
 

@@ -1,4 +1,4 @@
-#include "platform/render/FontCache.h"
+#include "platform/window/FontCache.h"
 
 #include <spdlog/spdlog.h>
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/FrameCache.h"
+#include "platform/window/FrameCache.h"
 
 namespace platform {
 

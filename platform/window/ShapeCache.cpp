@@ -1,4 +1,4 @@
-#include "platform/render/ShapeCache.h"
+#include "platform/window/ShapeCache.h"
 
 #include <algorithm>
 

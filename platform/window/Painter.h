@@ -2,18 +2,20 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/render/DrawList.h"
-#include "platform/render/FontCache.h"
-#include "platform/render/FrameCache.h"
-#include "platform/render/ShapeCache.h"
-#include "platform/render/TextLayout.h"
+#include "platform/window/FontCache.h"
+#include "platform/window/FrameCache.h"
+#include "platform/window/ShapeCache.h"
+#include "platform/window/TextLayout.h"
 
 namespace platform {
 
+class Engine;
 class SpriteLibrary;
 
 // Paints a draw list with an SDL renderer: sprites from their art (greyed or filled as asked),
@@ -27,6 +29,8 @@ public:
 
     void clear(Color background);
     void paint(const DrawList& list);
+    // Clears and paints the engine's frame; the overlay adds items over everything.
+    void paintFrame(Engine& engine, const std::function<void(DrawList&)>& overlay = {});
     FontCache& fonts() { return fonts_; }
     std::size_t keptShapes() const { return shapes_.kept(); }
 

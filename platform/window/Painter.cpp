@@ -1,4 +1,4 @@
-#include "platform/render/Painter.h"
+#include "platform/window/Painter.h"
 
 #include <SDL_image.h>
 #include <spdlog/spdlog.h>
@@ -7,8 +7,9 @@
 #include <cmath>
 
 #include "platform/render/FillShape.h"
+#include "platform/render/SceneRenderer.h"
 #include "platform/render/SpriteLibrary.h"
-#include "platform/render/TextLayout.h"
+#include "platform/window/TextLayout.h"
 
 namespace platform {
 namespace {
@@ -84,6 +85,14 @@ void appendBytes(std::string& key, const T& value) {
 }
 
 }  // namespace
+
+void Painter::paintFrame(Engine& engine, const std::function<void(DrawList&)>& overlay) {
+    DrawList list;
+    SceneRenderer::buildDrawList(engine, list);
+    if (overlay) overlay(list);
+    clear(SceneRenderer::background(engine));
+    paint(list);
+}
 
 void Painter::setClip(const std::optional<Rect>& clip, SDL_Point shift) {
     if (!clip) {
