@@ -2,6 +2,7 @@
 
 #include "battle_ui/UIBuildTower.h"
 #include "battle_ui/UIEnergyPopup.h"
+#include "battle_ui/UIHeroBtnBattle.h"
 #include "battle_ui/UIRootGame.h"
 #include "battle_ui/UIRootTopBar.h"
 #include "battle_ui/UIShowCurrency.h"
@@ -11,6 +12,7 @@
 void BattleUiTypes::registerAll() {
     platform::TypeRegistry::add<UIShowCurrency>();
     platform::TypeRegistry::add<UIBuildTower>();
+    platform::TypeRegistry::add<UIHeroBtnBattle>();
     platform::TypeRegistry::add<UIRootGame>();
     platform::TypeRegistry::add<UIRootTopBar>();
     platform::TypeRegistry::add<UIStamina>();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "battle_ui/UIHeroSlotButton.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -13,6 +16,11 @@ public:
 
     platform::Ref<platform::GameObject> _resultObj;
     platform::Ref<platform::GameObject> _waveBarObj;
+    // One slot per deck hero, in deck order; the hero manager and the skills search it by kind.
+    std::vector<UIHeroSlotButton> _myHeroButtons;
+
+    // A hero button was pressed: its hero casts through the hero manager.
+    void btnClick(platform::GameObject* inGo);
 
 protected:
     void Awake() override;

@@ -3,6 +3,7 @@
 #include "battle/BattleTypes.h"
 #include "battle_ui/BattleUiTypes.h"
 #include "boot/BootTypes.h"
+#include "combatants/CombatantsTypes.h"
 #include "core/CoreTypes.h"
 #include "items/ItemsTypes.h"
 #include "lobby/LobbyTypes.h"
@@ -12,6 +13,7 @@ void GameTypes::registerAll() {
     CoreTypes::registerAll();
     BootTypes::registerAll();
     BattleTypes::registerAll();
+    CombatantsTypes::registerAll();
     LobbyTypes::registerAll();
     BattleUiTypes::registerAll();
     ItemsTypes::registerAll();

@@ -18,6 +18,8 @@
 #include "battle/overlap/UCCollider2D.h"
 #include "battle_ui/UIRootGame.h"
 #include "battle_ui/UIRootTopBar.h"
+#include "combatants/CONHero.h"
+#include "combatants/MGHero.h"
 #include "core/enums/EnumText.h"
 #include "core/registry/Environments.h"
 #include "core/registry/GameSceneClass.h"
@@ -759,6 +761,9 @@ Routine CONCharacter::DeathState() {
             if (_myVelocity.y <= 0 && transform().position().y <= _myGeneratedYPos) stop();
         }
         if (timer <= 0) {
+            if (auto* hero = dynamic_cast<CONHero*>(this);
+                hero && kindValue(*this) >= 1500 && GameSceneClass::_gMGGame)
+                GameSceneClass::_gMGGame->_gHeroManager->heroDead(*hero, _myTeam);
             setActive(false);
             co_return;
         }

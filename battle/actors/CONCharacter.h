@@ -182,6 +182,8 @@ protected:
     virtual platform::Routine SummonState();
     virtual platform::Routine CureState();
     virtual platform::Routine SkillOutState();
+    // The patrol walk, which the patrolling kinds register as their "MoveState".
+    platform::Routine patrolMoveState();
 
     // Velocity (0, 0, 0).
     void stop();

@@ -1,0 +1,10 @@
+#include "combatants/CombatantsTypes.h"
+
+#include "combatants/CONHero.h"
+#include "combatants/CONSkill.h"
+#include "platform/engine/TypeRegistry.h"
+
+void CombatantsTypes::registerAll() {
+    platform::TypeRegistry::add<CONHero>();
+    platform::TypeRegistry::add<CONSkill>();
+}
