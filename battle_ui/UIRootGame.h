@@ -19,6 +19,9 @@ public:
     // One slot per deck hero, in deck order; the hero manager and the skills search it by kind.
     std::vector<UIHeroSlotButton> _myHeroButtons;
 
+    // A hero button was pressed: its hero casts through the hero manager.
+    void btnClick(platform::GameObject* inGo);
+
 protected:
     void Awake() override;
 };
