@@ -1,4 +1,4 @@
-#include "platform/render/FontCache.h"
+#include "platform/window/FontCache.h"
 
 #include <spdlog/spdlog.h>
 
@@ -6,6 +6,28 @@
 #include <cstdlib>
 
 namespace platform {
+namespace {
+
+// The smallest rectangle holding every pixel of a rendered glyph that is not fully clear.
+SDL_Rect inkOf(SDL_Surface& s) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(&s, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return {0, 0, s.w, s.h};
+    int x0 = argb->w, y0 = argb->h, x1 = 0, y1 = 0;
+    SDL_LockSurface(argb);
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x) {
+            if ((row[x] >> 24) == 0) continue;
+            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x + 1), y1 = std::max(y1, y + 1);
+        }
+    }
+    SDL_UnlockSurface(argb);
+    SDL_FreeSurface(argb);
+    return x1 > x0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{};
+}
+
+}  // namespace
 
 std::filesystem::path FontCache::defaultFontPath() {
     if (const char* env = std::getenv("KORVANE_FONT"); env && *env) return env;
@@ -59,9 +81,8 @@ const FontCache::Glyph& FontCache::glyph(char32_t codepoint, int pixelSize) {
         if (TTF_GlyphMetrics32(f, codepoint, &minx, &maxx, &miny, &maxy, &advance) == 0) g.advance = advance;
         if (codepoint > U' ') {
             if (SDL_Surface* s = TTF_RenderGlyph32_Blended(f, codepoint, SDL_Color{255, 255, 255, 255})) {
-                g.texture = SDL_CreateTextureFromSurface(renderer_, s);
-                g.width = s->w;
-                g.height = s->h;
+                g.ink = inkOf(*s);
+                if (g.ink.w > 0) g.texture = SDL_CreateTextureFromSurface(renderer_, s);
                 if (g.texture) SDL_SetTextureBlendMode(g.texture, SDL_BLENDMODE_BLEND);
                 SDL_FreeSurface(s);
             }

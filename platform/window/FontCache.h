@@ -15,8 +15,8 @@ class FontCache {
 public:
     struct Glyph {
         SDL_Texture* texture = nullptr;  // nullptr for blanks
-        int width = 0;
-        int height = 0;
+        // The inked part of the glyph's cell: the clear rest blends to nothing, so only this is drawn.
+        SDL_Rect ink{};
         int advance = 0;
     };
 

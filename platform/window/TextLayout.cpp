@@ -1,9 +1,9 @@
-#include "platform/render/TextLayout.h"
+#include "platform/window/TextLayout.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/render/FontCache.h"
+#include "platform/window/FontCache.h"
 
 namespace platform {
 namespace {

@@ -1,16 +1,16 @@
-#include "platform/render/Window.h"
+#include "platform/window/Window.h"
 
 #include <string>
 
 #include <spdlog/spdlog.h>
 
 #include "platform/engine/Engine.h"
-#include "platform/render/FontCache.h"
-#include "platform/render/Painter.h"
 #include "platform/render/SceneRenderer.h"
-#include "platform/render/SdlInput.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/ui/Display.h"
+#include "platform/window/FontCache.h"
+#include "platform/window/Painter.h"
+#include "platform/window/SdlInput.h"
 
 namespace platform {
 
@@ -66,7 +66,7 @@ void Window::pump() {
 }
 
 void Window::draw() {
-    SceneRenderer::render(engine_, *painter_, overlay_);
+    painter_->paintFrame(engine_, overlay_);
     SDL_RenderPresent(renderer_);
 }
 

@@ -2,15 +2,20 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/render/DrawList.h"
-#include "platform/render/FontCache.h"
+#include "platform/window/FontCache.h"
+#include "platform/window/FrameCache.h"
+#include "platform/window/ShapeCache.h"
+#include "platform/window/TextLayout.h"
 
 namespace platform {
 
+class Engine;
 class SpriteLibrary;
 
 // Paints a draw list with an SDL renderer: sprites from their art (greyed or filled as asked),
@@ -24,7 +29,10 @@ public:
 
     void clear(Color background);
     void paint(const DrawList& list);
+    // Clears and paints the engine's frame; the overlay adds items over everything.
+    void paintFrame(Engine& engine, const std::function<void(DrawList&)>& overlay = {});
     FontCache& fonts() { return fonts_; }
+    std::size_t keptShapes() const { return shapes_.kept(); }
 
 private:
     struct Art {
@@ -33,19 +41,28 @@ private:
         int width = 0, height = 0;
     };
 
+    // A text's glyphs where they go, and their cached pictures.
+    struct LaidText {
+        std::vector<TextLayout::Placed> placed;
+        std::vector<const FontCache::Glyph*> glyphs;
+    };
+
+    const LaidText& layout(const TextDraw& t);
     void paintQuad(const QuadDraw& q);
-    void paintText(const TextDraw& t);
+    void paintPlaceholder(const QuadDraw& q, Color color);
+    // `shift` moves what is drawn by whole pixels (into a kept picture).
+    void paintText(const TextDraw& t, SDL_Point shift = {});
     void paintLabel(const std::string& label, const Rect& rect, Color background,
-                    const std::optional<Rect>& clip);
-    // A convex polygon or a fan around its first point, in screen pixels, with texture coordinates.
-    void fan(const std::vector<SDL_FPoint>& points, const std::vector<SDL_FPoint>& uv, Color color,
-             SDL_Texture* texture);
+                    const std::optional<Rect>& clip, SDL_Point shift = {});
     Art* art(const Sprite& sprite);
-    void setClip(const std::optional<Rect>& clip);
+    void setClip(const std::optional<Rect>& clip, SDL_Point shift = {});
 
     SDL_Renderer* renderer_;
     SpriteLibrary& sprites_;
     FontCache fonts_;
+    ShapeCache shapes_;
+    FrameCache<LaidText> texts_;
+    std::string shapeKey_, textKey_;
     std::unordered_map<std::string, Art> art_;
 };
 

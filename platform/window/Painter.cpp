@@ -1,4 +1,4 @@
-#include "platform/render/Painter.h"
+#include "platform/window/Painter.h"
 
 #include <SDL_image.h>
 #include <spdlog/spdlog.h>
@@ -7,8 +7,9 @@
 #include <cmath>
 
 #include "platform/render/FillShape.h"
+#include "platform/render/SceneRenderer.h"
 #include "platform/render/SpriteLibrary.h"
-#include "platform/render/TextLayout.h"
+#include "platform/window/TextLayout.h"
 
 namespace platform {
 namespace {
@@ -38,7 +39,7 @@ std::string labelOf(const std::string& spriteName) {
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer, SpriteLibrary& sprites, const std::filesystem::path& fontFile)
-    : renderer_(renderer), sprites_(sprites), fonts_(renderer, fontFile) {
+    : renderer_(renderer), sprites_(sprites), fonts_(renderer, fontFile), shapes_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -65,16 +66,42 @@ void Painter::paint(const DrawList& list) {
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    shapes_.endFrame();
+    texts_.endFrame();
 }
 
-void Painter::setClip(const std::optional<Rect>& clip) {
+namespace {
+
+// The whole pixels a clip rectangle keeps.
+SDL_Rect pixelsOf(const Rect& clip) {
+    int x0 = static_cast<int>(std::floor(clip.x)), y0 = static_cast<int>(std::floor(clip.y));
+    int x1 = static_cast<int>(std::ceil(clip.xMax())), y1 = static_cast<int>(std::ceil(clip.yMax()));
+    return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+}
+
+template <class T>
+void appendBytes(std::string& key, const T& value) {
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+}  // namespace
+
+void Painter::paintFrame(Engine& engine, const std::function<void(DrawList&)>& overlay) {
+    DrawList list;
+    SceneRenderer::buildDrawList(engine, list);
+    if (overlay) overlay(list);
+    clear(SceneRenderer::background(engine));
+    paint(list);
+}
+
+void Painter::setClip(const std::optional<Rect>& clip, SDL_Point shift) {
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
-    int x0 = static_cast<int>(std::floor(clip->x)), y0 = static_cast<int>(std::floor(clip->y));
-    int x1 = static_cast<int>(std::ceil(clip->xMax())), y1 = static_cast<int>(std::ceil(clip->yMax()));
-    SDL_Rect r{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+    SDL_Rect r = pixelsOf(*clip);
+    r.x += shift.x;
+    r.y += shift.y;
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
@@ -115,21 +142,6 @@ Painter::Art* Painter::art(const Sprite& sprite) {
     return stored.texture ? &stored : nullptr;
 }
 
-void Painter::fan(const std::vector<SDL_FPoint>& points, const std::vector<SDL_FPoint>& uv, Color color,
-                  SDL_Texture* texture) {
-    if (points.size() < 3) return;
-    std::vector<SDL_Vertex> vertices;
-    SDL_Color c = sdlColor(color);
-    for (std::size_t i = 0; i < points.size(); ++i)
-        vertices.push_back({points[i], c, uv.empty() ? SDL_FPoint{} : uv[i]});
-    std::vector<int> indices;
-    for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) {
-        indices.insert(indices.end(), {0, i, i + 1});
-    }
-    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
-}
-
 void Painter::paintQuad(const QuadDraw& q) {
     if (q.rect.width <= 0 || q.rect.height <= 0 || q.color.a <= 0) return;
     setClip(q.clip);
@@ -158,7 +170,7 @@ void Painter::paintQuad(const QuadDraw& q) {
             points.push_back(toScreen(u));
             uv.push_back(toTexture(u));
         }
-        fan(points, texture ? uv : std::vector<SDL_FPoint>{}, color, texture);
+        ShapeCache::drawFan(renderer_, points, texture ? uv : std::vector<SDL_FPoint>{}, c, texture);
     } else if (texture) {
         SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(texture, c.a);
@@ -166,25 +178,71 @@ void Painter::paintQuad(const QuadDraw& q) {
         int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
         SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     } else if (placeholder) {
-        float radius = std::min(12.0f, 0.2f * std::min(r.width, r.height));
-        std::vector<SDL_FPoint> points;
-        for (Vector2 p : FillShape::roundedRect(r.width, r.height, radius)) {
-            points.push_back({r.x + p.x, r.y + r.height - p.y});
-        }
-        fan(points, {}, color, nullptr);
+        paintPlaceholder(q, color);
+        return;
     } else {
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_FRect dst{r.x, r.y, r.width, r.height};
         SDL_RenderFillRectF(renderer_, &dst);
     }
-    if (placeholder && (!q.fill || q.fill->amount >= 1)) {
+    if (placeholder && q.fill && q.fill->amount >= 1) {
         paintLabel(labelOf(q.sprite.name()), r, color, q.clip);
         setClip(q.clip);
     }
 }
 
+void Painter::paintPlaceholder(const QuadDraw& q, Color color) {
+    const Rect& r = q.rect;
+    const SDL_Color c = sdlColor(color);
+    const std::string label = labelOf(q.sprite.name());
+    auto outline = [&] {
+        const float radius = std::min(12.0f, 0.2f * std::min(r.width, r.height));
+        std::vector<SDL_FPoint> points;
+        for (Vector2 p : FillShape::roundedRect(r.width, r.height, radius)) {
+            points.push_back({r.x + p.x, r.y + r.height - p.y});
+        }
+        return points;
+    };
+    auto recipe = [&] {
+        ShapeCache::Recipe made;
+        std::vector<SDL_FPoint> points = outline();
+        // Everything drawn: the whole pixels the renderer cuts the vertices to, and the label's clip.
+        const SDL_Rect labelArea = pixelsOf(r);
+        int x0 = labelArea.x, y0 = labelArea.y, x1 = x0 + labelArea.w, y1 = y0 + labelArea.h;
+        for (SDL_FPoint& p : points) {
+            p = {static_cast<float>(static_cast<int>(p.x)), static_cast<float>(static_cast<int>(p.y))};
+            x0 = std::min(x0, static_cast<int>(p.x)), y0 = std::min(y0, static_cast<int>(p.y));
+            x1 = std::max(x1, static_cast<int>(p.x)), y1 = std::max(y1, static_cast<int>(p.y));
+        }
+        made.bounds = {x0, y0, x1 - x0, y1 - y0};
+        // Moved by whole pixels after the cut, so the kept shape has the same pixels.
+        made.shape = [this, points, c](SDL_Point shift) {
+            std::vector<SDL_FPoint> moved;
+            for (SDL_FPoint p : points) {
+                moved.push_back({p.x + static_cast<float>(shift.x), p.y + static_cast<float>(shift.y)});
+            }
+            ShapeCache::drawFan(renderer_, moved, {}, c, nullptr);
+        };
+        made.label = [this, label, r, color](SDL_Point shift) {
+            paintLabel(label, r, color, std::nullopt, shift);
+        };
+        return made;
+    };
+    shapeKey_.clear();
+    for (float v : {r.x, r.y, r.width, r.height}) appendBytes(shapeKey_, v);
+    appendBytes(shapeKey_, c);
+    shapeKey_ += label;
+    // Only an opaque shape is kept: where the cut vertices make fan triangles overlap, a translucent
+    // one blends twice.
+    const ShapeCache::Kept kept = c.a == 255 ? shapes_.paint(shapeKey_, recipe) : ShapeCache::Kept::None;
+    if (kept == ShapeCache::Kept::ShapeAndLabel) return;
+    if (kept == ShapeCache::Kept::None) ShapeCache::drawFan(renderer_, outline(), {}, c, nullptr);
+    paintLabel(label, r, color, q.clip);
+    setClip(q.clip);
+}
+
 void Painter::paintLabel(const std::string& label, const Rect& rect, Color background,
-                         const std::optional<Rect>& clip) {
+                         const std::optional<Rect>& clip, SDL_Point shift) {
     if (rect.width < 24 || rect.height < 14 || label.empty()) return;
     TextDraw t;
     t.rect = {rect.x + 3, rect.y + 2, rect.width - 6, rect.height - 4};
@@ -194,23 +252,48 @@ void Painter::paintLabel(const std::string& label, const Rect& rect, Color backg
     t.fontSize = std::clamp(static_cast<int>(rect.height * 0.22f), 10, 16);
     t.alignment = TextAnchor::MiddleCenter;
     t.clip = clip ? clip->Intersect(rect) : rect;
-    paintText(t);
+    paintText(t, shift);
 }
 
-void Painter::paintText(const TextDraw& t) {
+const Painter::LaidText& Painter::layout(const TextDraw& t) {
+    // Everything the layout reads.
+    textKey_.clear();
+    for (float v : {t.rect.x, t.rect.y, t.rect.width, t.rect.height, t.scale, t.lineSpacing})
+        appendBytes(textKey_, v);
+    for (int v : {t.fontSize, t.minSize, t.maxSize, static_cast<int>(t.alignment)}) appendBytes(textKey_, v);
+    for (bool v : {t.bestFit, t.wrap, t.truncate}) appendBytes(textKey_, v);
+    for (const TextRun& run : t.runs) {
+        appendBytes(textKey_, run.color);
+        appendBytes(textKey_, run.size);
+        appendBytes(textKey_, run.text.size());
+        textKey_ += run.text;
+    }
+    auto [laid, fresh] = texts_.use(textKey_);
+    if (fresh) {
+        laid.placed = TextLayout::layout(t, fonts_).glyphs;
+        for (const TextLayout::Placed& p : laid.placed)
+            laid.glyphs.push_back(&fonts_.glyph(p.codepoint, p.pixelSize));
+    }
+    return laid;
+}
+
+void Painter::paintText(const TextDraw& t, SDL_Point shift) {
     if (t.runs.empty() || t.rect.width <= 0) return;
-    setClip(t.clip);
-    TextLayout::Result laid = TextLayout::layout(t, fonts_);
+    setClip(t.clip, shift);
+    const LaidText& laid = layout(t);
     auto blit = [&](float dx, float dy, const Color* only) {
-        for (const TextLayout::Placed& p : laid.glyphs) {
-            const FontCache::Glyph& g = fonts_.glyph(p.codepoint, p.pixelSize);
+        for (std::size_t i = 0; i < laid.placed.size(); ++i) {
+            const TextLayout::Placed& p = laid.placed[i];
+            const FontCache::Glyph& g = *laid.glyphs[i];
             if (!g.texture) continue;
             Color color = only ? Color{only->r, only->g, only->b, only->a * p.color.a} : p.color;
             SDL_Color c = sdlColor(color);
             SDL_SetTextureColorMod(g.texture, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(g.texture, c.a);
-            SDL_FRect dst{p.x + dx, p.y + dy, static_cast<float>(g.width), static_cast<float>(g.height)};
-            SDL_RenderCopyF(renderer_, g.texture, nullptr, &dst);
+            SDL_FRect dst{p.x + dx + static_cast<float>(shift.x + g.ink.x),
+                          p.y + dy + static_cast<float>(shift.y + g.ink.y), static_cast<float>(g.ink.w),
+                          static_cast<float>(g.ink.h)};
+            SDL_RenderCopyF(renderer_, g.texture, &g.ink, &dst);
         }
     };
     if (t.outline) {

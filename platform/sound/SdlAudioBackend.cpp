@@ -1,4 +1,4 @@
-#include "platform/audio/SdlAudioBackend.h"
+#include "platform/sound/SdlAudioBackend.h"
 
 #include <algorithm>
 #include <cstring>

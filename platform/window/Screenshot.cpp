@@ -1,14 +1,14 @@
-#include "platform/render/Screenshot.h"
+#include "platform/window/Screenshot.h"
 
 #include <SDL_image.h>
 #include <spdlog/spdlog.h>
 
 #include "platform/engine/Engine.h"
-#include "platform/render/FontCache.h"
-#include "platform/render/Painter.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/ui/Display.h"
+#include "platform/window/FontCache.h"
+#include "platform/window/Painter.h"
 
 namespace platform {
 
@@ -28,7 +28,7 @@ Screenshot::Surface Screenshot::render(Engine& engine) {
     }
     {
         Painter painter(renderer, engine.service<SpriteLibrary>(), FontCache::defaultFontPath());
-        SceneRenderer::render(engine, painter);
+        painter.paintFrame(engine);
         SDL_RenderPresent(renderer);
     }
     SDL_DestroyRenderer(renderer);

@@ -1,4 +1,4 @@
-#include "platform/render/SdlInput.h"
+#include "platform/window/SdlInput.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/ui/Display.h"
