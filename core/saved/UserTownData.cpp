@@ -126,7 +126,10 @@ void UserTownData::Init() {
 int UserTownData::GetUpgradeCnt(const std::string& name) {
     const int32_t* stored = _upgradeData.Find(name);
     if (stored == nullptr) {
-        SetUpgradeCnt(name, 0);
+        // A line never bought reads 0 whether it is stored or not: storing it is no upgrade, so
+        // nobody is told (the castle side would otherwise level up or add minions mid-build).
+        _upgradeData.Set(name, 0);
+        PlayerPrefEx::setDic("_upgradeData", _upgradeData);
         return 0;
     }
     const int level = *stored;

@@ -36,8 +36,8 @@ public:
     // 10, places the workers and recomputes the WP maximum.
     static void Init();
 
-    // The line's level. A line read for the first time is stored at 0 (its effects run); a
-    // forge line above 10 is first set back to 10.
+    // The line's level. A line read for the first time is stored at 0, telling nobody; a forge
+    // line above 10 is first set back to 10.
     static int GetUpgradeCnt(const std::string& name);
     // Stores the level and saves the lines, then tells whoever shows or uses that line: the WP
     // maximum follows the mana-max line at once, the rest hear it through notices().

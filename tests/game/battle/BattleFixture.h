@@ -17,6 +17,7 @@
 #include "battle/managers/MGTeam.h"
 #include "battle/overlap/MGUCCollider2D.h"
 #include "battle_ui/BattleUiTypes.h"
+#include "combatants/CombatantsTypes.h"
 #include "core/enums/EnumText.h"
 #include "core/registry/GameSceneClass.h"
 #include "core/registry/Global.h"
@@ -24,6 +25,7 @@
 #include "core/saved/UserData.h"
 #include "core/saved/UserStageData.h"
 #include "core/tables/DBLoader.h"
+#include "platform/anim/AnimationTypes.h"
 #include "platform/engine/EventLog.h"
 #include "platform/engine/HeadlessEngine.h"
 #include "platform/engine/Json.h"
@@ -68,9 +70,11 @@ class BattleFixture : public PlayerStateFixture {
 protected:
     void SetUp() override {
         PlayerStateFixture::SetUp();
+        platform::registerAnimationTypes();
         platform::RenderTypes::registerAll();
         platform::UiTypes::registerAll();
         BattleTypes::registerAll();
+        CombatantsTypes::registerAll();
         BattleUiTypes::registerAll();
         appendTablesFromText(kBattleTables);
         DBLoader::setPrefabDic(platform::Resources::LoadAll<platform::Template>("Prefabs/Game"));

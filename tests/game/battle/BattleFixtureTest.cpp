@@ -93,7 +93,9 @@ TEST_F(BattleFixtureTest, SoundsAndServerRequestsAreLogged) {
     engine.core().sendPause(false);
     std::vector<std::string> texts;
     for (const std::string& line : log().lines()) {
-        if (line.find(" save ") == std::string::npos) texts.push_back(line.substr(line.find(' ') + 1));
+        // Entering the lobby also builds the castle side, which logs its own channels.
+        const std::string text = line.substr(line.find(' ') + 1);
+        if (text.starts_with("sound ") || text.starts_with("request ")) texts.push_back(text);
     }
     EXPECT_EQ(texts, (std::vector<std::string>{"sound effect_wood1 0.7000", "request check_auth dropped",
                                                "request check_retention dropped"}));

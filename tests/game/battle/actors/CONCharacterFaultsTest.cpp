@@ -10,7 +10,15 @@ namespace {
 
 using S = eCharacterStatus;
 
-class CONCharacterFaultsTest : public StatusFixture {};
+class CONCharacterFaultsTest : public StatusFixture {
+protected:
+    // No wall bowmen: the target checks counted are the test's own units'.
+    BattleSetup setup() const override {
+        BattleSetup battle;
+        battle.minionLevel = 0;
+        return battle;
+    }
+};
 
 // While monsters attack the castle a player's unit searches on; every found target used to start
 // one more check routine. One watches the current target per character, and one that a kill-all

@@ -219,11 +219,23 @@ TEST_F(MGTeamTest, EquipmentRefreshRereadsRangesAndHitsOfThePlayersSide) {
     hero->_attackRange = 0;
     hero->_hitData->_hitMaxCount = 0;
     slime->_attackRange = 0;
+    // Each member of the player's side draws its detect range in list order; the castle side is
+    // listed before the hero.
     platform::RandomStream expected = engine.core().random();
+    float heroRange = 0;
+    for (const Ref<CONEntity>& member : teams()._charListTeamArray[0]) {
+        const auto* character = dynamic_cast<const CONCharacter*>(member.get());
+        if (!character) continue;
+        const MyCharacterData& sheet = character->_myCharDt;
+        const float drawn = expected.range(sheet.getRange(), sheet.getRangeEnd());
+        if (character == hero) heroRange = drawn;
+    }
     teams().InitMyTeamItemData();
     EXPECT_FLOAT_EQ(hero->_attackRange, 1.2f);
     EXPECT_EQ(hero->_hitData->_hitMaxCount, 2);
-    EXPECT_FLOAT_EQ(hero->_detectRange, expected.range(3.0f, 6.0f));
+    EXPECT_FLOAT_EQ(hero->_detectRange, heroRange);
+    EXPECT_GE(heroRange, 3.0f);
+    EXPECT_LE(heroRange, 6.0f);
     EXPECT_EQ(slime->_attackRange, 0);
 }
 

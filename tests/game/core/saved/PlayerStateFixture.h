@@ -23,7 +23,7 @@ protected:
         "bldg_storage": {"_gdeSchema": "Bldg", "Index": 5, "IndexName": "bldg_storage", "UpgradeVal": 250.7},
         "bldg_lab": {"_gdeSchema": "Bldg", "Index": 6, "IndexName": "bldg_lab", "Time": 77},
         "bldg_manatree": {"_gdeSchema": "Bldg", "Index": 7, "IndexName": "bldg_manatree"},
-        "Extra": {"_gdeSchema": "ExtraValue", "MonGroupStart": 4, "StorageCnt": 1000},
+        "Extra": {"_gdeSchema": "ExtraValue", "MonGroupStart": 4, "StorageCnt": 1000, "GateEnhanceVal": 0.25},
         "Reward": {"_gdeSchema": "Reward", "UpgradeVal": [0.5, 4.0], "ReturnAdsCnt": 3, "StorageAdsCnt": 2},
         "EtcStage": {"_gdeSchema": "EtcStage", "BaseStamina": 30, "TimeStamina": 600},
         "EtcValues": {"_gdeSchema": "EtcValues", "BoxStorageCnt": 20, "BoxUpCnt": 10, "RimitList": [30, 60, 90],

@@ -1,0 +1,158 @@
+// The stage driver's set-up of a full castle side (two bases and the decoration, 9 bowmen, 5
+// footmen, 2 bomb men, 2 catapults, 6 towers, 5 heroes) from the shipped tables, with unit templates
+// of the bench's own, the pool holding every instance already: the whole construction, and a
+// rebuild of the side in place by initSubStage.
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <spdlog/spdlog.h>
+
+#include "battle/actors/CONEntity.h"
+#include "battle/managers/MGGame.h"
+#include "battle/managers/MGStage.h"
+#include "battle/managers/MGTeam.h"
+#include "boot/GameTypes.h"
+#include "core/registry/GameSceneClass.h"
+#include "core/registry/Global.h"
+#include "core/saved/HeroData.h"
+#include "core/saved/TowerData.h"
+#include "core/saved/UserData.h"
+#include "core/saved/UserTownData.h"
+#include "core/tables/DBLoader.h"
+#include "online/MGNetwork.h"
+#include "platform/engine/HeadlessEngine.h"
+#include "platform/engine/Json.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Template.h"
+#include "platform/runtime/PlatformRuntime.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/tables/TableReader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kAreas = R"([
+    {"name": "AttackCollider", "active": false, "components": [{"type": "UCCollider2D",
+        "fields": {"_colName": "AttackCollider", "_colPos": [0.5, 0.5], "_colSize": [1, 1]}}]},
+    {"name": "BeHitCollider", "components": [{"type": "UCCollider2D",
+        "fields": {"_colName": "BeHitCollider", "_colPos": [0, 0.5], "_colSize": [0.8, 1]}}]}])";
+
+constexpr ePrefabs kTowers[] = {ePrefabs::RedCannon1,   ePrefabs::RedMeteor1,   ePrefabs::BlueFrost1,
+                                ePrefabs::BlueBalista1, ePrefabs::YellowStorm1, ePrefabs::YellowLightning1};
+constexpr ePrefabs kHeroes[] = {ePrefabs::Paladin, ePrefabs::Warrior, ePrefabs::Monk, ePrefabs::Priest,
+                                ePrefabs::Archer};
+
+// The lobby's battlefield with a saved state that fills every slot of the castle side.
+class Field {
+public:
+    Field() {
+        spdlog::set_level(spdlog::level::err);
+        store_ = fs::temp_directory_path() / ("korvane-bench-castle-" + std::to_string(::getpid()));
+        fs::remove_all(store_);
+        platform::store::PlayerPrefs::Open(store_);
+        platform::PlatformRuntime::install(engine.core());
+        GameTypes::registerAll();
+        platform::TableReader reader(engine.core().assetsRoot());
+        MGNetwork().LoadTables(reader);
+        DBLoader::setPrefabDic(platform::Resources::LoadAll<platform::Template>("Prefabs/Game"));
+        for (ePrefabs kind : {ePrefabs::MinionHumanSword, ePrefabs::MinionHumanBow, ePrefabs::MinionHumanBomb,
+                              ePrefabs::MinionCatapult}) {
+            addUnit(kind, "CONCharacter");
+        }
+        for (ePrefabs kind : kTowers) {
+            addUnit(kind, "CONCharacter");
+            TowerData tower(kind);
+            tower._bOwned = true;
+            tower._myLv = 10;
+            UserData::_myTowerData.Set(kind, tower);
+            UserData::_myTowerDeckList.Add(kind);
+        }
+        for (ePrefabs kind : kHeroes) {
+            addUnit(kind, "CONHero");
+            HeroData hero(kind);
+            hero._bOwned = true;
+            hero._myLv = 10;
+            UserData::_myHeroData.Set(kind, hero);
+            UserData::_myHeroDeckList.Add(kind);
+        }
+        for (MinionData* record : {&UserData::_BowManData, &UserData::_FootManData, &UserData::_BombManData,
+                                   &UserData::_CatapultData}) {
+            record->lv = 9;
+        }
+        for (const char* line : {"bldg_barrack_01", "bldg_barrack_02", "bldg_barrack_03"}) {
+            UserTownData::SetUpgradeCnt(line, 1);
+        }
+        Global::_prefabDic.at(ePrefabs::PoolManager)->instantiate(engine.core());
+        Global::_prefabDic.at(ePrefabs::GameManager)->instantiate(engine.core());
+    }
+    ~Field() {
+        platform::store::PlayerPrefs::Close();
+        fs::remove_all(store_);
+    }
+
+    MGGame& game() const { return *GameSceneClass::_gMGGame; }
+    MGStage& stage() const { return *game()._gStageManager; }
+
+    // Frees the whole castle side, so that the pool holds every instance for the next build.
+    void freeSide() const {
+        std::vector<platform::Ref<CONEntity>> members = game()._gTeamManager->_charListTeamArray[0];
+        for (const auto& member : members) {
+            if (member && member->isActive()) member->setActive(false);
+        }
+    }
+    // Frees the heroes only: a rebuild makes them again and keeps the rest of the side to free.
+    void freeHeroes() const {
+        for (const auto& slot : stage()._equipHeroEn) {
+            if (CONEntity* hero = MGStage::live(slot)) hero->setActive(false);
+        }
+    }
+
+    platform::HeadlessEngine engine{
+        .seed = 1, .frameRate = 50, .assets = std::string(KORVANE_SOURCE_DIR) + "/assets"};
+
+private:
+    void addUnit(ePrefabs kind, const std::string& type) {
+        const std::string name = EnumName(kind);
+        const std::string json = R"({"name": ")" + name + R"(", "components": [{"type": ")" + type +
+                                 R"(", "fields": {"_myKind": ")" + name + R"("}}], "children": )" + kAreas +
+                                 "}";
+        Global::_prefabDic[kind] =
+            engine.core().resources().compileTemplate(platform::Json::parse(json), "bench", "Bench/" + name);
+    }
+
+    fs::path store_;
+};
+
+void BM_BuildCastleSide(benchmark::State& state) {
+    Field field;
+    std::unique_ptr<MGStage>& driver = field.game()._gStageManager;
+    for (auto _ : state) {
+        state.PauseTiming();
+        field.freeSide();
+        driver.reset();
+        state.ResumeTiming();
+        driver = std::make_unique<MGStage>();
+    }
+    state.counters["units"] = static_cast<double>(field.game()._gTeamManager->_charListTeamArray[0].size());
+}
+BENCHMARK(BM_BuildCastleSide)->Unit(benchmark::kMillisecond);
+
+void BM_RebuildByInitSubStage(benchmark::State& state) {
+    Field field;
+    for (auto _ : state) {
+        state.PauseTiming();
+        field.freeHeroes();
+        state.ResumeTiming();
+        field.stage().initSubStage();
+    }
+    state.counters["units"] = static_cast<double>(field.game()._gTeamManager->_charListTeamArray[0].size());
+}
+BENCHMARK(BM_RebuildByInitSubStage)->Unit(benchmark::kMillisecond);
+
+}  // namespace
