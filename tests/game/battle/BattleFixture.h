@@ -24,6 +24,7 @@
 #include "core/saved/UserData.h"
 #include "core/saved/UserStageData.h"
 #include "core/tables/DBLoader.h"
+#include "platform/anim/AnimationTypes.h"
 #include "platform/engine/EventLog.h"
 #include "platform/engine/HeadlessEngine.h"
 #include "platform/engine/Json.h"
@@ -69,6 +70,7 @@ protected:
     void SetUp() override {
         PlayerStateFixture::SetUp();
         platform::RenderTypes::registerAll();
+        platform::registerAnimationTypes();
         platform::UiTypes::registerAll();
         BattleTypes::registerAll();
         BattleUiTypes::registerAll();
