@@ -36,12 +36,7 @@ ePrefabs CONArrow::debrisOf(ePrefabs kind) const {
 
 bool CONArrow::beginShot(const Vector3& targetVec, eTeam inTeam, const std::shared_ptr<BaseHitData>& inData) {
     CONProjectile::shoot(targetVec, inTeam, inData, ePrefabs::None);
-    if (!acceptRecord(inData)) return false;
-    _hitData = inData;
-    setTeam(inTeam);
-    _myTargetPos = targetVec;
-    switchAttackAreaOn();
-    return true;
+    return launch(targetVec, inTeam, inData, _hitData);
 }
 
 void CONArrow::shoot(const Vector3& targetVec, eTeam inTeam, const std::shared_ptr<BaseHitData>& inData,

@@ -27,11 +27,7 @@ bool CONBomb::throwAt(const Vector3& targetVec, eTeam inTeam, const std::shared_
                       float launchPower, float factor, float horizontalSpeed, bool recordCentre) {
     if (recordCentre) CONProjectile::shoot(targetVec, inTeam, inData, ePrefabs::None);
     startSpin(_rotSpeed, _myAngle, _rotAcSpeed);
-    if (!acceptRecord(inData)) return false;
-    _realData = inData;
-    setTeam(inTeam);
-    _myTargetPos = targetVec;
-    switchAttackAreaOn();
+    if (!launch(targetVec, inTeam, inData, _realData)) return false;
     const float centerX = getCenter().x;
     _shootYvelocity = Global::getYvel(targetVec.x, centerX, launchPower);
     _shootYvelocity *= factor;

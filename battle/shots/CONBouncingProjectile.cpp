@@ -26,11 +26,7 @@ void CONBouncingProjectile::shoot(const platform::Vector3& targetVec, eTeam inTe
                                   const std::shared_ptr<BaseHitData>& inData, ePrefabs inEff) {
     CONProjectile::shoot(targetVec, inTeam, inData, inEff);
     startSpin(_rotSpeed, _myAngle, _rotAcSpeed);
-    if (!acceptRecord(inData)) return;
-    _hitData = inData;
-    setTeam(inTeam);
-    _myTargetPos = targetVec;
-    switchAttackAreaOn();
+    if (!launch(targetVec, inTeam, inData, _hitData)) return;
     const float centerX = getCenter().x;
     _shootYvelocity = Global::getYvel(targetVec.x, centerX, kThrowSpeed);
     _myVelocity = {shotSign(targetVec.x) * kThrowSpeed, _shootYvelocity, 0};

@@ -51,6 +51,7 @@ void CONDirectFire::shoot(const Vector3& targetVec, eTeam inTeam, const std::sha
         _myTargetLv = eTargetLevel::All;
     }
     setTeam(inTeam);
+    if (!isActive()) return;
     _myTargetPos = targetVec;
     switchAttackAreaOn();
     const float s = shotSign(targetVec.x);
@@ -65,6 +66,7 @@ void CONDirectFire::rotateShoot(const Vector3& targetVec, eTeam inTeam,
     if (!beginShot(targetVec, inTeam, inData, inEff)) return;
     _bRotate = true;
     setTeam(inTeam);
+    if (!isActive()) return;
     _myTargetPos = targetVec;
     switchAttackAreaOn();
     startSpin(_rotSpeed, _myAngle, _rotAcSpeed);

@@ -60,6 +60,17 @@ bool CONProjectile::acceptRecord(const std::shared_ptr<BaseHitData>& inData) {
     return false;
 }
 
+bool CONProjectile::launch(const Vector3& targetVec, eTeam inTeam, const std::shared_ptr<BaseHitData>& inData,
+                           std::shared_ptr<BaseHitData>& keep) {
+    if (!acceptRecord(inData)) return false;
+    keep = inData;
+    setTeam(inTeam);
+    _myTargetPos = targetVec;
+    switchAttackAreaOn();
+    // Joining the team polls at once: a victim already inside may have used the shot up.
+    return isActive();
+}
+
 void CONProjectile::retireAtMaxHit() {
     if (isActive() && _myHitCurCount >= getMaxHit()) retire("hits");
 }

@@ -49,6 +49,11 @@ protected:
     // A shot without a record is logged and retires, striking nothing: false then. Gives the
     // projectile its log id on its first shot.
     bool acceptRecord(const std::shared_ptr<BaseHitData>& inData);
+    // The common start of a flight: the record accepted into `keep`, the team joined (its attack
+    // area, which rests on, bound and polling), the aim kept and the attack area on. False when the
+    // shot has no record, or when a victim inside the area at once has used it up.
+    bool launch(const platform::Vector3& targetVec, eTeam inTeam, const std::shared_ptr<BaseHitData>& inData,
+                std::shared_ptr<BaseHitData>& keep);
     // Retires once the hit counter has reached the record's maximum.
     void retireAtMaxHit();
     // -1 when the x lies left of the projectile's centre, +1 otherwise.
