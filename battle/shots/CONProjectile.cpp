@@ -6,7 +6,6 @@
 #include "battle/managers/MGPool.h"
 #include "battle/shots/CONWAatk.h"
 #include "core/registry/GameSceneClass.h"
-#include "core/registry/Global.h"
 #include "platform/engine/EventLog.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
@@ -14,6 +13,12 @@
 #include "platform/engine/Transform.h"
 
 using platform::Vector3;
+
+namespace {
+
+int shotIdNumber = 0;
+
+}  // namespace
 
 void CONProjectile::describe(platform::TypeBuilder<CONProjectile>& t) {
     t.base<CONEntity>();
@@ -53,7 +58,8 @@ std::shared_ptr<BaseHitData> CONProjectile::getHitData() {
 }
 
 bool CONProjectile::acceptRecord(const std::shared_ptr<BaseHitData>& inData) {
-    if (_myId == 0) _myId = Global::_entityIdNumber++;
+    // Shots number themselves apart from the team members, whose numbering stays as it is.
+    if (_myId == 0) _myId = ++shotIdNumber;
     if (inData) return true;
     spdlog::warn("{} was shot without a hit record; it retires", logName());
     retire("norecord");
