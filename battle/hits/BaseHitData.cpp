@@ -8,3 +8,11 @@ void BaseHitData::initData() {
     _hitMaxCount = 1;
     _nextData._nextType = eNextHit::None;
 }
+
+void BaseHitData::dupeData(const BaseHitData& inData) {
+    _hitType = inData._hitType;
+    _attackPower = inData._attackPower;
+    _healPower = inData._healPower;
+    _hitMaxCount = inData._hitMaxCount;
+    _nextData = inData._nextData;
+}

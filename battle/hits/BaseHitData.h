@@ -18,6 +18,9 @@ public:
     // Normal, no tint, no power, no heal, one victim, no follow-up. The chained record and its time
     // are left as they are.
     void initData();
+    // Copies type, both powers, heal, maximum hits and the whole follow-up from `inData`; the tint
+    // and a subclass's own fields stay as they are.
+    void dupeData(const BaseHitData& inData);
 
     eHitType _hitType = eHitType::Normal;
     eHitColor _hitColor = eHitColor::None;

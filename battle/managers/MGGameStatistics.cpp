@@ -11,6 +11,11 @@ MGGameStatistics& MGGameStatistics::instance() {
 void MGGameStatistics::initData() {
     _nowWpCount = 0;
     _userTeamKillCount = 0;
+    _msgQueue.clear();
+}
+
+void MGGameStatistics::sendMessage(const sGSD& message) {
+    _msgQueue.push_back(message);
 }
 
 void MGGameStatistics::Awake() {

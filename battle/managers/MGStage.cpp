@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "battle/actors/CONEntity.h"
 #include "core/registry/Environments.h"
 #include "core/registry/GameSceneClass.h"
 #include "core/registry/Global.h"
@@ -43,4 +44,9 @@ void MGStage::checkWinTeam() {}
 
 void MGStage::startWave() {
     spdlog::warn("startWave: battles cannot be started yet");
+}
+
+CONEntity* MGStage::getBaseEntity(eTeam team) const {
+    if (team != eTeam::Team1 && team != eTeam::Team2) return nullptr;
+    return _baseEn[static_cast<std::size_t>(team)].get();
 }
