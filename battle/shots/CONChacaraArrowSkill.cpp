@@ -2,7 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "battle/hits/BaseHitData.h"
+#include "battle/hits/CatchData.h"
 #include "battle/managers/MGPool.h"
 #include "core/registry/GameSceneClass.h"
 #include "platform/anim/SkeletonAnimation.h"
@@ -65,7 +65,8 @@ void CONChacaraArrowSkill::Update() {
     _tempLifeTime -= platform::Time::deltaTime();
 }
 
-float CONChacaraArrowSkill::catchTime(const BaseHitData&) const {
+float CONChacaraArrowSkill::catchTime(const BaseHitData& data) const {
+    if (const auto* hold = dynamic_cast<const CatchData*>(&data)) return hold->_catchTime;
     spdlog::warn("{}: the record is not a catch; the vine shows for no time", logName());
     return 0;
 }

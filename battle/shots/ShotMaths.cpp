@@ -2,6 +2,12 @@
 
 #include <cmath>
 
+#include "battle/actors/CONEntity.h"
+#include "battle/managers/MGGame.h"
+#include "battle/managers/MGStage.h"
+#include "core/registry/GameSceneClass.h"
+#include "platform/engine/Transform.h"
+
 ShotMaths::ArrowBand ShotMaths::arrowBand(float distance, float targetY, float nearSpeed,
                                           float nearestSpeed) {
     const bool high = targetY > 5.0f;
@@ -11,7 +17,10 @@ ShotMaths::ArrowBand ShotMaths::arrowBand(float distance, float targetY, float n
 }
 
 float ShotMaths::castleX() {
-    return 0.0f;
+    const MGGame* game = GameSceneClass::_gMGGame.get();
+    const CONEntity* castle =
+        game && game->_gStageManager ? game->_gStageManager->getBaseEntity(eTeam::Team1) : nullptr;
+    return castle ? castle->transform().position().x : 0.0f;
 }
 
 float ShotMaths::headingDegrees(const platform::Vector3& velocity) {
