@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 #include <spdlog/spdlog.h>
 
+#include "battle/actors/CONCharacter.h"
 #include "battle/hits/BaseHitData.h"
 #include "battle/managers/MGGame.h"
 #include "battle/managers/MGPool.h"
@@ -55,7 +56,7 @@ public:
         platform::TableReader reader(engine.core().assetsRoot());
         MGNetwork().LoadTables(reader);
         DBLoader::setPrefabDic(platform::Resources::LoadAll<platform::Template>("Prefabs/Game"));
-        // Plain entities with a BeHit area stand in for the fighters: the shots' cost is the subject.
+        // Characters without a status machine stand still and take the (powerless) blows.
         for (const char* kind : {"SlimeGreen", "MinionHumanSword"}) addTarget(kind);
         Global::_prefabDic.at(ePrefabs::PoolManager)->instantiate(engine.core());
         Global::_prefabDic.at(ePrefabs::GameManager)->instantiate(engine.core());
@@ -113,7 +114,7 @@ public:
 
 private:
     void addTarget(const std::string& name) {
-        const std::string json = R"({"name": ")" + name + R"(", "components": [{"type": "CONEntity",
+        const std::string json = R"({"name": ")" + name + R"(", "components": [{"type": "CONCharacter",
             "fields": {"_myKind": ")" +
                                  name + R"("}}], "children": )" + kBeHitArea + "}";
         const auto kind = static_cast<ePrefabs>(DBLoader::GetCharacterBasicData(name)->Index());

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/managers/MGStage.h"
 #include "battle/shots/CONArcherArrow.h"
 #include "battle/shots/CONBrokenArrow.h"
 #include "battle/shots/CONSkeletonArrow.h"
@@ -17,7 +18,17 @@ namespace {
 
 using platform::Vector3;
 
-class ArrowTest : public ShotFixture {};
+class ArrowTest : public ShotFixture {
+protected:
+    // A castle at x -12 as the player's base.
+    void placeCastle() {
+        addTemplate(ePrefabs::BaseTest1, entityJson("BaseTest1"));
+        CONEntity* castle = pool().createObj(ePrefabs::BaseTest1, {-12, 1, 1});
+        ASSERT_NE(castle, nullptr);
+        GameSceneClass::_gMGGame->_gStageManager->_baseEn[0] = castle;
+        ASSERT_FLOAT_EQ(ShotMaths::castleX(), -12);
+    }
+};
 
 // The speed band by the aim's distance from the castle and its height: the factors move the aimed x
 // itself, the sign comes from the aim before them, and the upward speed uses the band's speed alone.
@@ -31,6 +42,7 @@ TEST_F(ArrowTest, SpeedBandsByDistanceFromTheCastleAndHeight) {
         {3, 6, 10, 5, 2.5f, 1},   {8, 3, 25, 25, 0.8f, 1.1f},  {3, 3, 15, 15, 1, 1.1f * 1.3f},
         {11, 5, 30, 30, 1, 0.7f}, {5, 5.01f, 20, 10, 1.5f, 1},
     };
+    placeCastle();
     const float castle = ShotMaths::castleX();
     for (const Case& c : cases) {
         for (const ePrefabs kind : {ePrefabs::Minion_Bow_Arrow, ePrefabs::NewburyArrow}) {
