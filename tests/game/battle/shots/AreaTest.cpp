@@ -4,6 +4,7 @@
 #include "battle/shots/CONEffect.h"
 #include "battle/shots/CONWAatk.h"
 #include "battle/shots/CONWideHeal.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "tests/game/battle/shots/ShotFixture.h"
 
 namespace {
@@ -152,6 +153,23 @@ TEST_F(AreaTest, EffectLifetimesFollowTheirKinds) {
         EXPECT_FLOAT_EQ(effect->_curLifeTime, c.lifeTime) << EnumName(c.kind);
         EXPECT_TRUE(runUntilRetired(*effect, c.lifeTime + 0.05));
     }
+}
+
+// A skeleton under "EffRoot" starts its first animation one frame after the effect shows, once.
+TEST_F(AreaTest, AnEffectStartsItsSkeletonOneFrameLater) {
+    addTemplate(ePrefabs::Fx_Thunder,
+                R"({"name": "Fx_Thunder", "active": false, "components": [{"type": "CONEffect",
+        "fields": {"_myKind": "Fx_Thunder", "_lifeTime": 0.5}}], "children": [{"name": "EffRoot",
+        "components": [{"type": "SkeletonAnimation", "fields": {"skeleton": "ChacaraSkill_VineUL"}}]}]})");
+    platform::GameObject& made = Global::GetPrefab(ePrefabs::Fx_Thunder)->instantiate(engine.core());
+    auto* effect = made.GetComponent<CONEffect>();
+    ASSERT_NE(effect, nullptr);
+    made.SetActive(true);
+    ASSERT_TRUE(effect->_mySkelAni);
+    EXPECT_EQ(effect->_mySkelAni->currentAnimation(), "");
+    step();
+    EXPECT_EQ(effect->_mySkelAni->currentAnimation(), "ChacaraSkill_VineUL");
+    EXPECT_FLOAT_EQ(effect->_curLifeTime, 0.48f);
 }
 
 }  // namespace
