@@ -58,8 +58,7 @@ std::shared_ptr<BaseHitData> CONProjectile::getHitData() {
 }
 
 bool CONProjectile::acceptRecord(const std::shared_ptr<BaseHitData>& inData) {
-    // Shots number themselves apart from the team members, whose numbering stays as it is.
-    if (_myId == 0) _myId = ++shotIdNumber;
+    takeLogId();
     if (inData) return true;
     spdlog::warn("{} was shot without a hit record; it retires", logName());
     retire("norecord");
@@ -89,7 +88,13 @@ void CONProjectile::switchAttackAreaOn() {
     if (_attackColliderObj && !_attackColliderObj->activeSelf()) _attackColliderObj->SetActive(true);
 }
 
+void CONProjectile::takeLogId() {
+    // Shots number themselves apart from the team members, whose numbering stays as it is.
+    if (_myId == 0) _myId = ++shotIdNumber;
+}
+
 void CONProjectile::logShot(const Vector3& to) {
+    takeLogId();
     if (!platform::EventLog::recording()) return;
     const CONEntity* shooter = _myShooter.get();
     platform::EventLog::record("shot", "{} by {} to ({:.4f}, {:.4f})", logName(),

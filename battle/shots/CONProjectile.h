@@ -46,8 +46,7 @@ protected:
     void Awake() override;
     void OnEnable() override;
 
-    // A shot without a record is logged and retires, striking nothing: false then. Gives the
-    // projectile its log id on its first shot.
+    // A shot without a record is logged and retires, striking nothing: false then.
     bool acceptRecord(const std::shared_ptr<BaseHitData>& inData);
     // The common start of a flight: the record accepted into `keep`, the team joined (its attack
     // area, which rests on, bound and polling), the aim kept and the attack area on. False when the
@@ -61,6 +60,8 @@ protected:
     void switchAttackAreaOn();
     // The event log's shot line, to the point given.
     void logShot(const platform::Vector3& to);
+    // The projectile's number in the log, given on its first shot.
+    void takeLogId();
     // Gives the projectile back to the pool with the reason in the event log: "landed", "hits",
     // "edge" or "time".
     void retire(std::string_view reason) { retire(*this, reason); }

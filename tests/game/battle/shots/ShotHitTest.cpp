@@ -1,4 +1,5 @@
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -278,6 +279,37 @@ TEST_F(ShotHitTest, TheVineStrikesNothingAndLivesForTheCatchTime) {
     vine->shoot({0, 1, 1}, eTeam::Team1, record(), ePrefabs::None);
     EXPECT_FLOAT_EQ(vine->_tempLifeTime, 0);
     EXPECT_TRUE(runUntilRetired(*vine, 0.05));
+}
+
+// The event log names the shot, its shooter and its aim, each burst and each retirement with its reason.
+TEST_F(ShotHitTest, TheLogTellsShotsBurstsAndRetirements) {
+    CONCharacter* shooter = victim(ePrefabs::SlimeGreen, eTeam::Team1, {-4, 1, 1});
+    CONCharacter* base = victim(ePrefabs::BaseTest1, eTeam::Team2, {3, 1, 1});
+    auto* stone = take<CONCatapuItBomb>(ePrefabs::Minion_Bomb, inside(*base));
+    ASSERT_NE(stone, nullptr);
+    log().clear();
+    stone->setShooter(*shooter).shoot({6, 1.5f, 1}, eTeam::Team1, record(5, 1), ePrefabs::None);
+    const Vector3 at = inside(*base);
+    std::vector<std::string> shotLines;
+    for (const std::string& line : log().lines()) {
+        for (const char* channel : {" shot ", " burst ", " retire "})
+            if (line.find(channel) != std::string::npos) shotLines.push_back(line.substr(line.find(' ') + 1));
+    }
+    const std::string area = pool()._poolListDic[ePrefabs::WideAreaAtk].front()->logName();
+    const std::vector<std::string> expected = {
+        fmt::format("burst {} at ({:.4f}, {:.4f})", stone->logName(), at.x, at.y),
+        fmt::format("shot {} by {} to ({:.4f}, {:.4f})", area, stone->logName(), at.x, at.y),
+        fmt::format("retire {} hits", stone->logName()),
+    };
+    EXPECT_EQ(shotLines, expected);
+    EXPECT_FLOAT_EQ(1000 - base->_myCurHP, 5);
+    log().clear();
+    auto* arrow = take<CONArrow>(ePrefabs::Minion_Bow_Arrow, {-4, 6, 1});
+    arrow->setShooter(*shooter).shoot({-1, 6, 1}, eTeam::Team1, record(), ePrefabs::None);
+    ASSERT_FALSE(log().lines().empty());
+    EXPECT_NE(
+        log().lines().back().find(fmt::format("shot {} by {} to (", arrow->logName(), shooter->logName())),
+        std::string::npos);
 }
 
 }  // namespace
