@@ -195,5 +195,10 @@ private:
     // Waits one frame, requests the status and hands over.
     platform::Routine oneFrameThen(eCharacterStatus next);
     platform::Routine skillStatus(eCharacterStatus status);
+    // Stands still while the status lasts, asking for `then` once `seconds` have run out; on
+    // leaving, searches, and walks when it has no target.
+    platform::Routine pause(eCharacterStatus status, float seconds, eCharacterStatus then);
+    // An attack or add-attack: the animation events do the work.
+    platform::Routine swing(eCharacterStatus status);
     void freeStunMark();
 };

@@ -11,6 +11,8 @@
 #include "battle/hits/StunHitData.h"
 #include "battle/overlap/MGUCCollider2D.h"
 #include "battle/overlap/UCCollider2D.h"
+#include "platform/anim/SkeletonData.h"
+#include "platform/anim/SkeletonLibrary.h"
 #include "platform/engine/Time.h"
 #include "tests/game/battle/actors/StatusFixture.h"
 
@@ -236,6 +238,52 @@ TEST_F(CONCharacterFastBlowsTest, AtThreeTimesTheBoxOpenedAndClosedInOneAdvanceS
     const std::vector<std::string> changes = channel("status");
     EXPECT_NE(std::find(changes.begin(), changes.end(), sword->logName() + " Attack>DelayAfter"),
               changes.end());
+}
+
+}  // namespace
+
+namespace {
+
+// A kind with an add-attack: it counts what the add-attack's events ask of it.
+class CONAdder : public CONProbe {
+public:
+    static void describe(platform::TypeBuilder<CONAdder>& t) { t.base<CONProbe>(); }
+    void attackAddMelee(bool on) override { (on ? opened : closed) += 1; }
+    void attackAddRange() override { ++added; }
+    int opened = 0, closed = 0, added = 0;
+};
+
+TEST_F(CONCharacterBlowsTest, AnAddAttacksEventsGoToTheAddAttackAndItsEndToDelayAfter) {
+    platform::TypeRegistry::add<CONAdder>();
+    platform::SkeletonLibrary::add(platform::SkeletonData::fromJson(platform::Json::parse(R"({"animations": {
+        "Idle": {"duration": 1}, "Move": {"duration": 1},
+        "AttackAdd": {"duration": 0.5, "events": [{"name": "Attack_Start", "time": 0.1},
+            {"name": "Attack_End", "time": 0.2}, {"name": "Attack_Shoot", "time": 0.3},
+            {"name": "AniEnd_Attack", "time": 0.5}]}}})"),
+                                                                    "ProbeAdd"));
+    std::string json = probe::probeJson("SlimeThief", "ProbeAdd", kCharacterAreas);
+    json.replace(json.find("CONProbe"), 8, "CONAdder");
+    addTemplate(ePrefabs::SlimeThief, json);
+    auto* adder = dynamic_cast<CONAdder*>(spawn(ePrefabs::SlimeThief, eTeam::Team2, 5));
+    CONProbe* target = spawnProbe(ePrefabs::SlimeGreen, eTeam::Team1, 4);
+    ASSERT_NE(adder, nullptr);
+    step();
+    adder->_atkCount = 4;
+    adder->_targetPos = {7, 8, 9};
+    adder->_myTarget = target;
+    log().clear();
+    enter(*adder, S::AttackAdd);
+    EXPECT_EQ(adder->_atkCount, 0);
+    EXPECT_EQ(adder->_myAnimation->currentAnimation(), "AttackAdd");
+    ASSERT_TRUE(runUntil([&] { return adder->getStatus() != S::AttackAdd; }, 1));
+    EXPECT_EQ(adder->opened, 1);
+    EXPECT_EQ(adder->closed, 1);
+    EXPECT_EQ(adder->added, 1);
+    // The add-attack's shot does not refresh the aim, and the normal attack's shot is not taken.
+    EXPECT_EQ(adder->_targetPos, (platform::Vector3{7, 8, 9}));
+    EXPECT_EQ(adder->_shots, 0);
+    EXPECT_EQ(channel("status").front(), adder->logName() + " Move>AttackAdd");
+    EXPECT_EQ(channel("status").at(1), adder->logName() + " AttackAdd>DelayAfter");
 }
 
 }  // namespace

@@ -323,6 +323,8 @@ TEST_F(CONCharacterRoutinesTest, ASkillStatusClearsTheShotAndHoldsUntilChanged) 
     // Without an Fx_Skill template the pool logs it and the routine goes on.
     enter(*paladin, S::SkillReady);
     EXPECT_EQ(paladin->_myVelocity, (platform::Vector3{0, 0, 0}));
+    // The probe's skeleton has no "SkillReady": the walk goes on playing.
+    EXPECT_EQ(paladin->_myAnimation->currentAnimation(), "Move");
     paladin->_bSkillShot = true;
     enter(*paladin, S::Skill);
     EXPECT_FALSE(paladin->_bSkillShot);
@@ -351,6 +353,69 @@ TEST_F(CONCharacterRoutinesTest, AMonsterKilledDuringDamageDiesAtItsNextWalkWith
     EXPECT_FLOAT_EQ(slime->_deathAwayRate, 0.4f);
     // The walk switched the BeHit area back on before its death check switched it off.
     EXPECT_FALSE(slime->_beHitColliderObj->activeSelf());
+}
+
+struct PatrolCase {
+    eMoveDir dir;
+    float x;
+    eMoveDir turnedTo;
+    S status;
+};
+
+// The patrol turns near the castle and far from it, and each turn passes through Idle.
+TEST_F(CONCharacterRoutinesTest, APatrolTurnsAtThreeAndAHalfAndAtTwentyFromTheCastle) {
+    const PatrolCase cases[] = {
+        {eMoveDir::Left, -4.6f, eMoveDir::Right, S::Idle},
+        {eMoveDir::Left, -4.4f, eMoveDir::Left, S::Move},
+        {eMoveDir::Right, 12.1f, eMoveDir::Left, S::Idle},
+        {eMoveDir::Right, 11.9f, eMoveDir::Right, S::Move},
+        {eMoveDir::Center, -20, eMoveDir::Center, S::Move},
+    };
+    placeCastle(-8);
+    CONProbe* sword = spawnProbe(ePrefabs::MinionHumanSword, eTeam::Team1, 0);
+    step();
+    for (const PatrolCase& c : cases) {
+        SCOPED_TRACE(c.x);
+        sword->setStatus(S::Move);
+        sword->_moveDir = c.dir;
+        sword->transform().setPosition({c.x, -1, 0});
+        sword->checkCurMoveDir();
+        EXPECT_EQ(sword->_moveDir, c.turnedTo);
+        EXPECT_EQ(sword->getStatus(), c.status);
+    }
+    // No turn while waiting.
+    sword->setStatus(S::Wait);
+    sword->_moveDir = eMoveDir::Left;
+    sword->checkCurMoveDir();
+    EXPECT_EQ(sword->_moveDir, eMoveDir::Left);
+    // The patrol's speed follows its direction.
+    const float speed = sword->_myCharDt.getMoveSpeed();
+    sword->_moveDir = eMoveDir::Left;
+    sword->setMoveSpeedByDir();
+    EXPECT_EQ(sword->_myVelocity, (platform::Vector3{-speed, 0, 0}));
+    sword->_moveDir = eMoveDir::Center;
+    sword->_myVelocity = {0, 3, 0};
+    sword->setMoveSpeedByDir();
+    EXPECT_EQ(sword->_myVelocity, (platform::Vector3{0, 3, 0}));
+}
+
+TEST_F(CONCharacterRoutinesTest, ANearTargetSearchAttacksWithinOneAndAHalfRangesElseLooksFiveRangesWide) {
+    CONProbe* sword = spawnProbe(ePrefabs::MinionHumanSword, eTeam::Team1, 0);
+    CONProbe* slime = spawnProbe(ePrefabs::SlimeGreen, eTeam::Team2, 4);
+    park({sword, slime});
+    sword->transform().setPosition({0, -1, 0});
+    slime->transform().setPosition({4, -1, 0});
+    sword->setStatus(S::Move);
+    // Nothing targeted: the wide search finds the slime at 4, within five attack ranges.
+    sword->startNearTargetSearch();
+    EXPECT_EQ(sword->_myTarget.get(), slime);
+    EXPECT_EQ(sword->_moveDir, eMoveDir::Right);
+    EXPECT_EQ(sword->getStatus(), S::Move);
+    EXPECT_FALSE(sword->_targetCheckCR.running());
+    slime->transform().setPosition({1.4f, -1, 0});
+    sword->startNearTargetSearch();
+    EXPECT_FLOAT_EQ(sword->tDistanceInMove, 1.4f);
+    EXPECT_EQ(sword->getStatus(), S::Delay);
 }
 
 }  // namespace
