@@ -18,13 +18,10 @@
 
 #include "boot/GameTypes.h"
 #include "platform/Version.h"
-#include "platform/audio/AudioMixer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/HeadlessDriver.h"
-#include "platform/engine/RealTimeDriver.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/render/Screenshot.h"
-#include "platform/render/Window.h"
+#include "platform/render/Frontend.h"
 #include "platform/runtime/PlatformRuntime.h"
 #include "platform/services/LocalNotifications.h"
 #include "platform/settings/Settings.h"
@@ -117,25 +114,33 @@ int runScreenshot(platform::Engine& engine, const AppOptions& o) {
     limits.frames = o.framesGiven ? o.frames : 1;
     if (o.secondsGiven) limits = {std::nullopt, o.seconds};
     platform::HeadlessDriver::run(engine, limits);
-    if (!platform::Screenshot::save(engine, o.screenshot)) return 1;
+    std::string error;
+    platform::Frontend* frontend = platform::Frontend::load(error);
+    if (!frontend) {
+        std::cerr << "korvane: no screenshot without the frontend module: " << error << "\n";
+        return 1;
+    }
+    if (!frontend->saveScreenshot(engine, o.screenshot)) return 1;
     spdlog::info("frame {} written to {}", engine.time().frameCount(), o.screenshot);
     return 0;
 }
 
 // The window: 1280 x 720, resizable, in real time until it is closed or a limit is reached.
 int runWindow(platform::Engine& engine, const AppOptions& o) {
-    platform::Window window(engine, {});
-    if (!window.ok()) {
-        std::cerr << "korvane: no window can be opened here; run with --headless or --screenshot FILE.png\n";
+    std::string error;
+    platform::Frontend* frontend = platform::Frontend::load(error);
+    if (!frontend) {
+        std::cerr << "korvane: no window without the frontend module: " << error << "\n";
         return 2;
     }
-    // The sound device when there is one; otherwise the silent recorder stays.
-    engine.service<platform::AudioMixer>().useSdlBackend();
     platform::RealTimeDriver::Limits limits;
     if (o.framesGiven) limits.frames = o.frames;
     if (o.secondsGiven) limits.seconds = o.seconds;
-    platform::RealTimeDriver::run(engine, limits);
-    return 0;
+    const int status = frontend->runWindow(engine, limits);
+    if (status == 2) {
+        std::cerr << "korvane: no window can be opened here; run with --headless or --screenshot FILE.png\n";
+    }
+    return status;
 }
 
 }  // namespace

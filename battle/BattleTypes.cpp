@@ -13,6 +13,23 @@
 #include "battle/managers/MGPool.h"
 #include "battle/managers/MGTouch.h"
 #include "battle/overlap/UCCollider2D.h"
+#include "battle/shots/CONArcherArrow.h"
+#include "battle/shots/CONArrow.h"
+#include "battle/shots/CONBomb.h"
+#include "battle/shots/CONBouncingProjectile.h"
+#include "battle/shots/CONBrokenArrow.h"
+#include "battle/shots/CONCatapuItBomb.h"
+#include "battle/shots/CONChacaraArrowSkill.h"
+#include "battle/shots/CONDirectFire.h"
+#include "battle/shots/CONEffect.h"
+#include "battle/shots/CONHeroGrenade.h"
+#include "battle/shots/CONHumanBomb.h"
+#include "battle/shots/CONHumanCatapuItBomb.h"
+#include "battle/shots/CONProjectile.h"
+#include "battle/shots/CONSkeletonArrow.h"
+#include "battle/shots/CONThrowingBomb.h"
+#include "battle/shots/CONWAatk.h"
+#include "battle/shots/CONWideHeal.h"
 #include "platform/engine/TypeRegistry.h"
 
 void BattleTypes::registerAll() {
@@ -29,4 +46,21 @@ void BattleTypes::registerAll() {
     platform::TypeRegistry::add<MonGetItem>();
     platform::TypeRegistry::add<CONSkillCC>();
     platform::TypeRegistry::add<UCCollider2D>();
+    platform::TypeRegistry::add<CONProjectile>();
+    platform::TypeRegistry::add<CONArrow>();
+    platform::TypeRegistry::add<CONArcherArrow>();
+    platform::TypeRegistry::add<CONSkeletonArrow>();
+    platform::TypeRegistry::add<CONBrokenArrow>();
+    platform::TypeRegistry::add<CONChacaraArrowSkill>();
+    platform::TypeRegistry::add<CONBouncingProjectile>();
+    platform::TypeRegistry::add<CONDirectFire>();
+    platform::TypeRegistry::add<CONWAatk>();
+    platform::TypeRegistry::add<CONWideHeal>();
+    platform::TypeRegistry::add<CONEffect>();
+    platform::TypeRegistry::add<CONBomb>();
+    platform::TypeRegistry::add<CONCatapuItBomb>();
+    platform::TypeRegistry::add<CONThrowingBomb>();
+    platform::TypeRegistry::add<CONHumanBomb>();
+    platform::TypeRegistry::add<CONHumanCatapuItBomb>();
+    platform::TypeRegistry::add<CONHeroGrenade>();
 }

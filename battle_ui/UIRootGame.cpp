@@ -1,5 +1,7 @@
 #include "battle_ui/UIRootGame.h"
 
+#include "battle/managers/MGGame.h"
+#include "combatants/MGHero.h"
 #include "core/registry/GameSceneClass.h"
 #include "core/registry/Global.h"
 #include "core/saved/UserItemData.h"
@@ -10,7 +12,9 @@
 #include "platform/ui/Text.h"
 
 void UIRootGame::describe(platform::TypeBuilder<UIRootGame>& t) {
-    t.field("_resultObj", &UIRootGame::_resultObj).field("_waveBarObj", &UIRootGame::_waveBarObj);
+    t.field("_resultObj", &UIRootGame::_resultObj)
+        .field("_waveBarObj", &UIRootGame::_waveBarObj)
+        .method("btnClick", &UIRootGame::btnClick);
     t.field("_winText", &UIRootGame::_winText)
         .field("_txtBoxCnt", &UIRootGame::_txtBoxCnt)
         .field("_txtGemCnt", &UIRootGame::_txtGemCnt)
@@ -20,6 +24,17 @@ void UIRootGame::describe(platform::TypeBuilder<UIRootGame>& t) {
 
 void UIRootGame::Awake() {
     GameSceneClass::_gGameUiRoot = this;
+}
+
+void UIRootGame::btnClick(platform::GameObject* inGo) {
+    if (inGo == nullptr) return;
+    MGGame* game = GameSceneClass::_gMGGame.get();
+    if (game == nullptr || !game->_gHeroManager) return;
+    for (const UIHeroSlotButton& slot : _myHeroButtons) {
+        if (slot._btnObj.get() != inGo) continue;
+        game->_gHeroManager->pushedHero(slot._myKind, eTeam::Team1);
+        return;
+    }
 }
 
 void UIRootGame::setWinUi(eTeam inLoseTeam, bool bVal) {

@@ -26,6 +26,9 @@ public:
     // One slot per deck hero, in deck order; the hero manager and the skills search it by kind.
     std::vector<UIHeroSlotButton> _myHeroButtons;
 
+    // A hero button was pressed: its hero casts through the hero manager.
+    void btnClick(platform::GameObject* inGo);
+
     // The battle's result text and loot.
     // Hidden with (None, false) when a battle is made ready; "VICTORY" when Team2 lost, else "YOU LOSE".
     void setWinUi(eTeam inLoseTeam, bool bVal);

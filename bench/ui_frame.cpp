@@ -8,8 +8,6 @@
 #include <string>
 
 #include "platform/engine/HeadlessEngine.h"
-#include "platform/render/FontCache.h"
-#include "platform/render/Painter.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/ui/Canvas.h"
@@ -18,6 +16,8 @@
 #include "platform/ui/PointerRouter.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/window/FontCache.h"
+#include "platform/window/Painter.h"
 
 using namespace platform;
 
@@ -81,9 +81,10 @@ void BM_UiFramePaint(benchmark::State& state) {
     {
         Painter painter(renderer, screen.engine.core().service<SpriteLibrary>(),
                         FontCache::defaultFontPath());
-        SceneRenderer::render(screen.engine.core(), painter);  // warms the glyph cache
-        for (auto _ : state) SceneRenderer::render(screen.engine.core(), painter);
+        painter.paintFrame(screen.engine.core());  // warms the glyph cache
+        for (auto _ : state) painter.paintFrame(screen.engine.core());
         state.counters["glyphs"] = static_cast<double>(painter.fonts().cachedGlyphs());
+        state.counters["kept"] = static_cast<double>(painter.keptShapes());
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);

@@ -7,6 +7,8 @@
 #include "battle_ui/UIRootGame.h"
 #include "combatants/CONHero.h"
 #include "core/registry/GameSceneClass.h"
+#include "core/sound/MGSound.h"
+#include "platform/anim/SkeletonData.h"
 #include "platform/engine/EventLog.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -37,7 +39,7 @@ void CONSkill::OnEnable() {
     _curSkillCoolDown = 0;
 }
 
-eHitType CONSkill::getSkillType() {
+eHitType CONSkill::getSkillType() const {
     return eHitType::None;
 }
 
@@ -74,4 +76,24 @@ void CONSkill::skillDone() {
         if (UIHeroBtnBattle* button = slot._myButtonBattle.get()) button->skillDone();
         return;
     }
+}
+
+void CONSkill::EventToSkill(const platform::TrackEntry&, const platform::SkeletonEvent& e) {
+    CONHero* hero = _myCONHero.get();
+    if (hero == nullptr) return;
+    if (e.name == "AniEnd_SkillReady" && hero->getStatus() == eCharacterStatus::SkillReady) {
+        hero->setStatus(eCharacterStatus::Skill);
+    } else if (e.name == "AniEnd_Skill" && hero->getStatus() == eCharacterStatus::Skill) {
+        hero->setStatus(eCharacterStatus::SkillOut);
+    }
+}
+
+void CONSkill::shootSkill(const platform::SkeletonEvent& e, std::string_view soundName) {
+    CONHero* hero = _myCONHero.get();
+    if (hero == nullptr || hero->getStatus() != eCharacterStatus::Skill || e.name != "Skill_Shoot" ||
+        hero->_bSkillShot)
+        return;
+    if (!soundName.empty()) MGSound::instance().playEff(soundName, 1, false);
+    activeSkill(0, true);
+    hero->_bSkillShot = true;
 }

@@ -9,6 +9,10 @@
 #include "platform/engine/TypeBuilder.h"
 
 class CONHero;
+namespace platform {
+struct SkeletonEvent;
+struct TrackEntry;
+}  // namespace platform
 
 // A hero's skill, on the hero's object or one of its children: its table values, its cool-down and
 // the steps of the skill cycle that the hero's animation events drive. Every skill kind derives
@@ -20,9 +24,12 @@ public:
     static void describe(platform::TypeBuilder<CONSkill>& t);
 
     // The hit type the hero reports while its skill runs.
-    virtual eHitType getSkillType();
+    virtual eHitType getSkillType() const;
     // Starts the strike "skill0{idx}"; the base has none and only logs.
     virtual void activeSkill(int idx, bool bOnOff);
+    // The skill cycle's steps: "AniEnd_SkillReady" in SkillReady casts (Skill), "AniEnd_Skill" in
+    // Skill ends the cast (SkillOut); nothing else moves it.
+    virtual void EventToSkill(const platform::TrackEntry& entry, const platform::SkeletonEvent& e);
     // Starts the cool-down and tells the hero's button.
     virtual void skillDone();
     virtual bool ableToUseSkill();
@@ -45,6 +52,9 @@ protected:
     void Update() override;
     void OnDisable() override;
 
+    // The shoot rule every kind follows after the base's step: the first "Skill_Shoot" of a cast
+    // plays the kind's sound (none when empty) and starts the strike; later ones start nothing.
+    void shootSkill(const platform::SkeletonEvent& e, std::string_view soundName);
     // The name of the strike routine for idx, in _sb.
     const std::string& skillRoutineName(int idx);
 };

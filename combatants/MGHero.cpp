@@ -1,11 +1,13 @@
 #include "combatants/MGHero.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <spdlog/spdlog.h>
 
 #include "battle/managers/GamePlayData.h"
 #include "battle/managers/MGGame.h"
+#include "battle/managers/MGStage.h"
 #include "battle/managers/MGTeam.h"
 #include "battle_ui/UIHeroBtnBattle.h"
 #include "battle_ui/UIRootGame.h"
@@ -21,8 +23,20 @@
 #include "core/saved/UserTownData.h"
 #include "platform/engine/EventLog.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 
 using platform::Ref;
+
+namespace {
+
+// The stage's base of the team: the castle for Team1.
+CONEntity* baseOf(eTeam team) {
+    const MGGame* game = GameSceneClass::_gMGGame.get();
+    if (game == nullptr || !game->_gStageManager) return nullptr;
+    return game->_gStageManager->getBaseEntity(team);
+}
+
+}  // namespace
 
 MGHero::MGHero() {
     _conHeroList[eTeam::Team1];
@@ -165,11 +179,89 @@ float MGHero::getHeroSkillCoolRate(ePrefabs inHero, eTeam inTeam) const {
     return hero->_myCONSkill->_curSkillCoolDown / coolTime;
 }
 
-bool MGHero::isSkillReadyHero(eTeam inTeam) const {
-    // A registered hero that is off the battlefield never leaves SkillReady: it must not lock the
-    // gate of the others.
-    return std::any_of(getHeroList(inTeam).begin(), getHeroList(inTeam).end(), [](const Ref<CONHero>& ref) {
+bool MGHero::isSkillReadyHero(eTeam) const {
+    // Heroes fight for the player only, whichever side asks. A registered hero that is off the
+    // battlefield never leaves SkillReady: it must not lock the gate of the others.
+    const std::vector<Ref<CONHero>>& list = getHeroList(eTeam::Team1);
+    return std::any_of(list.begin(), list.end(), [](const Ref<CONHero>& ref) {
         const CONHero* hero = ref.get();
         return hero && hero->isActive() && hero->getStatus() == eCharacterStatus::SkillReady;
     });
+}
+
+void MGHero::pushedHero(ePrefabs inHero, eTeam inTeam) {
+    CONHero* hero = getHero(inHero, inTeam);
+    // A registered hero off the battlefield would sit in SkillReady for good.
+    if (hero == nullptr || !hero->isActive() || !hero->ableToUseSkill()) return;
+    const float cost = hero->getSkillWp();
+    GamePlayData::_wpDic[hero->_myTeam] -= cost;
+    platform::EventLog::record("skill", "{} press {:.4f}", hero->logName(), cost);
+    hero->activeSkill(0);
+    if (inTeam == eTeam::Team1) sendPushed(inHero);
+}
+
+bool MGHero::bInsideOfBaseWithOppoTeam(eTeam inOppoTeam, const CONEntity& target) {
+    const CONEntity* base = baseOf(inOppoTeam);
+    if (base == nullptr) return false;
+    const float x = target.transform().position().x;
+    const float baseX = base->transform().position().x;
+    if (inOppoTeam == eTeam::Team1) return x >= baseX;
+    if (inOppoTeam == eTeam::Team2) return x <= baseX;
+    return false;
+}
+
+bool MGHero::qualifies(eTeam inOppoTeam, const CONHero& hero, float detectRange,
+                       const platform::Vector3& myPosition) const {
+    return bInsideOfBaseWithOppoTeam(inOppoTeam, hero) && hero.getDoingSkillType() != eHitType::Catch &&
+           detectRange > std::fabs(myPosition.x - hero.transform().position().x) &&
+           hero.getStatus() != eCharacterStatus::Death;
+}
+
+CONEntity* MGHero::firstHeroElseBase(eTeam inOppoTeam, float detectRange,
+                                     const platform::Vector3& myPosition) const {
+    for (const Ref<CONHero>& ref : getHeroList(inOppoTeam)) {
+        CONHero* hero = ref.get();
+        if (hero && qualifies(inOppoTeam, *hero, detectRange, myPosition)) return hero;
+    }
+    CONEntity* base = baseOf(inOppoTeam);
+    if (base == nullptr || !(detectRange > std::fabs(myPosition.x - base->transform().position().x)))
+        return nullptr;
+    const auto* baseChar = dynamic_cast<const CONCharacter*>(base);
+    if (baseChar && baseChar->getStatus() == eCharacterStatus::Death) return nullptr;
+    return base;
+}
+
+CONEntity* MGHero::findOneHero(eTeam inOppoTeam, float detectRange,
+                               const platform::Vector3& myPosition) const {
+    return firstHeroElseBase(inOppoTeam, detectRange, myPosition);
+}
+
+CONEntity* MGHero::findSingleTargetNearHeroLowHP(eTeam inOppoTeam, float detectRange,
+                                                 const platform::Vector3& myPosition) const {
+    return firstHeroElseBase(inOppoTeam, detectRange, myPosition);
+}
+
+int MGHero::findAllHeroInRange(eTeam inOppoTeam, float detectRange, const platform::Vector3& myPosition,
+                               std::vector<Ref<CONHero>>& inList) const {
+    inList.clear();
+    for (const Ref<CONHero>& ref : getHeroList(inOppoTeam)) {
+        CONHero* hero = ref.get();
+        if (!hero || !qualifies(inOppoTeam, *hero, detectRange, myPosition)) continue;
+        if (hero->getStatus() == eCharacterStatus::Catch) continue;
+        inList.push_back(*hero);
+    }
+    return static_cast<int>(inList.size());
+}
+
+void MGHero::setHerosToBase(eTeam inTeam) {
+    const CONEntity* base = baseOf(inTeam);
+    if (base == nullptr) return;
+    const float x = base->transform().position().x + 3.5f;
+    for (const Ref<CONHero>& ref : getHeroList(inTeam)) {
+        CONHero* hero = ref.get();
+        if (hero == nullptr) continue;
+        hero->clearTarget();
+        const platform::Vector3 at = hero->transform().position();
+        hero->setPosition(x, at.y, at.z);
+    }
 }

@@ -72,7 +72,7 @@ public:
     // hero is not registered or its cool time is 0 or less.
     float getHeroSkillCoolRate(ePrefabs inHero, eTeam inTeam) const;
     float getHeroHpRate(ePrefabs inHero, eTeam inTeam) const;
-    // Whether an active hero of the team is preparing its skill; only one may at a time.
+    // Whether an active hero of the player's side is preparing its skill; only one may at a time.
     bool isSkillReadyHero(eTeam inTeam) const;
     // Every hero of the team drops its target and stands 3.5 right of the team's base.
     void setHerosToBase(eTeam inTeam);

@@ -18,6 +18,8 @@
 #include "battle/overlap/UCCollider2D.h"
 #include "battle_ui/UIRootGame.h"
 #include "battle_ui/UIRootTopBar.h"
+#include "combatants/CONHero.h"
+#include "combatants/MGHero.h"
 #include "core/enums/EnumText.h"
 #include "core/registry/Environments.h"
 #include "core/registry/GameSceneClass.h"
@@ -650,34 +652,28 @@ Routine CONCharacter::MoveState() {
     NextState();
 }
 
-Routine CONCharacter::DelayState() {
+Routine CONCharacter::pause(eCharacterStatus status, float seconds, eCharacterStatus then) {
     checkDeath();
     stop();
-    float timer =
-        _myCharDt.getAttackDelay() + platform::Random::Range(0.0f, _myCharDt.getAttackDelayRandom());
-    while (_myStatus == Status::Delay) {
-        timer -= platform::Time::deltaTime();
-        if (timer <= 0) setStatus(Status::Attack);
+    while (_myStatus == status) {
+        seconds -= platform::Time::deltaTime();
+        if (seconds <= 0) setStatus(then);
         co_await NextFrame{};
     }
     startSearchCR();
-    // Also after Attack was requested: an attack without a target turns into a walk.
+    // Also after the next status was requested: without a target the character walks.
     if (!_myTarget && _myCurHP > 0) setStatus(Status::Move);
+}
+
+Routine CONCharacter::DelayState() {
+    const float random = platform::Random::Range(0.0f, _myCharDt.getAttackDelayRandom());
+    co_await pause(Status::Delay, _myCharDt.getAttackDelay() + random, Status::Attack);
     NextState();
 }
 
 Routine CONCharacter::DelayAfterState() {
-    checkDeath();
-    stop();
-    float timer =
-        _myCharDt.getAttackAfterDelay() + platform::Random::Range(0.0f, _myCharDt.getAttackDelayRandom());
-    while (_myStatus == Status::DelayAfter) {
-        timer -= platform::Time::deltaTime();
-        if (timer <= 0) setStatus(Status::Delay);
-        co_await NextFrame{};
-    }
-    startSearchCR();
-    if (!_myTarget && _myCurHP > 0) setStatus(Status::Move);
+    const float random = platform::Random::Range(0.0f, _myCharDt.getAttackDelayRandom());
+    co_await pause(Status::DelayAfter, _myCharDt.getAttackAfterDelay() + random, Status::Delay);
     if (_myTeam == eTeam::Team1 && _attackType == "Melee") {
         // The player's melee units wait between blows, even when Move or Delay was just requested.
         if (!_myTarget) searchLRTarget();
@@ -709,25 +705,24 @@ Routine CONCharacter::WaitState() {
     NextState();
 }
 
-Routine CONCharacter::AttackState() {
+Routine CONCharacter::swing(eCharacterStatus status) {
     checkDeath();
     _myHitCurCount = 0;
-    ++_atkCount;
+    // An add-attack starts the count of normal attacks again.
+    _atkCount = status == Status::Attack ? _atkCount + 1 : 0;
     if (_myTarget) changeDirectionInAttack();
-    while (_myStatus == Status::Attack) co_await NextFrame{};
+    while (_myStatus == status) co_await NextFrame{};
     // An interrupted swing never leaves the box on.
     MeleeAttack(false);
     NextState();
 }
 
+Routine CONCharacter::AttackState() {
+    return swing(Status::Attack);
+}
+
 Routine CONCharacter::AttackAddState() {
-    checkDeath();
-    _myHitCurCount = 0;
-    _atkCount = 0;
-    if (_myTarget) changeDirectionInAttack();
-    while (_myStatus == Status::AttackAdd) co_await NextFrame{};
-    MeleeAttack(false);
-    NextState();
+    return swing(Status::AttackAdd);
 }
 
 Routine CONCharacter::DamageState() {
@@ -766,6 +761,9 @@ Routine CONCharacter::DeathState() {
             if (_myVelocity.y <= 0 && transform().position().y <= _myGeneratedYPos) stop();
         }
         if (timer <= 0) {
+            if (auto* hero = dynamic_cast<CONHero*>(this);
+                hero && kindValue(*this) >= 1500 && GameSceneClass::_gMGGame)
+                GameSceneClass::_gMGGame->_gHeroManager->heroDead(*hero, _myTeam);
             setActive(false);
             co_return;
         }

@@ -182,6 +182,8 @@ protected:
     virtual platform::Routine SummonState();
     virtual platform::Routine CureState();
     virtual platform::Routine SkillOutState();
+    // The patrol walk, which the patrolling kinds register as their "MoveState".
+    platform::Routine patrolMoveState();
 
     // Velocity (0, 0, 0).
     void stop();
@@ -195,5 +197,10 @@ private:
     // Waits one frame, requests the status and hands over.
     platform::Routine oneFrameThen(eCharacterStatus next);
     platform::Routine skillStatus(eCharacterStatus status);
+    // Stands still while the status lasts, asking for `then` once `seconds` have run out; on
+    // leaving, searches, and walks when it has no target.
+    platform::Routine pause(eCharacterStatus status, float seconds, eCharacterStatus then);
+    // An attack or add-attack: the animation events do the work.
+    platform::Routine swing(eCharacterStatus status);
     void freeStunMark();
 };

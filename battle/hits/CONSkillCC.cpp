@@ -1,9 +1,359 @@
 #include "battle/hits/CONSkillCC.h"
 
-#include "battle/hits/BaseHitData.h"
+#include <set>
+#include <typeinfo>
+#include <utility>
 
-void CONSkillCC::describe(platform::TypeBuilder<CONSkillCC>&) {}
+#include <spdlog/spdlog.h>
+
+#include "battle/actors/CONCharacter.h"
+#include "battle/hits/BaseHitData.h"
+#include "battle/hits/CatchData.h"
+#include "battle/hits/DotHitData.h"
+#include "battle/hits/InvincibleData.h"
+#include "battle/hits/KnockBackData.h"
+#include "battle/hits/SlowHitData.h"
+#include "battle/hits/StatBDData.h"
+#include "battle/hits/StunHitData.h"
+#include "battle/hits/WorkScheduler.h"
+#include "core/enums/EnumText.h"
+#include "core/registry/Environments.h"
+#include "core/registry/Global.h"
+#include "platform/engine/EventLog.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/TypeName.h"
+
+using platform::NextFrame;
+using platform::Routine;
+
+namespace {
+
+// Bases and castle parts (kinds 0 to 1003) take no effects.
+constexpr int kFirstAffectedKind = 1004;
+
+template <class T>
+std::shared_ptr<T> as(const std::shared_ptr<BaseHitData>& record) {
+    return std::static_pointer_cast<T>(record);
+}
+
+template <class T>
+bool isA(const BaseHitData& record) {
+    return dynamic_cast<const T*>(&record) != nullptr;
+}
+
+// The effects of these types read their own record class; the others take any record.
+bool recordClassFits(eHitType type, const BaseHitData& record) {
+    switch (type) {
+        case eHitType::Stun:
+            return isA<StunHitData>(record);
+        case eHitType::Slow:
+            return isA<SlowHitData>(record);
+        case eHitType::Dot:
+            return isA<DotHitData>(record);
+        case eHitType::KnockBack:
+            return isA<KnockBackData>(record);
+        case eHitType::Invincible:
+            return isA<InvincibleData>(record);
+        case eHitType::StatUpDown:
+            return isA<StatBDData>(record);
+        case eHitType::Catch:
+            return isA<CatchData>(record);
+        default:
+            return true;
+    }
+}
+
+}  // namespace
+
+void CONSkillCC::describe(platform::TypeBuilder<CONSkillCC>& t) {
+    t.routine("Stun", &CONSkillCC::Stun)
+        .routine("Slow", &CONSkillCC::Slow)
+        .routine("Dot", &CONSkillCC::Dot)
+        .routine("KnockBack", &CONSkillCC::KnockBack)
+        .routine("Invincible", &CONSkillCC::Invincible)
+        .routine("StatUpDown", &CONSkillCC::StatUpDown)
+        .routine("Catch", &CONSkillCC::Catch)
+        .routine("Heal", &CONSkillCC::Heal)
+        .routine("Airborne", &CONSkillCC::Airborne);
+}
+
+CONSkillCC::CONSkillCC() : _myScheduler(std::make_unique<WorkScheduler>(*this)) {}
+
+CONSkillCC::~CONSkillCC() = default;
+
+void CONSkillCC::OnEnable() {
+    // A pooled character starts its new life clean: nothing its previous life was hit with, or
+    // had delayed, reaches it.
+    _myHitCCDic.fill(nullptr);
+    _myHitQueue.clear();
+    _breakRoutine.fill(false);
+    _myScheduler->stopAll();
+}
+
+void CONSkillCC::OnDisable() {
+    // The routines stop here without their end steps; a stat change would stay on the sheet for
+    // the next life. (A running slow needs nothing: every enable sets the speed delta afresh.)
+    if (_myHitCCDic[index(eHitType::StatUpDown)] && _statBuffDebuffData && _myEn) endStatUpDown();
+    _myHitCCDic[index(eHitType::StatUpDown)] = nullptr;
+}
 
 void CONSkillCC::addBD(std::shared_ptr<BaseHitData> data) {
     _myHitQueue.push_back(std::move(data));
+}
+
+void CONSkillCC::Update() {
+    _myScheduler->Update();
+    // Every record taken shortens the queue, so about half of it is applied this frame.
+    for (std::size_t counter = 0; counter < _myHitQueue.size(); ++counter) {
+        std::shared_ptr<BaseHitData> inData = std::move(_myHitQueue.front());
+        _myHitQueue.pop_front();
+        RunCC(inData);
+    }
+}
+
+void CONSkillCC::RunCC(const std::shared_ptr<BaseHitData>& inData) {
+    if (!inData || !_myEn) return;
+    const eHitType type = inData->_hitType;
+    if (static_cast<int>(_myEn->_myKind) < kFirstAffectedKind ||
+        _myEn->getStatus() == eCharacterStatus::Catch) {
+        if (type != eHitType::None && type != eHitType::Normal) record(type, "dropped");
+        return;
+    }
+    if (type != eHitType::None && type != eHitType::Normal) {
+        // Count and values outside the enumeration name no effect and no slot of the table.
+        if (index(type) >= kTypeCount || !hasRecordClass(type, *inData)) {
+            record(type, "dropped");
+        } else if (_myHitCCDic[index(type)]) {
+            StartCoroutine(breakRoutine(inData), "breakRoutine");
+        } else {
+            _myEn->changeColor(inData->_hitColor);
+            _myHitCCDic[index(type)] = inData;
+            record(type, "start");
+            startEffect(type);
+        }
+    }
+    runFollowUp(*inData);
+}
+
+void CONSkillCC::runFollowUp(const BaseHitData& inData) {
+    const sNextHitData chain = chainOf(inData);
+    if (chain._nextType == eNextHit::Update) {
+        if (!_myScheduler->runSchedule(chain)) record(chain._nextData->_hitType, "dropped");
+    } else if (chain._nextType == eNextHit::Start) {
+        RunCC(chain._nextData);
+    }
+}
+
+void CONSkillCC::ExitCC(eHitType inType) {
+    const std::shared_ptr<BaseHitData> inData = std::exchange(_myHitCCDic[index(inType)], nullptr);
+    if (!inData) return;
+    record(inType, "end");
+    _myEn->changeColor(eHitColor::None);
+    const sNextHitData chain = chainOf(*inData);
+    if (chain._nextType == eNextHit::Exit) {
+        RunCC(chain._nextData);
+    } else if (chain._nextType == eNextHit::None && inType != eHitType::Heal) {
+        _myEn->setStatus(eCharacterStatus::Move);
+    }
+}
+
+Routine CONSkillCC::breakRoutine(std::shared_ptr<BaseHitData> inData) {
+    const eHitType type = inData->_hitType;
+    _breakRoutine[index(type)] = true;
+    co_await NextFrame{};
+    _sbSub = EnumName(type);
+    if (_myHitCCDic[index(type)]) {
+        record(type, "dropped");
+        co_return;
+    }
+    spdlog::debug("=== inData._hitType : {}", _sbSub);
+    _myHitCCDic[index(type)] = std::move(inData);
+    record(type, "refresh");
+    startEffect(type);
+}
+
+void CONSkillCC::startEffect(eHitType type) {
+    _sb = EnumName(type);
+    StartCoroutine(std::string_view(_sb));
+}
+
+sNextHitData CONSkillCC::chainOf(const BaseHitData& inData) const {
+    const sNextHitData& chain = inData._nextData;
+    if (chain._nextType == eNextHit::None || chain._nextData) return chain;
+    static std::set<std::pair<eHitType, eNextHit>> warned;
+    if (warned.insert({inData._hitType, chain._nextType}).second) {
+        spdlog::warn("{}: a {} record chains {} without a follow-up record; read as no chain",
+                     _myEn->logName(), EnumName(inData._hitType), EnumName(chain._nextType));
+    }
+    return {};
+}
+
+bool CONSkillCC::hasRecordClass(eHitType type, const BaseHitData& inData) const {
+    if (recordClassFits(type, inData)) return true;
+    const std::string recordClass = platform::unqualifiedTypeName(typeid(inData).name());
+    static std::set<std::pair<eHitType, std::string>> warned;
+    if (warned.insert({type, recordClass}).second) {
+        spdlog::warn("a {} hit on {} came on a {} record; it starts no effect", EnumName(type),
+                     _myEn->logName(), recordClass);
+    }
+    return false;
+}
+
+void CONSkillCC::record(eHitType type, const char* what) const {
+    if (platform::EventLog::recording()) {
+        platform::EventLog::record("cc", "{} {} {}", _myEn->logName(), EnumName(type), what);
+    }
+}
+
+void CONSkillCC::countDown(eHitType type, float& timer) {
+    timer -= platform::Time::deltaTime();
+    if (timer < 0) _breakRoutine[index(type)] = true;
+}
+
+Routine CONSkillCC::runTimer(eHitType type, float timer) {
+    while (!ending(type)) {
+        countDown(type, timer);
+        co_await NextFrame{};
+    }
+}
+
+Routine CONSkillCC::Stun() {
+    constexpr eHitType type = eHitType::Stun;
+    beginEffect(type);
+    _stunData = as<StunHitData>(_myHitCCDic[index(type)]);
+    float timer = _stunData->_stunTime;
+    if (_myEn->_monType == eMonType::Champ) timer *= 0.5f;
+    _myEn->_myVelocity = {0, 0, 0};
+    _myEn->setStatus(eCharacterStatus::Stun);
+    co_await runTimer(type, timer);
+    _myEn->setStatus(eCharacterStatus::StunOut);
+    ExitCC(type);
+}
+
+Routine CONSkillCC::Slow() {
+    constexpr eHitType type = eHitType::Slow;
+    beginEffect(type);
+    _slowData = as<SlowHitData>(_myHitCCDic[index(type)]);
+    float timer = _slowData->_slowTime;
+    _myEn->_myCharDt._myDeltaStat._deltaMoveSpeed = _myEn->_myCharDt.getMoveSpeed() * _slowData->_slowVelRate;
+    co_await runTimer(type, timer);
+    _myEn->_myCharDt._myDeltaStat._deltaMoveSpeed = 0;
+    ExitCC(type);
+}
+
+Routine CONSkillCC::Dot() {
+    constexpr eHitType type = eHitType::Dot;
+    beginEffect(type);
+    _dotData = as<DotHitData>(_myHitCCDic[index(type)]);
+    float timer = _dotData->_dotDurTime;
+    const float tickPPower = _dotData->_attackPower._pPower / _dotData->_dotDurTime;
+    const float tickMPower = _dotData->_attackPower._mPower / _dotData->_dotDurTime;
+    float tickClock = 0;
+    while (!ending(type)) {
+        tickClock += platform::Time::deltaTime();
+        const eCharacterStatus status = _myEn->getStatus();
+        if (tickClock > 1 && status != eCharacterStatus::Death && status != eCharacterStatus::DeathAway) {
+            _myEn->getDamage(tickPPower, tickMPower);
+            Global::playParticle(ePrefabs::Fx_PurplePoison, _myEn->getCenter());
+            tickClock = 0;
+        }
+        countDown(type, timer);
+        co_await NextFrame{};
+    }
+    ExitCC(type);
+}
+
+Routine CONSkillCC::Catch() {
+    constexpr eHitType type = eHitType::Catch;
+    beginEffect(type);
+    _catData = as<CatchData>(_myHitCCDic[index(type)]);
+    float timer = _catData->_catchTime;
+    _myEn->_myVelocity = {0, 0, 0};
+    _myEn->setStatus(eCharacterStatus::Catch);
+    co_await runTimer(type, timer);
+    _myEn->setStatus(eCharacterStatus::CatchOut);
+    ExitCC(type);
+}
+
+Routine CONSkillCC::KnockBack() {
+    constexpr eHitType type = eHitType::KnockBack;
+    beginEffect(type);
+    _kbData = as<KnockBackData>(_myHitCCDic[index(type)]);
+    const float direction = _myEn->_myTeam == eTeam::Team1 ? -1.0f : 1.0f;
+    float vx = _kbData->_knockBackDist * 2.0f * direction;
+    if (_myEn->_monType == eMonType::Champ) vx *= 0.5f;
+    startFlight(vx);
+    while (!ending(type)) {
+        flightStep(type);
+        co_await NextFrame{};
+    }
+    endFlight(type);
+}
+
+Routine CONSkillCC::Airborne() {
+    constexpr eHitType type = eHitType::Airborne;
+    beginEffect(type);
+    startFlight(0);
+    while (!ending(type)) {
+        flightStep(type);
+        co_await NextFrame{};
+    }
+    endFlight(type);
+}
+
+void CONSkillCC::startFlight(float vx) {
+    if (_myEn->getStatus() != eCharacterStatus::Stun) _myEn->setStatus(eCharacterStatus::Damage);
+    _myEn->_myVelocity = {vx, Environments::_gravity * -0.5f * 0.5f, 0};
+}
+
+void CONSkillCC::flightStep(eHitType type) {
+    CONCharacter& en = *_myEn;
+    en._myVelocity.y += Environments::_gravity * platform::Time::deltaTime();
+    if (en._myVelocity.y < 0 && en.transform().position().y <= en._myGeneratedYPos)
+        _breakRoutine[index(type)] = true;
+}
+
+void CONSkillCC::endFlight(eHitType type) {
+    CONCharacter& en = *_myEn;
+    en._myVelocity = {0, 0, 0};
+    en.setStatus(eCharacterStatus::DamageOut);
+    const platform::Vector3 at = en.transform().position();
+    en.transform().setPosition({at.x, en._myGeneratedYPos, at.z});
+    ExitCC(type);
+}
+
+Routine CONSkillCC::Invincible() {
+    constexpr eHitType type = eHitType::Invincible;
+    beginEffect(type);
+    _invinData = as<InvincibleData>(_myHitCCDic[index(type)]);
+    float timer = _invinData->_duration;
+    spdlog::warn("=======무적 상태 시작");
+    co_await runTimer(type, timer);
+    spdlog::warn("무적 상태 끝=========");
+    ExitCC(type);
+}
+
+Routine CONSkillCC::StatUpDown() {
+    constexpr eHitType type = eHitType::StatUpDown;
+    beginEffect(type);
+    _statBuffDebuffData = as<StatBDData>(_myHitCCDic[index(type)]);
+    float timer = _statBuffDebuffData->_duration;
+    sDeltaStat& delta = _myEn->_myCharDt._myDeltaStat;
+    delta = delta + _statBuffDebuffData->_myDeltaStat;
+    co_await runTimer(type, timer);
+    endStatUpDown();
+    ExitCC(type);
+}
+
+void CONSkillCC::endStatUpDown() {
+    // The record as it is now: its maker may have changed it while the effect ran.
+    sDeltaStat& delta = _myEn->_myCharDt._myDeltaStat;
+    delta = delta - _statBuffDebuffData->_myDeltaStat;
+}
+
+Routine CONSkillCC::Heal() {
+    beginEffect(eHitType::Heal);
+    co_await NextFrame{};
+    ExitCC(eHitType::Heal);
 }

@@ -1,24 +1,121 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <memory>
+#include <string>
 
+#include "battle/hits/eHitType.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/TypeBuilder.h"
 
 class BaseHitData;
+class CatchData;
 class CONCharacter;
+class DotHitData;
+class InvincibleData;
+class KnockBackData;
+class SlowHitData;
+class StatBDData;
+class StunHitData;
+class WorkScheduler;
+struct sNextHitData;
 
-// A character's status-effect runner, added to it on creation: the hit records its victim side
-// receives wait in _myHitQueue, the makers' own records, never copies.
+// A character's status-effect runner, added to it by the character's creation: the hit records its
+// victim side receives wait in _myHitQueue (the makers' own records, never copies) and start the
+// effect routine named after their type, which drives the character's status, velocity and stat
+// sheet until it ends. Every status change goes through the character's guard and may be refused;
+// the effects keep their timers either way.
+//
+// Frame order: the runner is added in the character's Awake, after the character's own component and
+// the components of its template's children (the skeleton), so in creation order its frame step runs
+// after the character's Update and after the skeleton's, every frame. The effect routines run in the
+// routine phase that follows, so a record applied in the frame step ends a running effect of its type
+// within the same frame.
+//
+// Event log, channel "cc": "<victim> <type> start|refresh|end", and "<victim> <type> dropped" for a
+// record of an effect type that starts nothing (a base or caught victim, a record of the wrong class
+// or of a type that names no effect, a refresh that found the effect running again, a delayed
+// follow-up with no free timer).
 class CONSkillCC : public platform::Component {
 public:
+    static constexpr std::size_t kTypeCount = static_cast<std::size_t>(eHitType::Count);
+
     static void describe(platform::TypeBuilder<CONSkillCC>& t);
 
-    // Queues the maker's record.
-    void addBD(std::shared_ptr<BaseHitData> data);
+    CONSkillCC();
+    ~CONSkillCC() override;
 
-    platform::Ref<CONCharacter> _myEn;
+    // Queues the maker's record; it is applied in a later frame step.
+    void addBD(std::shared_ptr<BaseHitData> data);
+    // Applies one record: its effect (or the refresh of a running one) and its Start or Update
+    // follow-up. Nothing at all for a base or a caught character.
+    void RunCC(const std::shared_ptr<BaseHitData>& inData);
+    // The common end of an effect: its record leaves the table, the tint goes, and the Exit
+    // follow-up is applied or, without a chain, Move is asked for (not after Heal).
+    void ExitCC(eHitType inType);
+
     std::deque<std::shared_ptr<BaseHitData>> _myHitQueue;
+    std::string _sb, _sbSub;
+    std::array<std::shared_ptr<BaseHitData>, kTypeCount> _myHitCCDic;
+    std::array<bool, kTypeCount> _breakRoutine{};
+    platform::Ref<CONCharacter> _myEn;
+    std::shared_ptr<CatchData> _catData;
+    std::shared_ptr<StunHitData> _stunData;
+    std::shared_ptr<SlowHitData> _slowData;
+    std::shared_ptr<DotHitData> _dotData;
+    std::shared_ptr<KnockBackData> _kbData;
+    std::unique_ptr<WorkScheduler> _myScheduler;
+    std::shared_ptr<InvincibleData> _invinData;
+    std::shared_ptr<StatBDData> _statBuffDebuffData;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    static constexpr std::size_t index(eHitType type) { return static_cast<std::size_t>(type); }
+
+    // The frame step: the delayed follow-ups, then ceil(n/2) of the n queued records, oldest first.
+    void Update() override;
+
+    // The refresh of a running type: ends it now and starts it again from inData one frame later.
+    platform::Routine breakRoutine(std::shared_ptr<BaseHitData> inData);
+    // Writes the type's member name into _sb and starts the routine of that name.
+    void startEffect(eHitType type);
+    // The Start and Update follow-ups of a record.
+    void runFollowUp(const BaseHitData& inData);
+    // The record's chain, None when it names no follow-up record.
+    sNextHitData chainOf(const BaseHitData& inData) const;
+    // False, with one warning per type and class, when the record is not of the class its type reads.
+    bool hasRecordClass(eHitType type, const BaseHitData& inData) const;
+    void record(eHitType type, const char* what) const;
+
+    // The common frame of the effect routines: the first step clears the type's break flag; every
+    // step asks whether the flag ends the effect, and counts a timer down, raising the flag once it
+    // is below zero.
+    void beginEffect(eHitType type) { _breakRoutine[index(type)] = false; }
+    bool ending(eHitType type) const { return _breakRoutine[index(type)]; }
+    void countDown(eHitType type, float& timer);
+    // The frames of a timed effect, from the step it is awaited on until the flag is up.
+    platform::Routine runTimer(eHitType type, float timer);
+    // The knock-back and airborne flight: thrown up at 25 with speed vx; a step falls by the
+    // gravity and ends the flight on landing; the end puts the character on its spawn depth.
+    void startFlight(float vx);
+    void flightStep(eHitType type);
+    void endFlight(eHitType type);
+
+    platform::Routine Stun();
+    platform::Routine Slow();
+    platform::Routine Dot();
+    platform::Routine KnockBack();
+    platform::Routine Invincible();
+    platform::Routine StatUpDown();
+    platform::Routine Catch();
+    platform::Routine Heal();
+    platform::Routine Airborne();
+
+    // Takes the running stat change off the sheet.
+    void endStatUpDown();
 };

@@ -45,12 +45,14 @@ void addAssetsByFileName(Dic& dic, const Assets& assets) {
 }
 
 // Object templates, keyed by the ePrefabs member the cut name spells. A template named after no
-// member cannot be looked up by kind: it is skipped with a warning.
+// member cannot be looked up by kind: it is skipped with a warning. Shared bases ("_Arrow") are
+// only extended by other templates and are skipped quietly.
 template <class Dic, class Assets>
 void addTemplatesByKind(Dic& dic, const Assets& objects) {
     spdlog::warn("registering {} object templates", std::size(objects));
     for (const auto& object : objects) {
         const std::string key = assetKey(object);
+        if (key.starts_with('_')) continue;
         if (const std::optional<ePrefabs> kind = EnumFromName<ePrefabs>(key)) {
             dic.try_emplace(*kind, object);
         } else {

@@ -1,6 +1,5 @@
 #include "platform/audio/AudioMixer.h"
 
-#include "platform/audio/SdlAudioBackend.h"
 #include "platform/engine/Engine.h"
 
 namespace platform {
@@ -18,13 +17,6 @@ RecorderBackend* AudioMixer::recorder() const {
 
 void AudioMixer::setBackend(std::unique_ptr<AudioBackend> backend) {
     if (backend) backend_ = std::move(backend);
-}
-
-bool AudioMixer::useSdlBackend() {
-    auto device = SdlAudioBackend::open();
-    if (!device) return false;
-    backend_ = std::move(device);
-    return true;
 }
 
 }  // namespace platform

@@ -11,7 +11,7 @@ namespace platform {
 class Engine;
 
 // The engine service between audio sources and the backend. It starts with the recorder; the window
-// frontend switches to the sound device with useSdlBackend().
+// frontend switches it to the sound device.
 class AudioMixer {
 public:
     explicit AudioMixer(Engine& engine);
@@ -21,8 +21,6 @@ public:
     // The recorder while it is the backend, else nullptr.
     RecorderBackend* recorder() const;
     void setBackend(std::unique_ptr<AudioBackend> backend);
-    // Opens the default sound device; false (logged), keeping the current backend, when there is none.
-    bool useSdlBackend();
     std::uint64_t newVoice() { return ++voices_; }
 
 private:

@@ -7,7 +7,6 @@
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Painter.h"
 #include "platform/render/WorldRenderer.h"
 #include "platform/ui/ComponentCast.h"
 #include "platform/ui/ComponentList.h"
@@ -120,14 +119,6 @@ void SceneRenderer::buildDrawList(Engine& engine, DrawList& out) {
 Color SceneRenderer::background(Engine& engine) {
     const Camera* camera = Camera::mainOf(engine);
     return camera ? camera->backgroundColor : Color{0.12f, 0.12f, 0.14f, 1};
-}
-
-void SceneRenderer::render(Engine& engine, Painter& painter, const std::function<void(DrawList&)>& overlay) {
-    DrawList list;
-    buildDrawList(engine, list);
-    if (overlay) overlay(list);
-    painter.clear(background(engine));
-    painter.paint(list);
 }
 
 }  // namespace platform

@@ -1,14 +1,11 @@
 #pragma once
 
-#include <functional>
-
 #include "platform/engine/Color.h"
 #include "platform/render/DrawList.h"
 
 namespace platform {
 
 class Engine;
-class Painter;
 
 // One frame of the scene as draw items: the world through the main camera, then every canvas.
 class SceneRenderer {
@@ -18,8 +15,6 @@ public:
     static void buildInterface(Engine& engine, DrawList& out);
     // The main camera's background, or a dark grey when there is none.
     static Color background(Engine& engine);
-    // Clears and paints one frame; the overlay adds items over everything.
-    static void render(Engine& engine, Painter& painter, const std::function<void(DrawList&)>& overlay = {});
 };
 
 }  // namespace platform

@@ -72,6 +72,7 @@ protected:
         PlayerStateFixture::SetUp();
         platform::registerAnimationTypes();
         platform::RenderTypes::registerAll();
+        platform::registerAnimationTypes();
         platform::UiTypes::registerAll();
         BattleTypes::registerAll();
         CombatantsTypes::registerAll();

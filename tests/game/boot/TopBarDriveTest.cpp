@@ -13,7 +13,7 @@
 #include "boot/UIRootLoading.h"
 #include "core/registry/GameSceneClass.h"
 #include "lobby/MGLayer.h"
-#include "platform/render/Screenshot.h"
+#include "platform/window/Screenshot.h"
 #include "platform/ui/Display.h"
 #include "platform/ui/UiDriver.h"
 #include "tests/game/UiPressed.h"

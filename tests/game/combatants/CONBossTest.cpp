@@ -13,6 +13,7 @@
 #include "lobby/UIRootLobby.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/ui/Text.h"
+#include "tests/game/battle/ProbeCharacter.h"
 #include "tests/game/battle/managers/CastleFixture.h"
 
 namespace {
@@ -210,6 +211,24 @@ TEST_F(CONBossTest, ASkeletonWithoutTheAnimationStopsThePassForTheOnesAfterIt) {
     base.beHit(slime_, blow(1));
     step();
     EXPECT_EQ(playing(base), (std::vector<std::string>{"Damage", "Idle", "Idle"}));
+}
+
+// A melee monster walking in stops at the castle, which the search prefers to the decoration, and its
+// swings land on the castle's box.
+TEST_F(CONBossTest, AMonsterWalkingInStrikesTheCastle) {
+    probe::registerProbe();
+    addTemplate(ePrefabs::SlimeWarrior, probe::probeJson("SlimeWarrior", "ProbeMelee", kCharacterAreas));
+    CONBoss& base = buildCastle();
+    const float full = base._myCurHP;
+    auto* monster = spawnCharacter(ePrefabs::SlimeWarrior, eTeam::Team2, base.transform().position().x + 9);
+    ASSERT_NE(monster, nullptr);
+    ASSERT_TRUE(runUntil([&] { return base._myCurHP < full; }, 15));
+    EXPECT_EQ(monster->_myTarget.get(), &base);
+    EXPECT_EQ(base.getStatus(), Status::Damage);
+    EXPECT_EQ(base.curHitEff, 1);
+    ASSERT_FALSE(teams()._baseAttackers.empty());
+    EXPECT_EQ(teams()._baseAttackers[0].get(), monster);
+    EXPECT_GE(logged("hit SlimeWarrior"), 1);
 }
 
 }  // namespace

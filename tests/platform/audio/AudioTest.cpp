@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/audio/SoundLibrary.h"
 #include "platform/engine/HeadlessEngine.h"
 #include "platform/engine/Time.h"
+#include "platform/sound/SdlAudioBackend.h"
 #include "tests/platform/FieldTestContext.h"
 #include "tests/platform/TestDir.h"
 
@@ -163,7 +165,9 @@ TEST(SdlAudioBackend, PlaysClipsWithFilesOnTheDummyDevice) {
                          {"name": "quiet", "duration": 0.1}]})");
     HeadlessEngine engine{.frameRate = 10, .assets = dir.string()};
     AudioMixer& mixer = engine.core().service<AudioMixer>();
-    ASSERT_TRUE(mixer.useSdlBackend());
+    std::unique_ptr<SdlAudioBackend> device = SdlAudioBackend::open();
+    ASSERT_NE(device, nullptr);
+    mixer.setBackend(std::move(device));
     EXPECT_EQ(mixer.recorder(), nullptr);
     auto source = engine.spawn<AudioSource>("Fx");
     for (const char* clip : {"beep", "broken", "quiet"}) {

@@ -12,11 +12,11 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateError.h"
 #include "platform/engine/TypeBuilder.h"
-#include "platform/render/Screenshot.h"
 #include "platform/ui/Display.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiDriver.h"
 #include "platform/ui/UiTypes.h"
+#include "platform/window/Screenshot.h"
 
 using namespace platform;
 

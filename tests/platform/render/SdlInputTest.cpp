@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/render/SdlInput.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/InputField.h"
+#include "platform/window/SdlInput.h"
 #include "tests/platform/ui/UiFixture.h"
 
 using namespace platform;

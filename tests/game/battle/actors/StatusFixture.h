@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "battle/actors/CONCharacter.h"
@@ -44,10 +45,19 @@ protected:
         return *castle;
     }
 
-    // Starts the routine of a status as a routine hands over to it.
-    static void enter(CONCharacter& character, eCharacterStatus status) {
+    // A probe walks from its second frame: this parks new ones in None, standing still, with the
+    // None routine running.
+    void park(std::initializer_list<CONCharacter*> units) {
+        step();
+        for (CONCharacter* unit : units) unit->setStatus(eCharacterStatus::None);
+        step();
+        for (CONCharacter* unit : units) unit->_myVelocity = {0, 0, 0};
+    }
+
+    // Requests the status and lets the running routine hand over to the new one (one frame).
+    void enter(CONCharacter& character, eCharacterStatus status) {
         character.setStatus(status);
-        character.NextState();
+        step();
     }
 
     static float x(const CONEntity& entity) { return entity.transform().position().x; }
@@ -60,7 +70,9 @@ protected:
         "CB_BaseTest1": {"_gdeSchema": "CharacterBasic", "Index": 1000, "IndexName": "BaseTest1",
             "Type": "Base", "UnitType": "Ground", "AttackType": "Melee", "HP": 1000, "AttackDamage": 0,
             "Range": 0, "RangeEnd": 0, "AttackRange": 0, "MoveSpeed": 0, "AttackMaxCount": 1, "MagicDamage": 0, "Armor": 0, "MagicResist": 0,
-            "CriticalRate": 0, "CriticalDamage": 0, "HPRegen": 0, "Reinforce1": "", "Reinforce2": ""}})";
+            "CriticalRate": 0, "CriticalDamage": 0, "HPRegen": 0, "Reinforce1": "", "Reinforce2": ""},
+        "CG_BaseTest1": {"_gdeSchema": "CharacterGrowth", "Index": 1000, "IndexName": "BaseTest1",
+            "HPBarPos": 2}})";
 
     // The lines of one channel, without their frame numbers.
     std::vector<std::string> channel(const std::string& name) const {

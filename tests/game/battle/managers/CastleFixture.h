@@ -32,7 +32,8 @@ struct CastleSetup {
 // The battle fixture with the castle's rows and the player's unit kinds as fixture templates: the
 // real BaseBlank and BaseDeco templates; the four minion kinds, two tower kinds (RedCannon1 with
 // the reinforcements AttackRange and AttackMaxCount, RedMeteor1) and two heroes (level 2), each on
-// a skeleton "TestUnit" with the skins "default" and "skin_01".
+// a skeleton "TestUnit" with the skins "default" and "skin_01"; the rows of a melee monster with the
+// roster's shortest reach, SlimeWarrior (detect range 1.2 to 1.6, attack range 1.2).
 // Equipped skins: castle 1000, bowman 2002 ("skin_01"), footman 3000, bomb man 4000, catapult 5000;
 // footman 3002 is "skin_01" too, bowman 2009 "skin_09", which the skeleton lacks. The castle skins'
 // base sprites "Base_1" to "Base_10" are in MGRes.
@@ -161,6 +162,12 @@ protected:
             "HPBarPos": 1.5, "PerAttackDamage": 2},
         "CG_Cannon": {"_gdeSchema": "CharacterGrowth", "Index": 1302, "IndexName": "RedCannon1", "HPBarPos": 2},
         "CG_Meteor": {"_gdeSchema": "CharacterGrowth", "Index": 1303, "IndexName": "RedMeteor1", "HPBarPos": 2},
+        "CB_Warrior": {"_gdeSchema": "CharacterBasic", "Index": 1103, "IndexName": "SlimeWarrior",
+            "Type": "Monster", "UnitType": "Ground", "AttackType": "Melee", "HP": 100, "AttackDamage": 10,
+            "Range": 1.2, "RangeEnd": 1.6, "AttackRange": 1.2, "MoveSpeed": 1.5, "AttackMaxCount": 1,
+            "AttackDelay": 0.5, "Reinforce1": "None", "Reinforce2": "None"},
+        "CG_Warrior": {"_gdeSchema": "CharacterGrowth", "Index": 1103, "IndexName": "SlimeWarrior",
+            "HPBarPos": 1.2},
         "SK_Castle": {"_gdeSchema": "SkinShop", "Index": 1000, "Type": "BaseBlank", "SkinName": "default",
             "SpineName": "Base_1"},
         "SK_Bow0": {"_gdeSchema": "SkinShop", "Index": 2000, "Type": "MinionHumanBow", "SkinName": "default"},

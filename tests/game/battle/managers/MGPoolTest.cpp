@@ -123,8 +123,8 @@ TEST_F(MGPoolTest, AKindWithoutAListGetsOneAndAnUnknownKindGivesNothing) {
     CONEntity* second = pool.createObj(ePrefabs::WpObj, {1, 1, 0});
     EXPECT_EQ(second, pool._poolListDic.at(ePrefabs::WpObj)[1].get());
 
-    EXPECT_EQ(pool.createObj(ePrefabs::Fx_Hit, {0, 0, 0}), nullptr);
-    EXPECT_EQ(pool.createObjAsChild(ePrefabs::Fx_Hit, {0, 0, 0}, pool.transform()), nullptr);
+    EXPECT_EQ(pool.createObj(ePrefabs::HeroMax, {0, 0, 0}), nullptr);
+    EXPECT_EQ(pool.createObjAsChild(ePrefabs::HeroMax, {0, 0, 0}, pool.transform()), nullptr);
 }
 
 TEST_F(MGPoolTest, AnInactiveTemplateStillHandsOutAnActiveGrownInstance) {

@@ -457,6 +457,15 @@ TEST_F(MGStageTest, ATownUpgradeReachesTheLiveCastleSide) {
     }
 }
 
+TEST_F(MGStageTest, ReadingATownLineForTheFirstTimeChangesNothingOnTheField) {
+    build({.footmen = 3, .barracks = false});
+    ASSERT_EQ(UserTownData::_upgradeData.Find("bldg_barrack_05"), nullptr);
+    // Storing the unread line at 0 is no upgrade: a level-up of the footmen would add one here.
+    EXPECT_EQ(UserTownData::GetBaseAttackCnt(ePrefabs::MinionHumanSword), 0);
+    EXPECT_NE(UserTownData::_upgradeData.Find("bldg_barrack_05"), nullptr);
+    EXPECT_EQ(countOnField(ePrefabs::MinionHumanSword), 0);
+}
+
 TEST_F(MGStageTest, WithoutAGameRootATownUpgradeChangesNothingOnTheField) {
     build({.footmen = 1, .barracks = true});
     CONCharacter* footman = units(stage()._footManEn)[0];

@@ -1,0 +1,119 @@
+// A fight of the status machine: 200 probe monsters walking at the castle against 30 probe
+// defenders, every one searching, swinging its melee box and taking blows, at play speed 1 and 3.
+// The defenders are of a monster kind on the player's side, since searches never target minions.
+// Nobody dies (HP is set out of reach), so the load stays the same for every frame measured. The
+// counters report the second scheduler's routines (the target checks) per frame.
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include <benchmark/benchmark.h>
+#include <spdlog/spdlog.h>
+
+#include "battle/actors/CONCharacter.h"
+#include "battle/managers/MGGame.h"
+#include "battle/managers/MGPool.h"
+#include "battle/managers/MGStage.h"
+#include "battle/managers/MGTeam.h"
+#include "boot/GameTypes.h"
+#include "core/registry/GameSceneClass.h"
+#include "core/registry/Global.h"
+#include "core/tables/DBLoader.h"
+#include "online/MGNetwork.h"
+#include "platform/engine/HeadlessEngine.h"
+#include "platform/engine/Json.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/Time.h"
+#include "platform/runtime/PlatformRuntime.h"
+#include "platform/sched/Scheduler.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/tables/TableReader.h"
+#include "tests/game/battle/ProbeCharacter.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kAreas = R"([
+    {"name": "AttackCollider", "active": false, "components": [{"type": "UCCollider2D",
+        "fields": {"_colName": "AttackCollider", "_colPos": [0.5, 0.5], "_colSize": [1, 1]}}]},
+    {"name": "BeHitCollider", "components": [{"type": "UCCollider2D",
+        "fields": {"_colName": "BeHitCollider", "_colPos": [0, 0.5], "_colSize": [0.8, 1]}}]}])";
+
+class Fight {
+public:
+    explicit Fight(float playSpeed) {
+        spdlog::set_level(spdlog::level::err);
+        store_ = fs::temp_directory_path() / ("korvane-bench-fight-" + std::to_string(::getpid()));
+        fs::remove_all(store_);
+        platform::store::PlayerPrefs::Open(store_);
+        platform::PlatformRuntime::install(engine.core());
+        GameTypes::registerAll();
+        probe::registerProbe();
+        platform::TableReader reader(engine.core().assetsRoot());
+        MGNetwork().LoadTables(reader);
+        DBLoader::setPrefabDic(platform::Resources::LoadAll<platform::Template>("Prefabs/Game"));
+        for (const char* kind : {"SlimeGreen", "SlimeWarrior"}) addProbe(kind);
+        Global::_prefabDic[ePrefabs::BaseBlank] = engine.core().resources().compileTemplate(
+            platform::Json::parse(
+                R"({"name": "BaseBlank", "components": [{"type": "CONEntity", "fields": {"_myKind": "BaseBlank"}}]})"),
+            "bench", "Bench/BaseBlank");
+        Global::_prefabDic.at(ePrefabs::PoolManager)->instantiate(engine.core());
+        Global::_prefabDic.at(ePrefabs::GameManager)->instantiate(engine.core());
+        MGGame& game = *GameSceneClass::_gMGGame;
+        game._gStageManager->_baseEn[0] =
+            GameSceneClass::_gMGPool->createObj(ePrefabs::BaseBlank, {-12, -1, 0});
+        for (int i = 0; i < 30; ++i)
+            place(ePrefabs::SlimeWarrior, eTeam::Team1, -11 + 0.3f * static_cast<float>(i));
+        for (int i = 0; i < 200; ++i)
+            place(ePrefabs::SlimeGreen, eTeam::Team2, -4 + 0.1f * static_cast<float>(i));
+        platform::Time::setTimeScale(playSpeed);
+        // Until the monsters have reached the defenders and the castle.
+        engine.stepSeconds(6);
+    }
+
+    ~Fight() {
+        platform::store::PlayerPrefs::Close();
+        fs::remove_all(store_);
+    }
+
+    platform::HeadlessEngine engine{
+        .seed = 1, .frameRate = 50, .assets = std::string(KORVANE_SOURCE_DIR) + "/assets"};
+
+private:
+    void addProbe(const std::string& name) {
+        const auto kind = static_cast<ePrefabs>(DBLoader::GetCharacterBasicData(name)->Index());
+        Global::_prefabDic[kind] = engine.core().resources().compileTemplate(
+            platform::Json::parse(probe::probeJson(name, "ProbeMelee", kAreas)), "bench", "Bench/" + name);
+    }
+
+    void place(ePrefabs kind, eTeam team, float x) {
+        CONEntity* unit = GameSceneClass::_gMGGame->_gTeamManager->createTeamCharacter(kind, team);
+        unit->setPosition(x, unit->transform().position().y, unit->transform().position().z);
+        // The first frame fills HP from the sheet: the bonus keeps everybody alive.
+        static_cast<CONCharacter*>(unit)->_myCharDt._myDeltaStat._deltaHP = 1e7f;
+    }
+
+    fs::path store_;
+};
+
+void BM_Fight230(benchmark::State& state) {
+    Fight fight(static_cast<float>(state.range(0)));
+    double routines = 0;
+    std::size_t most = 0;
+    for (auto _ : state) {
+        fight.engine.step();
+        const std::size_t running = platform::Scheduler::RunningCount();
+        routines += static_cast<double>(running);
+        most = std::max(most, running);
+    }
+    state.counters["checks"] = routines / static_cast<double>(state.iterations());
+    state.counters["checksMax"] = static_cast<double>(most);
+    state.SetItemsProcessed(state.iterations() * 230);
+}
+BENCHMARK(BM_Fight230)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
