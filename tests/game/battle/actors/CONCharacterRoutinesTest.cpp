@@ -200,7 +200,8 @@ TEST_F(CONCharacterRoutinesTest, TheBodyIsFreedWhenTheDeathAnimationOrItsStandIn
         EXPECT_EQ(channel("death").back(), unit->logName() + " " + EnumName(c.team));
         ASSERT_TRUE(runUntil([&] { return !unit->isActive(); }, 3));
         EXPECT_NEAR(platform::Time::time() - start, c.seconds, 0.021f);
-        EXPECT_EQ(MGGameStatistics::instance()._msgQueue.size(), 1u);
+        // One message for the death, none for the freeing: the statistics counted one enemy kill.
+        EXPECT_EQ(MGGameStatistics::instance().checkKillMonster(), c.team == eTeam::Team2 ? 1 : 0);
     }
 }
 
