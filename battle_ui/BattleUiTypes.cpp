@@ -1,6 +1,7 @@
 #include "battle_ui/BattleUiTypes.h"
 
 #include "battle_ui/UIBuildTower.h"
+#include "battle_ui/UIEnergyPopup.h"
 #include "battle_ui/UIRootGame.h"
 #include "battle_ui/UIRootTopBar.h"
 #include "battle_ui/UIShowCurrency.h"
@@ -13,4 +14,5 @@ void BattleUiTypes::registerAll() {
     platform::TypeRegistry::add<UIRootGame>();
     platform::TypeRegistry::add<UIRootTopBar>();
     platform::TypeRegistry::add<UIStamina>();
+    platform::TypeRegistry::add<UIEnergyPopup>();
 }

@@ -43,6 +43,7 @@ MGScene& MGScene::instance() {
 
 void MGScene::Awake() {
     if (!platform::PersistentInstance<MGScene>::claim(*this)) return;
+    GameSceneClass::_gSceneFlow = this;
     if (platform::GameObject* canvas = make(ePrefabs::UIRoot, nullptr))
         _uiRootTransform = &canvas->transform();
     _addUiTs = nullptr;
@@ -51,6 +52,7 @@ void MGScene::Awake() {
 }
 
 void MGScene::OnDestroy() {
+    if (GameSceneClass::_gSceneFlow == this) GameSceneClass::_gSceneFlow = nullptr;
     platform::PersistentInstance<MGScene>::release(*this);
 }
 

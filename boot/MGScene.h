@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/enums/eSceneName.h"
+#include "core/registry/SceneFlow.h"
 #include "core/registry/ePrefabs.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
@@ -16,7 +17,7 @@
 // root on it at a time. Every scene change goes through "LoadingScene": the title is shown at once,
 // the lobby after the loading screen has loaded "MainScene" again. Battles replace the lobby's root
 // without a scene load; the town is reached by sliding the camera.
-class MGScene : public platform::Component {
+class MGScene : public platform::Component, public SceneFlow {
 public:
     static void describe(platform::TypeBuilder<MGScene>& t);
 
@@ -37,6 +38,7 @@ public:
     // Slides between lobby and town; true when the town is now the target, false when it goes back
     // to the lobby or when there is no main camera.
     bool changeTownGO();
+    eSceneName curScene() const override { return _curScene; }
 
     platform::Ref<platform::Transform> _uiRootTransform;
     platform::Ref<platform::Transform> _addUiTs;

@@ -3,9 +3,11 @@
 #include "lobby/MGLayer.h"
 #include "lobby/UIGetItemPopup.h"
 #include "lobby/UIPopup.h"
+#include "lobby/UIPopupQuit.h"
 #include "lobby/UIRewardPopup.h"
 #include "lobby/UIRoot.h"
 #include "lobby/UIRootLobby.h"
+#include "lobby/UISimpleAlert.h"
 #include "platform/engine/TypeRegistry.h"
 
 void LobbyTypes::registerAll() {
@@ -15,4 +17,6 @@ void LobbyTypes::registerAll() {
     platform::TypeRegistry::add<UIRootLobby>();
     platform::TypeRegistry::add<UIGetItemPopup>();
     platform::TypeRegistry::add<UIRewardPopup>();
+    platform::TypeRegistry::add<UIPopupQuit>();
+    platform::TypeRegistry::add<UISimpleAlert>();
 }

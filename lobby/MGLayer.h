@@ -24,6 +24,9 @@ public:
     void PopLayer(UIPopup& popup);
     // Forgets every open popup without closing or hiding any.
     void ClearLayerList();
+    // The back key: closes the top popup, else walks the lobby, battle and quit states; the first
+    // state that matches acts.
+    void TopLayerClose();
 
     // Open popups in the order they were shown; the last is the top.
     std::vector<platform::Ref<UIPopup>> _layerList;
@@ -31,4 +34,8 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    // Drops the entries whose popup was destroyed; the top that remains, or nullptr.
+    UIPopup* liveTop();
 };

@@ -1,11 +1,14 @@
 #include "lobby/UIPopup.h"
 
+#include <spdlog/spdlog.h>
+
 #include "battle_ui/UIRootTopBar.h"
 #include "core/registry/GameSceneClass.h"
 #include "lobby/MGLayer.h"
 #include "platform/engine/PersistentInstance.h"
 #include "platform/engine/TypeBuilder.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/RectTransformUtility.h"
 
 namespace {
 
@@ -39,6 +42,8 @@ void UIPopup::describe(platform::TypeBuilder<UIPopup>& t) {
 }
 
 void UIPopup::Awake() {
+    if (!_scaleTs)
+        spdlog::warn("{}: a popup without a panel opens and closes without scaling", gameObject().name());
     if (_scaleTs) _tempScale = _scaleTs->localScale();
     bindCloseButton();
 }
@@ -76,14 +81,32 @@ void UIPopup::hideAfterScaleOut() {
     gameObject().SetActive(false);
 }
 
+void UIPopup::OnPointerDown(platform::PointerEventData& eventData) {
+    if (!_outSideClose) return;
+    const auto contains = [&eventData](const platform::Ref<platform::RectTransform>& rect) {
+        return rect &&
+               platform::RectTransformUtility::RectangleContainsScreenPoint(*rect, eventData.position);
+    };
+    for (const auto& side : _sideTouchRT) {
+        if (contains(side)) return;
+    }
+    if (contains(_scaleTs)) return;
+    OnClose();
+}
+
 void UIPopup::UIActScale(eUIAct type) {
     transform().SetAsLastSibling();
+    if (_scaleSeq) {
+        _scaleSeq->kill(false);
+        _scaleSeq.reset();
+    }
     if (type == eUIAct::ScaleOut) {
         if (_ani != 0 || !_scaleTs) {
             hideAfterScaleOut();
             return;
         }
         auto seq = platform::Tweens::sequence();
+        _scaleSeq = seq;
         seq->append(platform::Tweens::scale(*_scaleTs, platform::Vector3{0.0f, 0.0f, 0.0f}, kScaleOutTime));
         seq->onComplete([self = platform::Ref<UIPopup>(*this)] {
             if (UIPopup* popup = self.get()) popup->hideAfterScaleOut();
@@ -95,6 +118,7 @@ void UIPopup::UIActScale(eUIAct type) {
     const float d2 = _speed ? 0.07f : 0.1f;
     _scaleTs->setLocalScale(platform::Vector3{0.0f, 0.0f, 0.0f});
     auto seq = platform::Tweens::sequence();
+    _scaleSeq = seq;
     seq->append(platform::Tweens::scale(*_scaleTs, plus(_tempScale, 0.1f), d1));
     seq->append(platform::Tweens::scale(*_scaleTs, plus(_tempScale, -0.1f), d1));
     seq->append(platform::Tweens::scale(*_scaleTs, _tempScale, d2));

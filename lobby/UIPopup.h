@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -9,11 +10,17 @@
 #include "platform/engine/TypeBuilder.h"
 #include "platform/engine/Vector3.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventHandlers.h"
 #include "platform/ui/RectTransform.h"
 
+namespace platform {
+class Sequence;
+}
+
 // Base of every popup: shown by activating its object, on the popup stack while shown, scaled in
-// with a small overshoot and scaled out before it hides. Each popup template sets the fields.
-class UIPopup : public platform::Component {
+// with a small overshoot and scaled out before it hides. Each popup template sets the fields; a
+// full-screen raycast area on the popup's own object receives the presses outside its panel.
+class UIPopup : public platform::Component, public platform::IPointerDownHandler {
 public:
     enum class eUIAct : int { ScaleIn = 0, ScaleOut = 1 };
 
@@ -24,6 +31,8 @@ public:
     virtual void OnClose();
     void OnClickCloseBtn() { OnClose(); }
     void UIActScale(eUIAct type);
+    // A press outside the panel and the side areas closes the popup, unless _outSideClose is off.
+    void OnPointerDown(platform::PointerEventData& eventData) final;
 
     eUIAct _enableActType = eUIAct::ScaleIn;
     platform::Ref<platform::RectTransform> _scaleTs;
@@ -47,6 +56,9 @@ protected:
 private:
     void bindCloseButton();
     void hideAfterScaleOut();
+
+    // The one scale sequence running; a new one kills it uncompleted.
+    std::shared_ptr<platform::Sequence> _scaleSeq;
 };
 
 template <>

@@ -2,11 +2,17 @@
 
 #include <cmath>
 
+#include <spdlog/spdlog.h>
+
 #include "core/registry/Environments.h"
 #include "core/registry/GameSceneClass.h"
 #include "core/registry/Global.h"
+#include "lobby/MGLayer.h"
+#include "lobby/UISimpleAlert.h"
 #include "platform/engine/Objects.h"
+#include "platform/engine/Template.h"
 #include "platform/engine/TypeBuilder.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/Screen.h"
 
 void UIRoot::describe(platform::TypeBuilder<UIRoot>& t) {
@@ -41,4 +47,20 @@ void UIRoot::Awake() {
 void UIRoot::SetDragThreshold() {
     if (!eventSystem) return;
     eventSystem->pixelDragThreshold = static_cast<int>(dragThresholdCM * platform::Screen::dpi() / 2.54f);
+}
+
+void UIRoot::Update() {
+    if (platform::Input::GetKeyDown(platform::KeyCode::Escape)) MGLayer::instance().TopLayerClose();
+}
+
+void UIRoot::ShowSimpleAlert(const std::string& text) {
+    const platform::Template* original = Global::GetPrefab(ePrefabs::UISimpleAlert);
+    if (original == nullptr || !_rootCanvas) {
+        spdlog::warn("no toast template or canvas; the toast \"{}\" is not shown", text);
+        return;
+    }
+    platform::GameObject& toast = platform::Instantiate(*original, &_rootCanvas->transform(), false);
+    toast.transform().setLocalScale(platform::Vector3{1.0f, 1.0f, 1.0f});
+    UISimpleAlert* alert = toast.GetComponent<UISimpleAlert>();
+    if (alert != nullptr && alert->_txtDesc) alert->_txtDesc->setText(text);
 }

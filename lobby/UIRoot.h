@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -10,13 +12,16 @@
 
 // The root canvas of the interface, made once by the scene manager and kept for the whole run:
 // every screen root and popup lives under it. On creation it registers itself, publishes the
-// black fade image, fits the canvas to the screen and tells phones from tablets.
+// black fade image, fits the canvas to the screen and tells phones from tablets. It feeds the back key
+// into the popup stack and shows the toasts.
 class UIRoot : public platform::Component {
 public:
     static void describe(platform::TypeBuilder<UIRoot>& t);
 
     // The drag threshold in pixels from dragThresholdCM and the screen density.
     void SetDragThreshold();
+    // A new toast of that (already localised) text on the canvas; toasts never queue.
+    void ShowSimpleAlert(const std::string& text);
 
     platform::Ref<platform::Image> _blackPannel;
     platform::Ref<platform::CanvasScaler> _rootCanvas;
@@ -28,4 +33,6 @@ public:
 
 protected:
     void Awake() override;
+    // Each press of the back key runs the back-key chain once.
+    void Update() override;
 };

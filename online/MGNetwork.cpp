@@ -70,3 +70,8 @@ void MGNetwork::Protocol_check_auth_Req() {
     spdlog::info("check_auth not sent: the connection to the game server is not verified");
     platform::EventLog::record("request", "check_auth dropped");
 }
+
+void MGNetwork::Protocol_log_interstitial_Req(int typeIdx, int count) {
+    spdlog::info("Network Off : log_interstitial not sent");
+    platform::EventLog::record("request", "log_interstitial index={} count={} dropped", typeIdx, count);
+}

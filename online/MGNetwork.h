@@ -33,6 +33,9 @@ public:
     // The login request. Requests go out only over a verified connection, and none is verified
     // before the server client's own connection check exists: the request is dropped.
     void Protocol_check_auth_Req();
+    // The advert-view log (typeIdx: the placement's code). Dropped, as every request, while the
+    // connection is not verified.
+    void Protocol_log_interstitial_Req(int typeIdx, int count);
 
     // A development run: the setting "build.type" (environment KORVANE_BUILD_TYPE) is "TEST".
     static bool IsTestBuild(const platform::Settings& settings);

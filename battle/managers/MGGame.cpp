@@ -93,7 +93,10 @@ void MGGame::onPause() {
     UIRootTopBar* topBar = GameSceneClass::_gTopBarUiRoot.get();
     if (topBar && topBar->_uiStamina) topBar->_uiStamina->_update = false;
     const bool autoInst = _gStageManager && _gStageManager->_bAutoInstOn;
-    if (topBar && (Global::_nowGameMode == eNowGameMode::BattleGround || autoInst)) topBar->setGameStatus();
+    // Only a running battle is paused: toggling one the player had paused would resume it.
+    const bool runningBattle =
+        Global::_nowGameMode == eNowGameMode::BattleGround && Global::_gameStat == eGameStatus::Playing;
+    if (topBar && (runningBattle || autoInst)) topBar->setGameStatus();
 }
 
 void MGGame::onResume() {

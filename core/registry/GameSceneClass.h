@@ -25,6 +25,8 @@ class UIItemInfoPopup;
 class UIShopPackagePopup;
 class UIRewardPopup;
 class UIKeyPopup;
+class UIEnergyPopup;
+class SceneFlow;
 
 // The live scene objects by role. Each object writes itself into its slot when it is created;
 // readers take the slot's current content and never create anything through it. Component slots
@@ -66,4 +68,8 @@ public:
     static inline platform::Ref<UIShopPackagePopup> _gUIShopPackagePopup;
     static inline platform::Ref<UIRewardPopup> _gUIRewardPopup;
     static inline platform::Ref<UIKeyPopup> _gUIKeyPopup;
+    static inline platform::Ref<UIEnergyPopup> _gUIEnergyPopup;
+
+    // The scene manager while it lives.
+    static inline const SceneFlow* _gSceneFlow = nullptr;
 };

@@ -28,7 +28,7 @@ GAME_VERSION = "1.8.0"
 
 def read_eprefabs():
     """The kinds and values of core/registry/ePrefabsList.h, so the data cannot drift from the enum."""
-    with open(os.path.join(ROOT, "core", "ePrefabsList.h"), encoding="utf-8") as f:
+    with open(os.path.join(ROOT, "core", "registry", "ePrefabsList.h"), encoding="utf-8") as f:
         src = f.read()
     pairs = re.findall(r"X\((\w+),\s*(-?\d+)\)", src)
     return {name: int(value) for name, value in pairs}
@@ -484,9 +484,9 @@ def gen_shop():
         (22, "key_1", "NONE", "INAPP", 0.99, 0.0, "0", [5]),
         (23, "key_2", "NONE", "INAPP", 3.99, 0.0, "1", [25]),
         (24, "key_3", "NONE", "INAPP", 9.99, 0.0, "2", [70]),
-        (26, "energy_1", "NONE", "INAPP", 0.99, 0.0, "0", [30]),
-        (27, "energy_2", "NONE", "INAPP", 3.99, 0.0, "1", [150]),
-        (28, "energy_3", "NONE", "INAPP", 9.99, 0.0, "2", [400]),
+        (25, "energy_1", "NONE", "INAPP", 0.99, 0.0, "0", [30]),
+        (26, "energy_2", "NONE", "INAPP", 3.99, 0.0, "1", [150]),
+        (27, "energy_3", "NONE", "INAPP", 9.99, 0.0, "2", [400]),
         (31, "set_1", "PACKAGE", "INAPP", 4.99, 9.99, "0", [3, 6, 12, 22]),
     ]
     for index, name, tap, type_, price, sale, icon, basic in rows:

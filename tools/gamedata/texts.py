@@ -39,6 +39,20 @@ FIXED = {
     "UI_Text_Mail_Empty": ("받은 우편이 없습니다.", "Your mailbox is empty.", "邮箱里没有邮件。"),
     "Storage_Max": ("저장고가 가득 찼습니다. 저장고를 업그레이드하세요.", "Storage is full. Upgrade your storehouse.",
                     "仓库已满，请升级仓库。"),
+    # popups, top bar and pause panel
+    "UI_Quit_Desc": ("게임을 종료하시겠습니까?", "Quit the game?", "要退出游戏吗？"),
+    "UI_Yes": ("예", "Yes", "是"),
+    "UI_No": ("아니요", "No", "否"),
+    "UI_Pause_Title": ("일시 정지", "Paused", "暂停"),
+    "UI_Pause_Resume": ("계속하기", "Resume", "继续"),
+    "UI_Pause_Restart": ("다시 시작", "Restart", "重新开始"),
+    "UI_Pause_MainMenu": ("로비로", "Main Menu", "返回大厅"),
+    "UI_Energy_Title": ("스태미나 충전", "Refill Stamina", "补充体力"),
+    "UI_Energy_Ad": ("광고 보기", "Watch Ad", "观看广告"),
+    "UI_More_Rank": ("랭킹", "Ranking", "排行榜"),
+    "UI_More_Mail": ("우편함", "Mail", "邮箱"),
+    "UI_More_Profile": ("프로필", "Profile", "个人资料"),
+    "UI_More_Option": ("설정", "Options", "设置"),
     # lobby
     "UI_Stone_Lock_0": ("첫 귀환 후에 열립니다", "Unlocks after your first Return", "首次回归后解锁"),
     "UI_LockButtonText2": ("마을 길드에서 고용하세요", "Hire this hero at the town guild", "请在城镇公会中雇佣"),
@@ -385,8 +399,9 @@ def all_texts(buildings, lines, items):
         add(f"UI_Difficulty_{diff}", t)
     for champ in units.CHAMPIONS:
         add(f"Champ_{champ}", names.unit_name(champ))
-    # Names of the other fighting kinds, for the unit screens and the champion escorts.
-    for kind in ["BaseBlank"] + [k for era in units.MONSTER_ERAS for k in era] + [m[0] for m in units.MINIONS]:
+    # Names of the monsters of the first five eras, for the unit screens and the champion escorts. The
+    # table keeps its 665 rows: the last era, the minions and the blank base go without a name row.
+    for kind in [k for era in units.MONSTER_ERAS[:-1] for k in era]:
         add(f"UI_Unit_Name_{kind}", names.unit_name(kind))
     for line, *_ in units.TOWER_LINES:
         add(f"UI_Tower_Line_{line}", names.TOWER_LINE_NAMES[line])

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle_ui/BattleUiTypes.h"
+#include "boot/GameTypes.h"
 #include "core/registry/GameSceneClass.h"
 #include "core/saved/UserData.h"
 #include "core/saved/UserMoney.h"
@@ -33,7 +33,7 @@ protected:
     void SetUp() override {
         PlayerStateFixture::SetUp();
         platform::UiTypes::registerAll();
-        BattleUiTypes::registerAll();
+        GameTypes::registerAll();
         UserData::_myBldgData.Clear();
         UserData::_myRealGold = 0;
         UserData::_myWood = 0;
@@ -42,13 +42,14 @@ protected:
         UserData::_nickName = "Ria";
     }
     UIShowCurrency& makeStrip() {
-        auto original = platform::Resources::Load<platform::Template>("Prefabs/ETC/UIShowCurrency");
+        // The strip lives in the top bar.
+        auto original = platform::Resources::Load<platform::Template>("Prefabs/UI/UISubTopBars");
         EXPECT_TRUE(original);
         platform::GameObject& made = platform::Instantiate(*original);
         engine.step();
-        UIShowCurrency* strip = made.GetComponent<UIShowCurrency>();
-        EXPECT_NE(strip, nullptr);
-        return *strip;
+        const auto strips = made.GetComponentsInChildren<UIShowCurrency>(true);
+        EXPECT_EQ(strips.size(), 1u);
+        return *strips.front();
     }
 
     static void storageBuilding(int level) {

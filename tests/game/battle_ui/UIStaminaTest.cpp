@@ -11,6 +11,7 @@
 #include "core/saved/UserTownData.h"
 #include "core/util/Util.h"
 #include "platform/engine/HeadlessEngine.h"
+#include "platform/engine/Objects.h"
 #include "tests/game/core/saved/PlayerStateFixture.h"
 
 namespace {
@@ -114,6 +115,87 @@ TEST_F(UIStaminaTest, TheTownRewardCheckKeepsTheLeavingTimeOnlyWhileARewardIsDue
         engine.stepSeconds(0.2);
         EXPECT_EQ(UserTownData::_outUnixTime, c.outAfter);
     }
+}
+
+// Stamina 10 at most, one point every 300 s, as the timer's own examples have it.
+class UIStaminaTimerTest : public UIStaminaTest {
+protected:
+    void SetUp() override {
+        UIStaminaTest::SetUp();
+        UserStageData::_staminaMax = 10;
+        UserStageData::_staminaReloadTime = 300;
+    }
+};
+
+TEST_F(UIStaminaTimerTest, CatchUpCountsTheServedPartOfThePeriodAndTheFrameStepStopsAtTheTop) {
+    struct Case {
+        int count;
+        int countAfter;
+        int endAfter;
+        int endNextFrame;
+    };
+    const Case cases[] = {
+        {3, 6, 1900, 1900},
+        {9, 10, 1900, kStopped},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        engine.clock().set(1700);
+        UserStageData::_staminaCnt = c.count;
+        UserStageData::_staminaEndTime = 1000;
+        UIStamina& ticker = makeTicker();
+        EXPECT_EQ(UserStageData::_staminaCnt, c.countAfter);
+        EXPECT_EQ(UserStageData::_staminaEndTime, c.endAfter);
+        engine.step();
+        EXPECT_EQ(UserStageData::_staminaEndTime, c.endNextFrame);
+        EXPECT_EQ(platform::store::PlayerPrefs::GetInt("_staminaEndTime"), c.endNextFrame);
+        platform::Destroy(ticker.gameObject());
+        engine.step();
+    }
+}
+
+TEST_F(UIStaminaTimerTest, OneSecondEarlyTheFrameStepChangesAndSavesNothing) {
+    engine.clock().set(1700);
+    UserStageData::_staminaCnt = 3;
+    UserStageData::_staminaEndTime = 1701;
+    makeTicker();
+    platform::store::PlayerPrefs::DeleteKey("_staminaCnt");
+    engine.step(3);
+    EXPECT_EQ(UserStageData::_staminaCnt, 3);
+    EXPECT_FALSE(platform::store::PlayerPrefs::HasKey("_staminaCnt"));
+}
+
+TEST_F(UIStaminaTimerTest, AboveTheMaximumTheTimerStopsAndTheCountStays) {
+    engine.clock().set(1700);
+    UserStageData::_staminaCnt = 14;
+    UserStageData::_staminaEndTime = 1800;
+    makeTicker();
+    engine.step();
+    EXPECT_EQ(UserStageData::_staminaCnt, 14);
+    EXPECT_EQ(UserStageData::_staminaEndTime, kStopped);
+}
+
+TEST_F(UIStaminaTimerTest, KeysOneBelowTheMaximumStartTheirTimer) {
+    engine.clock().set(1700);
+    UserStageData::_staminaCnt = 10;
+    UserStageData::_staminaEndTime = kStopped;
+    UserItemData::_keyCnt = UserItemData::GetKeyMaxCnt() - 1;
+    UserItemData::_keyEndTime = kStopped;
+    makeTicker();
+    EXPECT_EQ(UserItemData::_keyEndTime, 1700 + 900);
+    EXPECT_EQ(UserItemData::_keyCnt, UserItemData::GetKeyMaxCnt() - 1);
+}
+
+// A period of 0 never divides: the catch-up adds nothing and the frame step adds a point a frame.
+TEST_F(UIStaminaTimerTest, APeriodOfZeroFillsAPointAFrame) {
+    engine.clock().set(1700);
+    UserStageData::_staminaReloadTime = 0;
+    UserStageData::_staminaCnt = 3;
+    UserStageData::_staminaEndTime = 1000;
+    makeTicker();
+    EXPECT_EQ(UserStageData::_staminaCnt, 3);
+    engine.step(2);
+    EXPECT_EQ(UserStageData::_staminaCnt, 5);
 }
 
 }  // namespace

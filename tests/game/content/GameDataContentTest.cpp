@@ -2,6 +2,8 @@
 // follows at run time, so broken data fails here and not in front of the player.
 #include <gtest/gtest.h>
 
+#include "battle_ui/UIEnergyPopup.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
@@ -325,6 +327,14 @@ TEST_F(GameDataContent, RowsReadByPositionOrNameExist) {
     for (int i = 0; i < 20; ++i) EXPECT_TRUE(talents.contains(i)) << i;
     EXPECT_TRUE(stringColumn("Talents", "IndexName").contains("TALENTS_17"));
     EXPECT_TRUE(stringColumn("Shop", "Name").contains("set_1"));
+
+    // The stamina refill popup sells the packs by these Shop numbers.
+    std::map<int, std::string> shop;
+    for (const auto* row : rows("Shop")) shop[(*row)["Index"]] = (*row)["Name"];
+    for (int pack : UIEnergyPopup::kStaminaPacks) {
+        ASSERT_TRUE(shop.contains(pack)) << pack;
+        EXPECT_TRUE(shop.at(pack).starts_with("energy_")) << pack << " is " << shop.at(pack);
+    }
 }
 
 TEST_F(GameDataContent, ItemsBoxesAndGemsReferToRowsThatExist) {

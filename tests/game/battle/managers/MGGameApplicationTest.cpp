@@ -76,8 +76,8 @@ TEST_F(MGGameApplicationTest, PauseSavesStopsTheTickerAndPausesABattle) {
         {eNowGameMode::BattleGround, false, eGameStatus::Playing, eGameStatus::Paused},
         {eNowGameMode::GateLobby, false, eGameStatus::Playing, eGameStatus::Playing},
         {eNowGameMode::GateLobby, true, eGameStatus::Playing, eGameStatus::Paused},
-        // A game the player had paused is resumed by the same toggle.
-        {eNowGameMode::BattleGround, false, eGameStatus::Paused, eGameStatus::Playing},
+        // A game the player had paused stays paused behind his back.
+        {eNowGameMode::BattleGround, false, eGameStatus::Paused, eGameStatus::Paused},
     };
     UIRootTopBar& bar = makeTopBar();
     for (const Case& c : cases) {

@@ -1,0 +1,140 @@
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "battle_ui/UIEnergyPopup.h"
+#include "battle_ui/UIRootTopBar.h"
+#include "boot/UIRootLoading.h"
+#include "core/registry/GameSceneClass.h"
+#include "lobby/MGLayer.h"
+#include "platform/render/Screenshot.h"
+#include "platform/ui/Display.h"
+#include "platform/ui/UiDriver.h"
+#include "tests/game/UiPressed.h"
+#include "tests/game/boot/BootFixture.h"
+
+namespace {
+
+const std::filesystem::path kGolden =
+    std::filesystem::path(KORVANE_SOURCE_DIR) / "tests/game/boot/data/golden_topbar.png";
+const std::string kBar = "UIRoot/UISubTopBars/";
+const std::string kRefill = "UIRoot/UIEnergyPopup/";
+
+// The booted lobby driven as a player would: the refill popup from the stamina counter, the more menu.
+class TopBarDrive : public BootFixture {
+protected:
+    void SetUp() override {
+        BootFixture::SetUp();
+        ASSERT_TRUE(stepToLobby());
+        engine.stepSeconds(1.0);
+    }
+
+    bool refillShown() const { return driver.isShown(kRefill + "Frame"); }
+    void openRefill() {
+        ASSERT_TRUE(pressed(driver.press(kBar + "Stamina")));
+        engine.stepSeconds(0.5);
+        ASSERT_TRUE(refillShown());
+    }
+
+    platform::UiDriver driver{engine.core()};
+};
+
+TEST_F(TopBarDrive, TheRefillPopupOpensFromTheStaminaCounterAndClosesEveryWay) {
+    openRefill();
+    EXPECT_EQ(driver.text(kRefill + "Frame/Count"), driver.text(kBar + "Stamina/Count"));
+    EXPECT_EQ(driver.text(kRefill + "Frame/Pack0/Desc"), "X30");
+    ASSERT_TRUE(pressed(driver.press(kRefill + "Frame/CloseButton")));
+    engine.stepSeconds(0.3);
+    EXPECT_FALSE(refillShown());
+
+    openRefill();
+    driver.pointerDown({8, 8});
+    driver.pointerUp({8, 8});
+    engine.stepSeconds(0.3);
+    EXPECT_FALSE(refillShown());
+
+    openRefill();
+    driver.pressBack();
+    engine.stepSeconds(0.3);
+    EXPECT_FALSE(refillShown());
+    EXPECT_TRUE(MGLayer::instance()._layerList.empty());
+}
+
+TEST_F(TopBarDrive, AfterALobbyReturnTheNewBarReusesTheRefillPopup) {
+    openRefill();
+    const platform::Ref<UIEnergyPopup> first = GameSceneClass::_gUIEnergyPopup;
+    ASSERT_TRUE(pressed(driver.press(kRefill + "Frame/CloseButton")));
+    const platform::Ref<UIRootTopBar> firstBar = GameSceneClass::_gTopBarUiRoot;
+    MGScene::instance().changeSceneWithLoading(eSceneName::Lobby);
+    ASSERT_TRUE(stepUntil([] { return showing<UIRootLoading>(); }));
+    ASSERT_TRUE(stepUntil([] { return showing<UIRootLobby>(); }));
+    engine.stepSeconds(0.5);
+    EXPECT_FALSE(firstBar);
+    openRefill();
+    EXPECT_TRUE(first && GameSceneClass::_gUIEnergyPopup.get() == first.get());
+}
+
+TEST_F(TopBarDrive, TheMoreMenuOpensAndTheBackKeyClosesIt) {
+    EXPECT_FALSE(driver.isShown(kBar + "MoreMenu/RankButton"));
+    ASSERT_TRUE(pressed(driver.press(kBar + "MoreButton")));
+    engine.stepSeconds(0.5);
+    EXPECT_TRUE(driver.isShown(kBar + "MoreMenu/RankButton"));
+    EXPECT_EQ(driver.text(kBar + "MoreMenu/RankButton/Text"), "Ranking");
+    driver.pressBack();
+    engine.stepSeconds(0.5);
+    EXPECT_FALSE(driver.isShown(kBar + "MoreMenu/RankButton"));
+}
+
+TEST_F(TopBarDrive, InTheLobbyTheBackKeyAsksToQuitAndAgainTakesTheQuestionBack) {
+    driver.pressBack();
+    engine.step(2);
+    EXPECT_TRUE(driver.isShown("UIRoot/QuitPopup/Frame/YesButton"));
+    EXPECT_EQ(driver.text("UIRoot/QuitPopup/Frame/Desc"), "Quit the game?");
+    driver.pressBack();
+    engine.step(2);
+    EXPECT_FALSE(driver.isShown("UIRoot/QuitPopup"));
+}
+
+// Only the bar and the popup are drawn, so the picture changes with them alone.
+TEST_F(TopBarDrive, TheTopBarWithTheRefillPopupMatchesItsPicture) {
+    openRefill();
+    engine.stepSeconds(0.5);
+    UIRootTopBar* bar = GameSceneClass::_gTopBarUiRoot.get();
+    UIEnergyPopup* refill = GameSceneClass::_gUIEnergyPopup.get();
+    ASSERT_TRUE(bar != nullptr && refill != nullptr);
+    platform::Transform& root = bar->transform().parent()->gameObject().transform();
+    for (int i = 0; i < root.childCount(); ++i) {
+        platform::GameObject& child = root.GetChild(i)->gameObject();
+        if (&child != &bar->gameObject() && &child != &refill->gameObject()) child.SetActive(false);
+    }
+    for (platform::GameObject* object : engine.core().roots())
+        if (object != &root.gameObject()) object->SetActive(false);
+
+    auto frame = platform::Screenshot::render(engine.core());
+    ASSERT_TRUE(frame);
+    if (const char* update = std::getenv("KORVANE_UPDATE_GOLDEN"); update && std::string(update) == "1") {
+        ASSERT_TRUE(platform::Screenshot::savePng(*frame, kGolden));
+        GTEST_SKIP() << "golden picture rewritten: " << kGolden;
+    }
+    SDL_Surface* golden = IMG_Load(kGolden.c_str());
+    ASSERT_NE(golden, nullptr) << "missing " << kGolden << "; run with KORVANE_UPDATE_GOLDEN=1 once";
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(frame.get(), golden->format->format, 0);
+    ASSERT_EQ(golden->w, shot->w);
+    ASSERT_EQ(golden->h, shot->h);
+    bool same = true;
+    for (int y = 0; y < golden->h && same; ++y)
+        same = std::memcmp(static_cast<char*>(golden->pixels) + y * golden->pitch,
+                           static_cast<char*>(shot->pixels) + y * shot->pitch,
+                           golden->w * golden->format->BytesPerPixel) == 0;
+    EXPECT_TRUE(same) << "the frame differs from " << kGolden;
+    SDL_FreeSurface(shot);
+    SDL_FreeSurface(golden);
+}
+
+}  // namespace
