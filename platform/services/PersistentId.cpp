@@ -28,11 +28,17 @@ std::string randomId() {
 }  // namespace
 
 std::string loadOrCreateId(const std::filesystem::path& file) {
+    // Without a data folder there is nowhere to keep it; never fall back to the working directory.
+    const bool keep = !file.parent_path().empty();
     std::string id;
-    if (std::ifstream in(file); in) std::getline(in, id);
+    if (keep) {
+        std::ifstream in(file);
+        std::getline(in, id);
+    }
     if (validId(id)) return id;
 
     id = randomId();
+    if (!keep) return id;
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
     const auto temporary = file.string() + ".tmp";
@@ -43,9 +49,12 @@ std::string loadOrCreateId(const std::filesystem::path& file) {
         if (!out) error = std::error_code(errno ? errno : EIO, std::generic_category());
     }
     if (!error) std::filesystem::rename(temporary, file, error);
-    if (error)
+    if (error) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
         spdlog::warn("cannot keep the identifier {} in the data folder {}: {}", file.filename().string(),
                      file.parent_path().string(), error.message());
+    }
     return id;
 }
 

@@ -72,7 +72,6 @@ protected:
         PlayerStateFixture::SetUp();
         platform::registerAnimationTypes();
         platform::RenderTypes::registerAll();
-        platform::registerAnimationTypes();
         platform::UiTypes::registerAll();
         BattleTypes::registerAll();
         CombatantsTypes::registerAll();

@@ -8,31 +8,17 @@
 
 #include "battle/hits/BaseHitData.h"
 #include "battle/managers/GamePlayData.h"
-#include "core/registry/ParticleSource.h"
 #include "core/util/Util.h"
 #include "lobby/UIRootLobby.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/ui/Text.h"
+#include "tests/game/battle/CountingParticles.h"
 #include "tests/game/battle/ProbeCharacter.h"
 #include "tests/game/battle/managers/CastleFixture.h"
 
 namespace {
 
 using Status = eCharacterStatus;
-
-// Counts the effects asked of Global::playParticle while it is the source.
-class CountingSource : public ParticleSource {
-public:
-    CONEntity* createObj(ePrefabs kind, const platform::Vector3& position) override {
-        asked.push_back({kind, position});
-        return nullptr;
-    }
-    struct Asked {
-        ePrefabs kind;
-        platform::Vector3 at;
-    };
-    std::vector<Asked> asked;
-};
 
 class CONBossTest : public CastleFixture {
 protected:
@@ -119,7 +105,7 @@ TEST_F(CONBossTest, AHitToExactlyZeroFellsTheCastleAndReportsOnceUntilItIsEnable
 
 TEST_F(CONBossTest, SevenSurvivedHitsInOneDamagePeriodShowSixEffectsAndThePeriodFreesOne) {
     CONBoss& base = buildCastle();
-    CountingSource effects;
+    CountingParticles effects;
     const platform::HookToken source = Global::SetParticleSource(effects);
     for (int hit = 0; hit < 7; ++hit) EXPECT_FALSE(base.beHit(slime_, blow(1)));
     ASSERT_EQ(effects.asked.size(), 6u);

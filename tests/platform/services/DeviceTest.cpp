@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
 #include <map>
 
 #include "tests/platform/TestDir.h"
@@ -35,6 +37,24 @@ TEST(Device, TheUniqueIdIsMadeOnceAndKeptInTheDataFolder) {
     const std::string replaced = Device(options).uniqueId();
     EXPECT_EQ(replaced.size(), 32u);
     EXPECT_EQ(Device(options).uniqueId(), replaced);
+}
+
+// Without a data folder (a tool or a benchmark) the id is made for the run and nothing is written
+// into the working directory; a folder that cannot be made leaves no temporary file behind.
+TEST(Device, AnIdThatCannotBeKeptLeavesNothingOnDisk) {
+    const auto dir = korvane_test::freshTestDir();
+    const auto cwd = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    EXPECT_EQ(Device(Device::Options{}).uniqueId().size(), 32u);
+    std::filesystem::current_path(cwd);
+    EXPECT_TRUE(std::filesystem::is_empty(dir));
+
+    korvane_test::writeFile(dir / "file", "a file where the folder would be\n");
+    Device::Options options;
+    options.dataDir = dir / "file" / "data";
+    EXPECT_EQ(Device(options).uniqueId().size(), 32u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()),
+              1);
 }
 
 TEST(Device, LanguageComesFromTheOptionTheSettingOrTheEnvironment) {

@@ -21,9 +21,11 @@
 #include "battle/hits/StunHitData.h"
 #include "battle/hits/WorkScheduler.h"
 #include "core/registry/Environments.h"
+#include "core/registry/Global.h"
 #include "platform/anim/AnimationTypes.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "tests/game/battle/BattleFixture.h"
+#include "tests/game/battle/CountingParticles.h"
 #include "tests/game/battle/ProbeCharacter.h"
 
 namespace {
@@ -406,13 +408,13 @@ TEST_F(CONSkillCCTest, ADamageOverTimeTicksEverySecondWithItsShareOfThePower) {
         {"alive", eCharacterStatus::None, {65, 130, 195}},
         {"flying off dead", eCharacterStatus::DeathAway, {}},
     };
-    addTemplate(ePrefabs::Fx_PurplePoison, entityJson("Fx_PurplePoison"));
-    auto poisonAt = [this](const platform::Vector3& at) {
+    CountingParticles effects;
+    const platform::HookToken source = Global::SetParticleSource(effects);
+    auto poisonAt = [&effects](const platform::Vector3& at) {
         int count = 0;
-        for (const CONEntity* e : engine.core().findObjectsOfType<CONEntity>()) {
-            const platform::Vector3 p = e->transform().position();
-            if (e->_myKind == ePrefabs::Fx_PurplePoison && p.x == at.x && p.y == at.y) ++count;
-        }
+        for (const CountingParticles::Asked& asked : effects.asked)
+            count +=
+                asked.kind == ePrefabs::Fx_PurplePoison && asked.at.x == at.x && asked.at.y == at.y ? 1 : 0;
         return count;
     };
     for (const Case& c : cases) {

@@ -1,30 +1,29 @@
 // The game's saved records, stored through the save layer, against the reference runtime's
 // bytes for the same objects (tools/nrbf-oracle, command "saved", writes tests/game/core/saved/golden).
 #include <fstream>
-#include <functional>
-#include <map>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "core/saved/AutoBalanceData.h"
-#include "core/saved/Bldg.h"
 #include "core/saved/GateData.h"
 #include "core/saved/HeroData.h"
 #include "core/saved/InterstitialData.h"
-#include "core/saved/Item.h"
 #include "core/saved/MinionData.h"
-#include "core/saved/PlayerPrefEx.h"
-#include "core/saved/StageData.h"
 #include "core/saved/TowerData.h"
 #include "core/saved/WaveData.h"
 #include "tests/game/core/saved/SaveFixture.h"
+#include "tests/game/core/saved/SavedRecordsGolden.h"
 
 using platform::serial::NetDictionary;
 using platform::serial::NetList;
 using platform::store::PlayerPrefs;
 
 namespace {
+
+using golden::dic;
+using golden::list;
+using golden::record;
 
 std::string expectedText(const std::string& name) {
     std::ifstream in(std::string(KORVANE_SOURCE_DIR) + "/tests/game/core/saved/golden/" + name + ".case");
@@ -33,60 +32,8 @@ std::string expectedText(const std::string& name) {
     return last.rfind("= ", 0) == 0 ? last.substr(2) : "(no vector " + name + ")";
 }
 
-// Stores value under a key, and checks that it reads back equal and is stored again unchanged.
-struct Stored {
-    std::function<void()> write;
-    std::function<bool()> readsBackEqual;
-};
-
-template <class T>
-Stored record(T value) {
-    return {[value] { PlayerPrefEx::setClass("k", value); },
-            [value] {
-                const auto back = PlayerPrefEx::getClass<T>("k");
-                if (back) PlayerPrefEx::setClass("k", *back);
-                return back == value;
-            }};
-}
-
-template <class T>
-Stored list(NetList<T> value) {
-    return {[value] { PlayerPrefEx::setList("k", value); },
-            [value] {
-                const auto back = PlayerPrefEx::getList<T>("k");
-                PlayerPrefEx::setList("k", back);
-                return back == value;
-            }};
-}
-
-template <class K, class V>
-Stored dic(NetDictionary<K, V> value) {
-    return {[value] { PlayerPrefEx::setDic("k", value); },
-            [value] {
-                const auto back = PlayerPrefEx::getDic<K, V>("k");
-                PlayerPrefEx::setDic("k", back);
-                return back == value;
-            }};
-}
-
-sItemOption option(int32_t abil, int32_t suffix, int32_t etc, float value) {
-    sItemOption o;
-    o.SetOption(abil, suffix, etc, value);
-    return o;
-}
-
-Item gameItem(int32_t no, int32_t rating, int32_t slot, std::initializer_list<sItemOption> options = {}) {
-    Item item;
-    item._iNo = no;
-    item._rating = rating;
-    item._slotIdx = slot;
-    item._newIcon = true;
-    for (const sItemOption& o : options) item._optionList.Add(o);
-    return item;
-}
-
-std::map<std::string, Stored> goldenObjects() {
-    std::map<std::string, Stored> objects;
+golden::Objects goldenObjects() {
+    golden::Objects objects;
     objects["gate"] = record(GateData{1, 0, 1});
     objects["minion"] = record(MinionData{4, 2, 3});
     WaveData wave;
@@ -121,62 +68,7 @@ std::map<std::string, Stored> goldenObjects() {
     for (int v : {3, 8, 15}) ints.Add(v);
     objects["ints"] = list(ints);
 
-    NetList<StageData> stages;
-    for (int i = 1; i <= 150; ++i) {
-        StageData stage;
-        stage.InitData(i, i <= 12, i <= 10);
-        stages.Add(stage);
-    }
-    objects["stages-150"] = list(stages);
-
-    NetList<Item> items;
-    Item sword = gameItem(10005, 2, 0, {option(7, 0, 2, 12.5f), option(15, 3, 0, 0.75f)});
-    sword._upgradeCnt = 3;
-    items.Add(sword);
-    Item gem = gameItem(50012, 4, 21);
-    gem._unknown = true;
-    items.Add(gem);
-    items.Add(gameItem(3, 1, 1));
-    objects["items"] = list(items);
-
-    NetDictionary<int32_t, Item> equipped;
-    equipped.Add(0, gameItem(20003, 3, 0, {option(2, 1, 0, 4.0f)}));
-    equipped.Add(1, gameItem(30002, 1, 1));
-    equipped.Remove(0);
-    equipped.Add(2, gameItem(10010, 4, 2, {option(9, 0, 1, 0.1f)}));
-    objects["item-equip"] = dic(equipped);
-
-    NetDictionary<int32_t, Bldg> bldgs;
-    Bldg castle;
-    castle._bldgNo = 101;
-    castle._bldgIndexName = "bldg_castle_01";
-    castle._slotNo = 0;
-    castle._needTime = 120;
-    castle._needGold = 500;
-    castle._needWood = 20;
-    castle._needJewel = 0;
-    castle._startTime = 1798380000;
-    castle._endTime = -1;
-    castle._upgradeCnt = 2;
-    bldgs.Add(101, castle);
-    Bldg fresh;
-    fresh._bldgNo = 205;
-    bldgs.Add(205, fresh);
-    objects["bldg"] = dic(bldgs);
-
-    NetDictionary<int32_t, int32_t> skins;
-    skins.Add(1, 1);
-    skins.Add(2, 0);
-    skins.Add(3, 1);
-    skins.Remove(2);
-    skins.Add(4, 1);
-    objects["int-int"] = dic(skins);
-
-    NetDictionary<std::string, int32_t> levels;
-    levels.Add("bldg_lab_01", 10);
-    levels.Add("bldg_forge_01", 3);
-    levels.Add("bldg_manatree_01", 0);
-    objects["upgrade-levels"] = dic(levels);
+    golden::addCollections(objects);
     return objects;
 }
 
