@@ -134,7 +134,7 @@ void UCCollider2D::pollOnce() {
     // By index with the length read anew: areas registered by a report are visited in this pass.
     // The last visited area and its result stay in _targetCol and _bCollide, as after each test.
     UCCollider2D* last = nullptr;
-    bool collide = _bCollide;
+    bool collide = false;
     for (std::size_t i = 0; i < list->size(); ++i) {
         UCCollider2D* area = (*list)[i].get();
         if (!area) continue;
@@ -159,7 +159,6 @@ void UCCollider2D::pollOnce() {
         }
         list = &registry->colList(_myTargetTag);
         center = boxCenter();
-        collide = _bCollide;
     }
     if (last) {
         _targetCol = last;
