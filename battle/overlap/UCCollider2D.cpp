@@ -96,12 +96,16 @@ void UCCollider2D::RemoveData() {
 }
 
 platform::Vector2 UCCollider2D::boxCenter() const {
-    // The owner is normally the parent, which lives while this area does: no handle look-up then.
+    // The owner is normally the parent, which lives while this area does: no handle look-up then;
+    // an owner at the root of the scene has its local position as its world position.
     const platform::GameObject* holder = gameObject().parent();
-    const platform::Transform* standard =
-        holder && holder->transform().handleId() == _positionStdTs.handleId() ? &holder->transform()
-                                                                              : _positionStdTs.get();
-    platform::Vector3 origin = standard ? standard->position() : transform().position();
+    if (holder && holder->transform().handleId() == _positionStdTs.handleId()) {
+        const platform::Transform& standard = holder->transform();
+        const platform::Vector3 origin = holder->parent() ? standard.position() : standard.localPosition();
+        return {origin.x + _colPos.x, origin.y + _colPos.y};
+    }
+    const platform::Transform* standard = _positionStdTs.get();
+    const platform::Vector3 origin = standard ? standard->position() : transform().position();
     return {origin.x + _colPos.x, origin.y + _colPos.y};
 }
 
@@ -128,16 +132,21 @@ void UCCollider2D::pollOnce() {
     const MGUCCollider2D::AreaList* list = &registry->colList(_myTargetTag);
     platform::Vector2 center = boxCenter();
     // By index with the length read anew: areas registered by a report are visited in this pass.
+    // The last visited area and its result stay in _targetCol and _bCollide, as after each test.
+    UCCollider2D* last = nullptr;
+    bool collide = false;
     for (std::size_t i = 0; i < list->size(); ++i) {
-        platform::Ref<UCCollider2D> target = (*list)[i];
-        const UCCollider2D* area = target.get();
+        UCCollider2D* area = (*list)[i].get();
         if (!area) continue;
+        last = area;
+        collide = _bOnOff && area->_bOnOff &&
+                  MGUCCollider2D::boxesOverlap(center, _colSize, area->boxCenter(), area->_colSize);
+        if (collide == bColWithMe(*area)) continue;
+        platform::Ref<UCCollider2D> target = (*list)[i];
         _targetCol = target;
-        _bCollide = _bOnOff && area->_bOnOff &&
-                    MGUCCollider2D::boxesOverlap(center, _colSize, area->boxCenter(), area->_colSize);
-        const bool remembered = bColWithMe(*area);
-        if (_bCollide == remembered) continue;
-        if (_bCollide) {
+        _bCollide = collide;
+        last = nullptr;
+        if (collide) {
             if (_myEn) _myEn->OnCustomCollision(*target);
             addColList(*target);
             if (target && target->_myEn) target->_myEn->OnCustomCollision(*this);
@@ -150,5 +159,9 @@ void UCCollider2D::pollOnce() {
         }
         list = &registry->colList(_myTargetTag);
         center = boxCenter();
+    }
+    if (last) {
+        _targetCol = last;
+        _bCollide = collide;
     }
 }
