@@ -9,7 +9,9 @@
 #include <string>
 
 #include <benchmark/benchmark.h>
+
 #include <spdlog/spdlog.h>
+#include "bench/BattleBench.h"
 
 #include "battle/actors/CONCharacter.h"
 #include "battle/managers/MGGame.h"
@@ -41,25 +43,11 @@ constexpr const char* kAreas = R"([
         "fields": {"_colName": "BeHitCollider", "_colPos": [0, 0.5], "_colSize": [0.8, 1]}}]}])";
 
 // A battlefield with its pool and game root, the shipped tables and two character templates.
-class Field {
+class Field : public BenchBattlefield {
 public:
-    Field() {
-        spdlog::set_level(spdlog::level::err);
-        store_ = fs::temp_directory_path() / ("korvane-bench-actors-" + std::to_string(::getpid()));
-        fs::remove_all(store_);
-        platform::store::PlayerPrefs::Open(store_);
-        platform::PlatformRuntime::install(engine.core());
-        GameTypes::registerAll();
-        platform::TableReader reader(engine.core().assetsRoot());
-        MGNetwork().LoadTables(reader);
-        DBLoader::setPrefabDic(platform::Resources::LoadAll<platform::Template>("Prefabs/Game"));
+    Field() : BenchBattlefield("actors") {
         for (const char* kind : {"SlimeGreen", "MinionHumanSword"}) addCharacter(kind);
-        Global::_prefabDic.at(ePrefabs::PoolManager)->instantiate(engine.core());
-        Global::_prefabDic.at(ePrefabs::GameManager)->instantiate(engine.core());
-    }
-    ~Field() {
-        platform::store::PlayerPrefs::Close();
-        fs::remove_all(store_);
+        enterLobby();
     }
 
     MGTeam& teams() const { return *GameSceneClass::_gMGGame->_gTeamManager; }
@@ -74,20 +62,14 @@ public:
         }
     }
 
-    platform::HeadlessEngine engine{
-        .seed = 1, .frameRate = 50, .assets = std::string(KORVANE_SOURCE_DIR) + "/assets"};
-
 private:
     void addCharacter(const std::string& name) {
         const std::string json = R"({"name": ")" + name + R"(", "components": [{"type": "CONCharacter",
             "fields": {"_myKind": ")" +
                                  name + R"("}}], "children": )" + kAreas + "}";
         const auto kind = static_cast<ePrefabs>(DBLoader::GetCharacterBasicData(name)->Index());
-        Global::_prefabDic[kind] =
-            engine.core().resources().compileTemplate(platform::Json::parse(json), "bench", "Bench/" + name);
+        addTemplate(kind, name, json);
     }
-
-    fs::path store_;
 };
 
 void BM_Frame250Actors(benchmark::State& state) {

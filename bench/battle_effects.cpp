@@ -11,7 +11,9 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+
 #include <spdlog/spdlog.h>
+#include "bench/BattleBench.h"
 
 #include "battle/actors/CONCharacter.h"
 #include "battle/hits/BaseHitData.h"
@@ -50,25 +52,14 @@ constexpr const char* kAreas = R"([
         "fields": {"_colName": "BeHitCollider", "_colPos": [0, 0.5], "_colSize": [0.8, 1]}}]}])";
 
 // A battlefield with its pool, its game root and 200 slimes spread over 20 units of x.
-class Field {
+class Field : public BenchBattlefield {
 public:
-    Field() {
-        spdlog::set_level(spdlog::level::err);
-        store_ = fs::temp_directory_path() / ("korvane-bench-effects-" + std::to_string(::getpid()));
-        fs::remove_all(store_);
-        platform::store::PlayerPrefs::Open(store_);
-        platform::PlatformRuntime::install(engine.core());
-        GameTypes::registerAll();
-        platform::TableReader reader(engine.core().assetsRoot());
-        MGNetwork().LoadTables(reader);
-        DBLoader::setPrefabDic(platform::Resources::LoadAll<platform::Template>("Prefabs/Game"));
+    Field() : BenchBattlefield("effects") {
         const std::string json = R"({"name": "SlimeGreen", "components": [{"type": "CONCharacter",
             "fields": {"_myKind": "SlimeGreen"}}], "children": )" +
                                  std::string(kAreas) + "}";
-        Global::_prefabDic[ePrefabs::SlimeGreen] = engine.core().resources().compileTemplate(
-            platform::Json::parse(json), "bench", "Bench/SlimeGreen");
-        Global::_prefabDic.at(ePrefabs::PoolManager)->instantiate(engine.core());
-        Global::_prefabDic.at(ePrefabs::GameManager)->instantiate(engine.core());
+        addTemplate(ePrefabs::SlimeGreen, "SlimeGreen", json);
+        enterLobby();
         MGTeam& teams = *GameSceneClass::_gMGGame->_gTeamManager;
         for (int i = 0; i < kMonsters; ++i) {
             auto* monster =
@@ -80,10 +71,6 @@ public:
         }
         makeRecords();
     }
-    ~Field() {
-        platform::store::PlayerPrefs::Close();
-        fs::remove_all(store_);
-    }
 
     // One frame: every runner is handed its ten records, then the engine steps.
     void frame() {
@@ -94,8 +81,6 @@ public:
         engine.step();
     }
 
-    platform::HeadlessEngine engine{
-        .seed = 1, .frameRate = 50, .assets = std::string(KORVANE_SOURCE_DIR) + "/assets"};
     std::vector<CONSkillCC*> runners;
     std::vector<std::shared_ptr<BaseHitData>> records;
     std::size_t peakQueue = 0;
@@ -128,8 +113,6 @@ private:
             }
         }
     }
-
-    fs::path store_;
 };
 
 // Argument: records handed to each runner a frame (0: the frame's cost before the runners have work).

@@ -10,7 +10,9 @@
 #include <string>
 
 #include <benchmark/benchmark.h>
+
 #include <spdlog/spdlog.h>
+#include "bench/BattleBench.h"
 
 #include "battle/actors/CONCharacter.h"
 #include "battle/managers/MGGame.h"
@@ -43,26 +45,15 @@ constexpr const char* kAreas = R"([
     {"name": "BeHitCollider", "components": [{"type": "UCCollider2D",
         "fields": {"_colName": "BeHitCollider", "_colPos": [0, 0.5], "_colSize": [0.8, 1]}}]}])";
 
-class Fight {
+class Fight : public BenchBattlefield {
 public:
-    explicit Fight(float playSpeed) {
-        spdlog::set_level(spdlog::level::err);
-        store_ = fs::temp_directory_path() / ("korvane-bench-fight-" + std::to_string(::getpid()));
-        fs::remove_all(store_);
-        platform::store::PlayerPrefs::Open(store_);
-        platform::PlatformRuntime::install(engine.core());
-        GameTypes::registerAll();
+    explicit Fight(float playSpeed) : BenchBattlefield("fight") {
         probe::registerProbe();
-        platform::TableReader reader(engine.core().assetsRoot());
-        MGNetwork().LoadTables(reader);
-        DBLoader::setPrefabDic(platform::Resources::LoadAll<platform::Template>("Prefabs/Game"));
         for (const char* kind : {"SlimeGreen", "SlimeWarrior"}) addProbe(kind);
-        Global::_prefabDic[ePrefabs::BaseBlank] = engine.core().resources().compileTemplate(
-            platform::Json::parse(
-                R"({"name": "BaseBlank", "components": [{"type": "CONEntity", "fields": {"_myKind": "BaseBlank"}}]})"),
-            "bench", "Bench/BaseBlank");
-        Global::_prefabDic.at(ePrefabs::PoolManager)->instantiate(engine.core());
-        Global::_prefabDic.at(ePrefabs::GameManager)->instantiate(engine.core());
+        addTemplate(
+            ePrefabs::BaseBlank, "BaseBlank",
+            R"({"name": "BaseBlank", "components": [{"type": "CONEntity", "fields": {"_myKind": "BaseBlank"}}]})");
+        enterLobby();
         MGGame& game = *GameSceneClass::_gMGGame;
         game._gStageManager->_baseEn[0] =
             GameSceneClass::_gMGPool->createObj(ePrefabs::BaseBlank, {-12, -1, 0});
@@ -75,19 +66,10 @@ public:
         engine.stepSeconds(6);
     }
 
-    ~Fight() {
-        platform::store::PlayerPrefs::Close();
-        fs::remove_all(store_);
-    }
-
-    platform::HeadlessEngine engine{
-        .seed = 1, .frameRate = 50, .assets = std::string(KORVANE_SOURCE_DIR) + "/assets"};
-
 private:
     void addProbe(const std::string& name) {
         const auto kind = static_cast<ePrefabs>(DBLoader::GetCharacterBasicData(name)->Index());
-        Global::_prefabDic[kind] = engine.core().resources().compileTemplate(
-            platform::Json::parse(probe::probeJson(name, "ProbeMelee", kAreas)), "bench", "Bench/" + name);
+        addTemplate(kind, name, probe::probeJson(name, "ProbeMelee", kAreas));
     }
 
     void place(ePrefabs kind, eTeam team, float x) {
@@ -96,8 +78,6 @@ private:
         // The first frame fills HP from the sheet: the bonus keeps everybody alive.
         static_cast<CONCharacter*>(unit)->_myCharDt._myDeltaStat._deltaHP = 1e7f;
     }
-
-    fs::path store_;
 };
 
 void BM_Fight230(benchmark::State& state) {

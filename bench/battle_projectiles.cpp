@@ -8,7 +8,9 @@
 #include <string>
 
 #include <benchmark/benchmark.h>
+
 #include <spdlog/spdlog.h>
+#include "bench/BattleBench.h"
 
 #include "battle/actors/CONCharacter.h"
 #include "battle/hits/BaseHitData.h"
@@ -44,30 +46,16 @@ constexpr const char* kBeHitArea = R"([
 constexpr int kShots = 300;
 
 // A battlefield with its pool and game root, the shipped tables and templates, and the two sides.
-class Field {
+class Field : public BenchBattlefield {
 public:
-    Field() {
-        spdlog::set_level(spdlog::level::err);
-        store_ = fs::temp_directory_path() / ("korvane-bench-shots-" + std::to_string(::getpid()));
-        fs::remove_all(store_);
-        platform::store::PlayerPrefs::Open(store_);
-        platform::PlatformRuntime::install(engine.core());
-        GameTypes::registerAll();
-        platform::TableReader reader(engine.core().assetsRoot());
-        MGNetwork().LoadTables(reader);
-        DBLoader::setPrefabDic(platform::Resources::LoadAll<platform::Template>("Prefabs/Game"));
+    Field() : BenchBattlefield("shots") {
         // Characters without a status machine stand still and take the (powerless) blows.
         for (const char* kind : {"SlimeGreen", "MinionHumanSword"}) addTarget(kind);
-        Global::_prefabDic.at(ePrefabs::PoolManager)->instantiate(engine.core());
-        Global::_prefabDic.at(ePrefabs::GameManager)->instantiate(engine.core());
+        enterLobby();
         place(ePrefabs::SlimeGreen, eTeam::Team2, 200, 0);
         place(ePrefabs::MinionHumanSword, eTeam::Team1, 30, -12);
         record_ = std::make_shared<BaseHitData>();
         record_->_hitMaxCount = 3;
-    }
-    ~Field() {
-        platform::store::PlayerPrefs::Close();
-        fs::remove_all(store_);
     }
 
     // Tops the shots in the air up to kShots: the player's arrows, bombs and straight shots to the
@@ -109,17 +97,13 @@ public:
                size(eCollisionTag::AttackTeam2) * size(eCollisionTag::BeHitTeam1);
     }
 
-    platform::HeadlessEngine engine{
-        .seed = 1, .frameRate = 50, .assets = std::string(KORVANE_SOURCE_DIR) + "/assets"};
-
 private:
     void addTarget(const std::string& name) {
         const std::string json = R"({"name": ")" + name + R"(", "components": [{"type": "CONCharacter",
             "fields": {"_myKind": ")" +
                                  name + R"("}}], "children": )" + kBeHitArea + "}";
         const auto kind = static_cast<ePrefabs>(DBLoader::GetCharacterBasicData(name)->Index());
-        Global::_prefabDic[kind] =
-            engine.core().resources().compileTemplate(platform::Json::parse(json), "bench", "Bench/" + name);
+        addTemplate(kind, name, json);
     }
 
     void place(ePrefabs kind, eTeam team, int count, float fromX) {
@@ -149,7 +133,6 @@ private:
         if (shot) shot->shoot(to, team, record_, effect);
     }
 
-    fs::path store_;
     std::shared_ptr<BaseHitData> record_;
     int next_ = 0;
 };

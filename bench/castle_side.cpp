@@ -10,7 +10,9 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+
 #include <spdlog/spdlog.h>
+#include "bench/BattleBench.h"
 
 #include "battle/actors/CONEntity.h"
 #include "battle/managers/MGGame.h"
@@ -49,18 +51,9 @@ constexpr ePrefabs kHeroes[] = {ePrefabs::Paladin, ePrefabs::Warrior, ePrefabs::
                                 ePrefabs::Archer};
 
 // The lobby's battlefield with a saved state that fills every slot of the castle side.
-class Field {
+class Field : public BenchBattlefield {
 public:
-    Field() {
-        spdlog::set_level(spdlog::level::err);
-        store_ = fs::temp_directory_path() / ("korvane-bench-castle-" + std::to_string(::getpid()));
-        fs::remove_all(store_);
-        platform::store::PlayerPrefs::Open(store_);
-        platform::PlatformRuntime::install(engine.core());
-        GameTypes::registerAll();
-        platform::TableReader reader(engine.core().assetsRoot());
-        MGNetwork().LoadTables(reader);
-        DBLoader::setPrefabDic(platform::Resources::LoadAll<platform::Template>("Prefabs/Game"));
+    Field() : BenchBattlefield("castle") {
         for (ePrefabs kind : {ePrefabs::MinionHumanSword, ePrefabs::MinionHumanBow, ePrefabs::MinionHumanBomb,
                               ePrefabs::MinionCatapult}) {
             addUnit(kind, "CONCharacter");
@@ -88,12 +81,7 @@ public:
         for (const char* line : {"bldg_barrack_01", "bldg_barrack_02", "bldg_barrack_03"}) {
             UserTownData::SetUpgradeCnt(line, 1);
         }
-        Global::_prefabDic.at(ePrefabs::PoolManager)->instantiate(engine.core());
-        Global::_prefabDic.at(ePrefabs::GameManager)->instantiate(engine.core());
-    }
-    ~Field() {
-        platform::store::PlayerPrefs::Close();
-        fs::remove_all(store_);
+        enterLobby();
     }
 
     MGGame& game() const { return *GameSceneClass::_gMGGame; }
@@ -113,20 +101,14 @@ public:
         }
     }
 
-    platform::HeadlessEngine engine{
-        .seed = 1, .frameRate = 50, .assets = std::string(KORVANE_SOURCE_DIR) + "/assets"};
-
 private:
     void addUnit(ePrefabs kind, const std::string& type) {
         const std::string name = EnumName(kind);
         const std::string json = R"({"name": ")" + name + R"(", "components": [{"type": ")" + type +
                                  R"(", "fields": {"_myKind": ")" + name + R"("}}], "children": )" + kAreas +
                                  "}";
-        Global::_prefabDic[kind] =
-            engine.core().resources().compileTemplate(platform::Json::parse(json), "bench", "Bench/" + name);
+        addTemplate(kind, name, json);
     }
-
-    fs::path store_;
 };
 
 void BM_BuildCastleSide(benchmark::State& state) {

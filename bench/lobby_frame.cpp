@@ -31,8 +31,9 @@ struct DataDir {
 // Booted once: the game's registries are process-wide, and the benchmark function runs several times.
 struct Lobby {
     DataDir dir;
-    platform::HeadlessEngine engine{
-        .seed = 7, .assets = (fs::path(KORVANE_SOURCE_DIR) / "assets").string(), .dataDir = dir.path.string()};
+    platform::HeadlessEngine engine{.seed = 7,
+                                    .assets = (fs::path(KORVANE_SOURCE_DIR) / "assets").string(),
+                                    .dataDir = dir.path.string()};
     bool reached = false;
 
     Lobby() {

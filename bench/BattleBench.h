@@ -1,0 +1,63 @@
+#pragma once
+
+// The battlefield the battle benchmarks share: a headless engine on the shipped data under
+// assets/, a saved-state store of its own in the temporary folder (gone afterwards), every game
+// type registered and the shipped templates by kind. A benchmark adds its own templates, then
+// enters the lobby, which makes the pool and the game root.
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include <spdlog/spdlog.h>
+
+#include "boot/GameTypes.h"
+#include "core/registry/Global.h"
+#include "core/tables/DBLoader.h"
+#include "online/MGNetwork.h"
+#include "platform/engine/HeadlessEngine.h"
+#include "platform/engine/Json.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Template.h"
+#include "platform/runtime/PlatformRuntime.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/tables/TableReader.h"
+
+class BenchBattlefield {
+public:
+    explicit BenchBattlefield(const std::string& name)
+        : store_(std::filesystem::temp_directory_path() /
+                 ("korvane-bench-" + name + "-" + std::to_string(::getpid()))) {
+        spdlog::set_level(spdlog::level::err);
+        std::filesystem::remove_all(store_);
+        platform::store::PlayerPrefs::Open(store_);
+        platform::PlatformRuntime::install(engine.core());
+        GameTypes::registerAll();
+        platform::TableReader reader(engine.core().assetsRoot());
+        MGNetwork().LoadTables(reader);
+        DBLoader::setPrefabDic(platform::Resources::LoadAll<platform::Template>("Prefabs/Game"));
+    }
+    ~BenchBattlefield() {
+        platform::store::PlayerPrefs::Close();
+        std::filesystem::remove_all(store_);
+    }
+    BenchBattlefield(const BenchBattlefield&) = delete;
+    BenchBattlefield& operator=(const BenchBattlefield&) = delete;
+
+    // The template of that kind replaced by one compiled from the text.
+    void addTemplate(ePrefabs kind, const std::string& name, const std::string& json) {
+        Global::_prefabDic[kind] =
+            engine.core().resources().compileTemplate(platform::Json::parse(json), "bench", "Bench/" + name);
+    }
+    // The pool and then the game root, from their templates, as entering the lobby makes them.
+    void enterLobby() {
+        Global::_prefabDic.at(ePrefabs::PoolManager)->instantiate(engine.core());
+        Global::_prefabDic.at(ePrefabs::GameManager)->instantiate(engine.core());
+    }
+
+    platform::HeadlessEngine engine{
+        .seed = 1, .frameRate = 50, .assets = std::string(KORVANE_SOURCE_DIR) + "/assets"};
+
+private:
+    std::filesystem::path store_;
+};
