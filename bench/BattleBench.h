@@ -23,6 +23,13 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/tables/TableReader.h"
 
+// A character's areas: its attack area (off until it strikes) and the area it is hit in.
+constexpr const char* kBenchAreas = R"([
+    {"name": "AttackCollider", "active": false, "components": [{"type": "UCCollider2D",
+        "fields": {"_colName": "AttackCollider", "_colPos": [0.5, 0.5], "_colSize": [1, 1]}}]},
+    {"name": "BeHitCollider", "components": [{"type": "UCCollider2D",
+        "fields": {"_colName": "BeHitCollider", "_colPos": [0, 0.5], "_colSize": [0.8, 1]}}]}])";
+
 class BenchBattlefield {
 public:
     explicit BenchBattlefield(const std::string& name)

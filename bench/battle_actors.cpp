@@ -36,12 +36,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kAreas = R"([
-    {"name": "AttackCollider", "active": false, "components": [{"type": "UCCollider2D",
-        "fields": {"_colName": "AttackCollider", "_colPos": [0.5, 0.5], "_colSize": [1, 1]}}]},
-    {"name": "BeHitCollider", "components": [{"type": "UCCollider2D",
-        "fields": {"_colName": "BeHitCollider", "_colPos": [0, 0.5], "_colSize": [0.8, 1]}}]}])";
-
 // A battlefield with its pool and game root, the shipped tables and two character templates.
 class Field : public BenchBattlefield {
 public:
@@ -66,7 +60,7 @@ private:
     void addCharacter(const std::string& name) {
         const std::string json = R"({"name": ")" + name + R"(", "components": [{"type": "CONCharacter",
             "fields": {"_myKind": ")" +
-                                 name + R"("}}], "children": )" + kAreas + "}";
+                                 name + R"("}}], "children": )" + kBenchAreas + "}";
         const auto kind = static_cast<ePrefabs>(DBLoader::GetCharacterBasicData(name)->Index());
         addTemplate(kind, name, json);
     }

@@ -45,19 +45,13 @@ constexpr int kMonsters = 200;
 constexpr int kRecordsPerFrame = 10;
 constexpr int kFrames = 60;
 
-constexpr const char* kAreas = R"([
-    {"name": "AttackCollider", "active": false, "components": [{"type": "UCCollider2D",
-        "fields": {"_colName": "AttackCollider", "_colPos": [0.5, 0.5], "_colSize": [1, 1]}}]},
-    {"name": "BeHitCollider", "components": [{"type": "UCCollider2D",
-        "fields": {"_colName": "BeHitCollider", "_colPos": [0, 0.5], "_colSize": [0.8, 1]}}]}])";
-
 // A battlefield with its pool, its game root and 200 slimes spread over 20 units of x.
 class Field : public BenchBattlefield {
 public:
     Field() : BenchBattlefield("effects") {
         const std::string json = R"({"name": "SlimeGreen", "components": [{"type": "CONCharacter",
             "fields": {"_myKind": "SlimeGreen"}}], "children": )" +
-                                 std::string(kAreas) + "}";
+                                 std::string(kBenchAreas) + "}";
         addTemplate(ePrefabs::SlimeGreen, "SlimeGreen", json);
         enterLobby();
         MGTeam& teams = *GameSceneClass::_gMGGame->_gTeamManager;

@@ -39,12 +39,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kAreas = R"([
-    {"name": "AttackCollider", "active": false, "components": [{"type": "UCCollider2D",
-        "fields": {"_colName": "AttackCollider", "_colPos": [0.5, 0.5], "_colSize": [1, 1]}}]},
-    {"name": "BeHitCollider", "components": [{"type": "UCCollider2D",
-        "fields": {"_colName": "BeHitCollider", "_colPos": [0, 0.5], "_colSize": [0.8, 1]}}]}])";
-
 class Fight : public BenchBattlefield {
 public:
     explicit Fight(float playSpeed) : BenchBattlefield("fight") {
@@ -69,7 +63,7 @@ public:
 private:
     void addProbe(const std::string& name) {
         const auto kind = static_cast<ePrefabs>(DBLoader::GetCharacterBasicData(name)->Index());
-        addTemplate(kind, name, probe::probeJson(name, "ProbeMelee", kAreas));
+        addTemplate(kind, name, probe::probeJson(name, "ProbeMelee", kBenchAreas));
     }
 
     void place(ePrefabs kind, eTeam team, float x) {

@@ -39,12 +39,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kAreas = R"([
-    {"name": "AttackCollider", "active": false, "components": [{"type": "UCCollider2D",
-        "fields": {"_colName": "AttackCollider", "_colPos": [0.5, 0.5], "_colSize": [1, 1]}}]},
-    {"name": "BeHitCollider", "components": [{"type": "UCCollider2D",
-        "fields": {"_colName": "BeHitCollider", "_colPos": [0, 0.5], "_colSize": [0.8, 1]}}]}])";
-
 constexpr ePrefabs kTowers[] = {ePrefabs::RedCannon1,   ePrefabs::RedMeteor1,   ePrefabs::BlueFrost1,
                                 ePrefabs::BlueBalista1, ePrefabs::YellowStorm1, ePrefabs::YellowLightning1};
 constexpr ePrefabs kHeroes[] = {ePrefabs::Paladin, ePrefabs::Warrior, ePrefabs::Monk, ePrefabs::Priest,
@@ -105,8 +99,8 @@ private:
     void addUnit(ePrefabs kind, const std::string& type) {
         const std::string name = EnumName(kind);
         const std::string json = R"({"name": ")" + name + R"(", "components": [{"type": ")" + type +
-                                 R"(", "fields": {"_myKind": ")" + name + R"("}}], "children": )" + kAreas +
-                                 "}";
+                                 R"(", "fields": {"_myKind": ")" + name + R"("}}], "children": )" +
+                                 kBenchAreas + "}";
         addTemplate(kind, name, json);
     }
 };
