@@ -283,44 +283,31 @@ Routine CONSkillCC::KnockBack() {
     const float direction = _myEn->_myTeam == eTeam::Team1 ? -1.0f : 1.0f;
     float vx = _kbData->_knockBackDist * 2.0f * direction;
     if (_myEn->_monType == eMonType::Champ) vx *= 0.5f;
-    startFlight(vx);
-    while (!ending(type)) {
-        flightStep(type);
-        co_await NextFrame{};
-    }
-    endFlight(type);
+    co_await flight(type, vx);
+    ExitCC(type);
 }
 
 Routine CONSkillCC::Airborne() {
     constexpr eHitType type = eHitType::Airborne;
     beginEffect(type);
-    startFlight(0);
+    co_await flight(type, 0);
+    ExitCC(type);
+}
+
+Routine CONSkillCC::flight(eHitType type, float vx) {
+    CONCharacter& en = *_myEn;
+    if (en.getStatus() != eCharacterStatus::Stun) en.setStatus(eCharacterStatus::Damage);
+    en._myVelocity = {vx, Environments::_gravity * -0.5f * 0.5f, 0};
     while (!ending(type)) {
-        flightStep(type);
+        en._myVelocity.y += Environments::_gravity * platform::Time::deltaTime();
+        if (en._myVelocity.y < 0 && en.transform().position().y <= en._myGeneratedYPos)
+            _breakRoutine[index(type)] = true;
         co_await NextFrame{};
     }
-    endFlight(type);
-}
-
-void CONSkillCC::startFlight(float vx) {
-    if (_myEn->getStatus() != eCharacterStatus::Stun) _myEn->setStatus(eCharacterStatus::Damage);
-    _myEn->_myVelocity = {vx, Environments::_gravity * -0.5f * 0.5f, 0};
-}
-
-void CONSkillCC::flightStep(eHitType type) {
-    CONCharacter& en = *_myEn;
-    en._myVelocity.y += Environments::_gravity * platform::Time::deltaTime();
-    if (en._myVelocity.y < 0 && en.transform().position().y <= en._myGeneratedYPos)
-        _breakRoutine[index(type)] = true;
-}
-
-void CONSkillCC::endFlight(eHitType type) {
-    CONCharacter& en = *_myEn;
     en._myVelocity = {0, 0, 0};
     en.setStatus(eCharacterStatus::DamageOut);
     const platform::Vector3 at = en.transform().position();
     en.transform().setPosition({at.x, en._myGeneratedYPos, at.z});
-    ExitCC(type);
 }
 
 Routine CONSkillCC::Invincible() {

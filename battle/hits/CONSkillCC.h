@@ -101,10 +101,8 @@ private:
     // The frames of a timed effect, from the step it is awaited on until the flag is up.
     platform::Routine runTimer(eHitType type, float timer);
     // The knock-back and airborne flight: thrown up at 25 with speed vx; a step falls by the
-    // gravity and ends the flight on landing; the end puts the character on its spawn depth.
-    void startFlight(float vx);
-    void flightStep(eHitType type);
-    void endFlight(eHitType type);
+    // gravity and ends the flight on landing, which puts the character back on its spawn height.
+    platform::Routine flight(eHitType type, float vx);
 
     platform::Routine Stun();
     platform::Routine Slow();
