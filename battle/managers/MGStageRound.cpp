@@ -8,6 +8,7 @@
 #include "battle/managers/MGStage.h"
 #include "battle/managers/MGTeam.h"
 #include "battle/managers/MGWave.h"
+#include "battle_ui/UIEtcBuffBar.h"
 #include "battle_ui/UIRootGame.h"
 #include "battle_ui/UIRootTopBar.h"
 #include "combatants/CONBoss.h"
@@ -52,6 +53,17 @@ void setObjectActive(const platform::Ref<platform::GameObject>& object, bool on,
         o->SetActive(on);
     } else {
         spdlog::debug("no {}: skipped", what);
+    }
+}
+
+void refreshBuffBar() {
+    const UIRootTopBar* topBar = GameSceneClass::_gTopBarUiRoot.get();
+    platform::GameObject* bar = topBar ? topBar->_buffBarObj.get() : nullptr;
+    UIEtcBuffBar* buffs = bar ? bar->GetComponent<UIEtcBuffBar>() : nullptr;
+    if (buffs) {
+        buffs->refreshBuffInfo();
+    } else {
+        spdlog::debug("no buff bar: skipped");
     }
 }
 
@@ -114,6 +126,7 @@ void MGStage::setBattleReadyData() {
         UserData::UpdateSpeed3(-1);
         if (UserData::_speed3Cnt <= 0) backToFirstSpeed();
     }
+    refreshBuffBar();
     for (const auto& slot : _equipHeroEn) {
         auto* hero = dynamic_cast<CONCharacter*>(live(slot));
         if (!hero) continue;
