@@ -9,10 +9,26 @@
 
 namespace {
 
-// The hero fixture with a third owned hero, Warrior (cost 2, cool time 6), a slime at x 3 within
-// every hero's skill range, the automatic caster of the game root with its switch on and 10 WP.
-// Heroes made here stand in None with no status routine running, so a status written into
-// _myStatus holds until a cast changes it.
+// A test hero that stays in whatever fighting status it is given; the skill cycle runs as usual.
+class HeldHero : public TestHero {
+public:
+    static void describe(platform::TypeBuilder<HeldHero>& t) {
+        t.base<TestHero>();
+        for (const char* state : {"IdleState", "MoveState", "AttackState", "DelayState", "DelayAfterState"})
+            t.routine(state, &HeldHero::hold);
+    }
+
+protected:
+    platform::Routine hold() {
+        const eCharacterStatus held = _myStatus;
+        while (_myStatus == held) co_await platform::NextFrame{};
+        NextState();
+    }
+};
+
+// The hero fixture with a third owned hero, Warrior (cost 2, cool time 6), a slime at x 9.6 beyond
+// the heroes' reach but within their skill range (12), the automatic caster of the game root with its switch
+// on and 10 WP. Heroes made here hold the status they are given until a cast changes it.
 class MGAutoSkillTest : public HeroFixture {
 protected:
     void SetUp() override {
@@ -21,14 +37,16 @@ protected:
         for (const GDECharacterGrowthData& row : DBLoader::characterGrowthDts()) {
             if (row.IndexName() == "Warrior") Global::_charGrowthDtDic.try_emplace(ePrefabs::Warrior, &row);
         }
-        addHero(ePrefabs::Warrior);
+        platform::TypeRegistry::add<HeldHero>();
+        for (ePrefabs kind : {ePrefabs::Paladin, ePrefabs::Archer, ePrefabs::Warrior})
+            addHero(kind, "HeldHero");
         HeroData warrior(ePrefabs::Warrior);
         warrior._bOwned = true;
         warrior._myLv = 3;
         UserData::_myHeroData.Add(ePrefabs::Warrior, warrior);
         addCharacter(ePrefabs::SlimeGreen);
         startBattle();
-        slime = spawnCharacter(ePrefabs::SlimeGreen, eTeam::Team2, 3);
+        slime = spawnCharacter(ePrefabs::SlimeGreen, eTeam::Team2, 9.6f);
         caster = GameSceneClass::_gMGAutoSkill.get();
         ASSERT_NE(caster, nullptr);
         UserData::_autoSkillOnOff = 1;
@@ -40,8 +58,8 @@ protected:
         EXPECT_NE(hero, nullptr);
         const platform::Vector3 at = hero->transform().position();
         hero->setPosition(x, at.y, at.z);
-        hero->_mySkillDetectRange = 10;
-        hero->_myStatus = status;
+        hero->_mySkillDetectRange = 12;
+        hero->setStatus(status);
         return *hero;
     }
 
@@ -107,42 +125,44 @@ TEST_F(MGAutoSkillTest, AChosenHeroOutOfRangeKeepsTheActWaiting) {
     EXPECT_EQ(caster->_selectedHero.get(), &paladin);
     step(20);
     EXPECT_TRUE(casts().empty());
-    paladin._mySkillDetectRange = 10;
+    paladin._mySkillDetectRange = 12;
     step();
     EXPECT_EQ(casts(), std::vector<std::string>{"Paladin"});
 }
 
-TEST_F(MGAutoSkillTest, OnlyMoveAndDelayAfterWithTheGateOpenAreCastFor) {
-    struct Case {
-        eCharacterStatus status;
-        bool cast;
-    };
-    const Case cases[] = {{eCharacterStatus::Idle, false},
-                          {eCharacterStatus::Attack, false},
-                          {eCharacterStatus::Delay, false},
-                          {eCharacterStatus::Move, true},
-                          {eCharacterStatus::DelayAfter, true}};
-    CONHero& paladin = makeHero(ePrefabs::Paladin, 0, eCharacterStatus::Idle);
-    // Another hero preparing its skill keeps the gate shut.
-    CONHero& archer = makeHero(ePrefabs::Archer, 0, eCharacterStatus::SkillReady);
-    caster->_heroSkillCnt = {{ePrefabs::Archer, 1}};
+struct StatusCase {
+    eCharacterStatus status;
+    bool cast;
+};
+
+class AutoSkillStatusTest : public MGAutoSkillTest, public testing::WithParamInterface<StatusCase> {};
+
+// Cast for only in Move and DelayAfter, in the first such frame after the gate opens.
+TEST_P(AutoSkillStatusTest, OnlyMoveAndDelayAfterWithTheGateOpenAreCastFor) {
+    CONHero& paladin = makeHero(ePrefabs::Paladin, 0, GetParam().status);
+    step();  // the hero's first update reads its skill row
+    ASSERT_EQ(paladin.getStatus(), GetParam().status);
+    // Short of the cost (3): the gate is shut.
+    GamePlayData::_wpDic[eTeam::Team1] = 2;
     caster->playAutoSkill();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(EnumName(c.status));
-        paladin._myStatus = c.status;
-        archer._myStatus = eCharacterStatus::SkillReady;
-        step(3);
-        EXPECT_TRUE(casts().empty()) << "the gate is shut";
-        archer._myStatus = eCharacterStatus::Idle;
-        const long opened = static_cast<long>(engine.core().time().frameCount()) + 1;
-        step(3);
-        EXPECT_EQ(casts().size(), c.cast ? 1u : 0u);
-        if (c.cast) {
-            EXPECT_EQ(firstCastFrame(), opened);
-            return;
-        }
+    step(3);
+    EXPECT_TRUE(casts().empty()) << "the gate is shut";
+    EXPECT_EQ(paladin.getStatus(), GetParam().status);
+    GamePlayData::_wpDic[eTeam::Team1] = 10;
+    const long opened = static_cast<long>(engine.core().time().frameCount()) + 1;
+    step(3);
+    EXPECT_EQ(casts().size(), GetParam().cast ? 1u : 0u);
+    if (GetParam().cast) {
+        EXPECT_EQ(firstCastFrame(), opened);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Statuses, AutoSkillStatusTest,
+    testing::Values(StatusCase{eCharacterStatus::Idle, false}, StatusCase{eCharacterStatus::Attack, false},
+                    StatusCase{eCharacterStatus::Delay, false}, StatusCase{eCharacterStatus::Move, true},
+                    StatusCase{eCharacterStatus::DelayAfter, true}),
+    [](const testing::TestParamInfo<StatusCase>& info) { return EnumName(info.param.status); });
 
 TEST_F(MGAutoSkillTest, APressOfThePlayerDoesNotCount) {
     makeHero(ePrefabs::Paladin, 0, eCharacterStatus::Move);

@@ -10,9 +10,11 @@
 
 #include "battle/managers/MGGameStatistics.h"
 #include "battle/managers/MGWave.h"
+#include "battle/managers/PlaySpeedChanger.h"
 #include "battle_ui/UIRootGame.h"
 #include "battle_ui/UIRootTopBar.h"
 #include "battle_ui/UIStamina.h"
+#include "core/CoreTypes.h"
 #include "core/registry/CHECK_AUTH_INTERSTITIAL.h"
 #include "online/AdNetworkManager.h"
 #include "online/OnlineTypes.h"
@@ -28,11 +30,11 @@ namespace {
 
 constexpr std::int64_t kNow = 1767225600;  // the fake clock: 2026-01-01 00:00:00
 
-// One group of SlimeGreen and a SlimeBlue boss a wave; the first spawn waits 1000 s, so nothing
-// fights while a test runs.
+// Three groups of one SlimeGreen and a SlimeBlue boss in the first wave; the first spawn waits
+// 1000 s, so nothing fights while a test runs.
 constexpr const char* kWaveRows = R"({
-    "Extra": {"_gdeSchema": "ExtraValue", "MonGroupStart": 1, "MonGroupMax": 1, "BossIdNum": 2,
-              "StorageCnt": 1000, "GateEnhanceVal": 0.25, "IFSpawnDelay": 1000},
+    "Extra": {"_gdeSchema": "ExtraValue", "MonGroupStart": 3, "MonGroupBasic": 0.5, "MonGroupMax": 10,
+              "BossIdNum": 2, "StorageCnt": 1000, "GateEnhanceVal": 0.25, "IFSpawnDelay": 1000},
     "AW_1": {"_gdeSchema": "AutoWave", "GroupNum": 1, "StartNum": 1, "StreamNum": 1000, "Term": 0,
              "Kind": "SlimeGreen", "Race": "Golem"},
     "AW_Boss": {"_gdeSchema": "AutoWave", "GroupNum": 2, "StartNum": 1, "StreamNum": 1000, "Term": 0,
@@ -50,6 +52,7 @@ protected:
         CastleFixture::SetUp();
         platform::PlatformRuntime::install(engine.core());
         OnlineTypes::registerAll();
+        CoreTypes::registerAll();
         std::string player = kPlayerTables;
         const std::size_t extra = player.find("\"Extra\"");
         player.erase(extra, player.find('\n', extra) - extra);
@@ -83,6 +86,8 @@ protected:
         ASSERT_NE(bg, nullptr);
         Global::_nowGameMode = eNowGameMode::BattleGround;
         Global::_gameStat = eGameStatus::Playing;
+        // The play speed a resume returns to, as the battle screen sets it.
+        PlaySpeedChanger::Set(1);
         stage().startWave();
         step(2);
         ASSERT_TRUE(adverts->IsInterstitialAdLoaded());
@@ -191,7 +196,7 @@ TEST_F(MGBgTest, WithAutomaticBattleOffTheResultPanelShowsWhileBlack) {
     stage()._bVictory = true;
     ASSERT_TRUE(runUntilState("FadeIn"));
     EXPECT_TRUE(resultPanel->activeSelf());
-    EXPECT_FLOAT_EQ(panel->color.a, 1.0f);
+    EXPECT_FLOAT_EQ(panel->color.a, 1.0f - 0.02f) << "black until the fade-in's first step in this frame";
     EXPECT_FALSE(stage()._bVictory);
     ASSERT_TRUE(runUntilState("None"));
     EXPECT_FLOAT_EQ(panel->color.a, 0.0f);
@@ -224,7 +229,7 @@ TEST_F(MGBgTest, AutomaticBattleRestartsTheNextWaveWhileBlack) {
     stage()._bVictory = true;
     ASSERT_TRUE(runUntilState("FadeIn"));
     EXPECT_FALSE(resultPanel->activeSelf());
-    EXPECT_FLOAT_EQ(panel->color.a, 1.0f);
+    EXPECT_FLOAT_EQ(panel->color.a, 1.0f - 0.02f) << "black until the fade-in's first step in this frame";
     EXPECT_EQ(MGGameStatistics::instance()._userTeamKillCount, 0);
     EXPECT_GT(base._myCurHP, 1.0f);
     EXPECT_LT(footman->transform().position().x, 9.0f);
