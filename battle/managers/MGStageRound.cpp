@@ -4,6 +4,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "battle/managers/MGBg.h"
 #include "battle/managers/MGGame.h"
 #include "battle/managers/MGStage.h"
 #include "battle/managers/MGTeam.h"
@@ -88,6 +89,7 @@ void MGStage::startWave(int, int, int) {
         spdlog::error("wave {} has no monster: the battle ends without reward", UserData::_myWaveData.idx);
     setBattleReadyData();
     UserStageData::_mapName = "BgStage001";
+    if (MGBg* bg = GameSceneClass::_mgBg.get()) bg->setSubStageBg(UserStageData::_mapName);
     Global::_bDuringStage = true;
     platform::EventLog::record("wave", "wave {} groups {} total {} level {}", UserData::_myWaveData.idx,
                                wave ? wave->_waveList.size() : 0, wave ? wave->monMaxNumInWave : 0,
@@ -98,6 +100,7 @@ void MGStage::startChampWave() {
     _bEmptyWave = false;
     setBattleReadyData();
     UserStageData::_mapName = "BgStage004";
+    if (MGBg* bg = GameSceneClass::_mgBg.get()) bg->setSubStageBg(UserStageData::_mapName);
     _bDefeatCheckDone = false;
     _bWinTeamDone = false;
     _defeatTeam = eTeam::None;
