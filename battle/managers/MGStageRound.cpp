@@ -12,6 +12,8 @@
 #include "battle_ui/UIRootTopBar.h"
 #include "combatants/CONBoss.h"
 #include "combatants/CONHero.h"
+#include "combatants/MGBossWave.h"
+#include "combatants/MGChampAi.h"
 #include "core/registry/Environments.h"
 #include "core/registry/GameSceneClass.h"
 #include "core/registry/Global.h"
@@ -86,6 +88,13 @@ void MGStage::startChampWave() {
     _bEmptyWave = false;
     setBattleReadyData();
     UserStageData::_mapName = "BgStage004";
+    if (MGGame* game = GameSceneClass::_gMGGame.get(); game && game->_gBossWaveManager)
+        game->_gBossWaveManager->setDefaultChampWaveData();
+    if (MGChampAi* ai = GameSceneClass::_gMGChampAi.get()) {
+        ai->StartAi();
+    } else {
+        spdlog::error("no champion AI in the battle scene: the enemy champion never casts");
+    }
     _bDefeatCheckDone = false;
     _bWinTeamDone = false;
     _defeatTeam = eTeam::None;

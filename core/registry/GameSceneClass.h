@@ -9,6 +9,7 @@ class TimedRewards;
 class Transform;
 }  // namespace platform
 
+class MGChampAi;
 class MGGame;
 class MGPool;
 class MGUCCollider2D;
@@ -43,6 +44,7 @@ public:
     static inline platform::Ref<UIRootGame> _gGameUiRoot;
     static inline platform::Ref<UIRootTopBar> _gTopBarUiRoot;
     static inline platform::Ref<MGNetwork> _gNetworkManager;
+    static inline platform::Ref<MGChampAi> _gMGChampAi;
 
     static inline platform::Ref<platform::Transform> _gMainCamTs;
     static inline platform::Ref<platform::Camera> _mainCam;
