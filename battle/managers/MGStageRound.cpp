@@ -14,6 +14,8 @@
 #include "battle_ui/UIRootTopBar.h"
 #include "combatants/CONBoss.h"
 #include "combatants/CONHero.h"
+#include "combatants/MGBossWave.h"
+#include "combatants/MGChampAi.h"
 #include "core/registry/Environments.h"
 #include "core/registry/GameSceneClass.h"
 #include "core/registry/Global.h"
@@ -101,6 +103,13 @@ void MGStage::startChampWave() {
     setBattleReadyData();
     UserStageData::_mapName = "BgStage004";
     if (MGBg* bg = GameSceneClass::_mgBg.get()) bg->setSubStageBg(UserStageData::_mapName);
+    if (MGGame* game = GameSceneClass::_gMGGame.get(); game && game->_gBossWaveManager)
+        game->_gBossWaveManager->setDefaultChampWaveData();
+    if (MGChampAi* ai = GameSceneClass::_gMGChampAi.get()) {
+        ai->StartAi();
+    } else {
+        spdlog::error("no champion AI in the battle scene: the enemy champion never casts");
+    }
     _bDefeatCheckDone = false;
     _bWinTeamDone = false;
     _defeatTeam = eTeam::None;
