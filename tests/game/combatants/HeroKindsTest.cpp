@@ -378,6 +378,9 @@ TEST_P(AddAttackRecord, CopiesTheHeroRecordWithTheAddAttackPowersAndTheKindsValu
     EXPECT_TRUE(carried);
 }
 
+INSTANTIATE_TEST_SUITE_P(HeroKinds, AddAttackRecord, testing::ValuesIn(kAddCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- melee add-attack areas ----
 
 class MeleeAddAttackArea : public HeroKindFixture {
