@@ -12,6 +12,7 @@
 #include "battle_ui/UIRootTopBar.h"
 #include "combatants/CONBoss.h"
 #include "combatants/CONHero.h"
+#include "combatants/minions/CONMinionHumanSword.h"
 #include "core/registry/Environments.h"
 #include "core/registry/GameSceneClass.h"
 #include "core/registry/Global.h"
@@ -120,6 +121,9 @@ void MGStage::setBattleReadyData() {
         HeroData saved;
         if (UserData::_myHeroData.TryGetValue(hero->_myKind, saved))
             hero->initChar(saved._myLv, saved._enhanceLv);
+    }
+    for (const auto& slot : _footManEn) {
+        if (auto* footman = dynamic_cast<CONMinionHumanSword*>(live(slot))) footman->StartMoveStatus();
     }
 }
 
