@@ -238,10 +238,13 @@ TEST_F(MinionTest, AFootmanKilledFreedAndTakenAgainWaitsInNoneAndWalksWhenLetGo)
 // the castle; until then they wait in None.
 TEST_F(MinionTest, FootmenWalkWhenTheBattleIsMadeReadyAndWhenPutBackAtTheCastle) {
     UserTownData::SetUpgradeCnt("bldg_barrack_01", 1);
+    // The fixture's data has no castle rows: a plain entity stands as the castle.
+    addTemplate(ePrefabs::BaseBlank, entityJson("BaseBlank"));
     BattleSetup setup;
     setup.minionLevel = 2;
     startBattle(setup);
     MGStage& stage = *GameSceneClass::_gMGGame->_gStageManager;
+    stage._baseEn[0] = pool().createObj(ePrefabs::BaseBlank, {-8.57f, -1, 0});
     std::vector<CONCharacter*> footmen;
     for (const auto& slot : stage._footManEn) {
         if (CONCharacter* footman = MGStage::live(slot)) footmen.push_back(footman);
@@ -260,8 +263,7 @@ TEST_F(MinionTest, FootmenWalkWhenTheBattleIsMadeReadyAndWhenPutBackAtTheCastle)
     }
     step();
     stage.setFootmanToBase();
-    const float castleX = stage.getBaseEntity(eTeam::Team1)->transform().position().x;
-    for (CONCharacter* footman : footmen) EXPECT_FLOAT_EQ(footman->transform().position().x, castleX + 5.5f);
+    for (CONCharacter* footman : footmen) EXPECT_FLOAT_EQ(footman->transform().position().x, -8.57f + 5.5f);
     step(2);
     for (CONCharacter* footman : footmen) EXPECT_EQ(footman->getStatus(), S::Move);
 }
