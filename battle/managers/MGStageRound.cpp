@@ -16,6 +16,7 @@
 #include "combatants/CONHero.h"
 #include "combatants/MGBossWave.h"
 #include "combatants/MGChampAi.h"
+#include "combatants/minions/CONMinionHumanSword.h"
 #include "core/registry/Environments.h"
 #include "core/registry/GameSceneClass.h"
 #include "core/registry/Global.h"
@@ -145,6 +146,9 @@ void MGStage::setBattleReadyData() {
         HeroData saved;
         if (UserData::_myHeroData.TryGetValue(hero->_myKind, saved))
             hero->initChar(saved._myLv, saved._enhanceLv);
+    }
+    for (const auto& slot : _footManEn) {
+        if (auto* footman = dynamic_cast<CONMinionHumanSword*>(live(slot))) footman->StartMoveStatus();
     }
 }
 
