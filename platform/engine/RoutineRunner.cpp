@@ -3,10 +3,12 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/FrameTime.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RoutineMemory.h"
 
 namespace platform {
 namespace {
@@ -58,7 +60,7 @@ RoutineHandle RoutineRunner::start(Routine routine, Component* owner, std::strin
     if (!h) return {};
     // Routines started and stopped between frames would pile up until the next routine phase.
     if (ended_ > 64 && ended_ * 2 > tasks_.size()) compact();
-    auto task = std::make_shared<RoutineTask>();
+    auto task = std::allocate_shared<RoutineTask>(routine_memory::Allocator<RoutineTask>{});
     task->stack.push_back(h);
     h.promise().task = task.get();
     task->owner = owner;
@@ -176,10 +178,12 @@ void RoutineRunner::stop(RoutineTask& task) {
 }
 
 void RoutineRunner::stopOwned(Component& owner, std::string_view name) {
+    const auto matches = [name](const RoutineTask* t) { return name.empty() || t->name == name; };
+    // Most calls find nothing to stop; those need no copy of the list.
+    if (std::none_of(owner.routines_.begin(), owner.routines_.end(), matches)) return;
+    // stop() takes each task off the owner's list, so the victims are gathered first.
     std::vector<RoutineTask*> victims;
-    for (RoutineTask* t : owner.routines_) {
-        if (name.empty() || t->name == name) victims.push_back(t);
-    }
+    std::copy_if(owner.routines_.begin(), owner.routines_.end(), std::back_inserter(victims), matches);
     for (RoutineTask* t : victims) stop(*t);
 }
 
@@ -228,9 +232,17 @@ void RoutineRunner::detachFromOwner(RoutineTask& task) {
 
 void RoutineRunner::compact() {
     if (iterating_ > 0 || !dirty_) return;
-    std::erase_if(tasks_, [](const std::shared_ptr<RoutineTask>& t) { return !t->alive() && !t->running; });
-    ended_ = static_cast<std::size_t>(
-        std::count_if(tasks_.begin(), tasks_.end(), [](auto& t) { return !t->alive(); }));
+    // One stable pass: drops the ended tasks and counts those kept (a stopped task still running).
+    std::size_t kept = 0;
+    ended_ = 0;
+    for (std::size_t i = 0; i < tasks_.size(); ++i) {
+        const RoutineTask& t = *tasks_[i];
+        if (!t.alive() && !t.running) continue;
+        if (!t.alive()) ++ended_;
+        if (kept != i) tasks_[kept] = std::move(tasks_[i]);
+        ++kept;
+    }
+    tasks_.resize(kept);
     dirty_ = ended_ > 0;
 }
 

@@ -164,6 +164,43 @@ TEST(Routine, UntilEndOfFrameAndNestedRoutines) {
                                              "end of frame 4"}));
 }
 
+// Routines nested as deep as `depth`: each level logs its depth on the way in and out, the innermost
+// waits one frame between.
+Routine nestedLevel(int depth, std::vector<int>& log, int& destroyed) {
+    FrameGuard guard{&destroyed};
+    log.push_back(depth);
+    if (depth == 1) {
+        co_await NextFrame{};
+    } else {
+        co_await nestedLevel(depth - 1, log, destroyed);
+    }
+    log.push_back(-depth);
+}
+
+TEST(Routine, DeepNestingUnwindsInOneStepAndStopFreesEveryLevel) {
+    for (const int depth : {1, 4, 5, 9}) {
+        for (const bool stopEarly : {false, true}) {
+            HeadlessEngine engine;
+            auto probe = engine.spawn<Probe>();
+            std::vector<int> log;
+            int destroyed = 0;
+            probe->StartCoroutine(nestedLevel(depth, log, destroyed), "Nested");
+            std::vector<int> expected;
+            for (int d = depth; d >= 1; --d) expected.push_back(d);
+            EXPECT_EQ(log, expected) << depth;
+            if (stopEarly) {
+                probe->StopCoroutine("Nested");
+            } else {
+                for (int d = 1; d <= depth; ++d) expected.push_back(-d);
+            }
+            engine.step();
+            EXPECT_EQ(log, expected) << depth << (stopEarly ? " stopped" : "");
+            EXPECT_EQ(destroyed, depth) << depth;
+            EXPECT_EQ(probe->runningRoutineCount(), 0u);
+        }
+    }
+}
+
 TEST(Routine, SelfDeactivationStopsForGoodAfterTheStepSuspends) {
     HeadlessEngine engine;
     auto probe = engine.spawn<Probe>();
