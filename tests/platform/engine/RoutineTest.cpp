@@ -4,6 +4,7 @@
 #include "platform/engine/Objects.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/TypeBuilder.h"
+#include "platform/sched/Scheduler.h"
 
 using namespace platform;
 
@@ -320,4 +321,31 @@ TEST(Routine, StartOnInactiveObjectIsRefusedAndFailingRoutineEnds) {
     EXPECT_TRUE(h.running());
     engine.step();
     EXPECT_FALSE(h.running());
+}
+
+TEST(Routine, AHandleOfAnEndedRoutineStopsNothingOnceItsPlaceIsReused) {
+    HeadlessEngine engine;
+    auto probe = engine.spawn<Probe>();
+    auto oneFrame = []() -> Routine { co_await NextFrame{}; };
+    const RoutineHandle owned = probe->StartCoroutine(oneFrame());
+    const RoutineHandle unowned = Scheduler::Run(oneFrame());
+    EXPECT_TRUE(owned.running());
+    EXPECT_TRUE(unowned.running());
+    engine.step(2);
+    EXPECT_FALSE(owned.running());
+    EXPECT_FALSE(unowned.running());
+    // Started once the ended ones are gone, so they may be kept where those were.
+    std::vector<std::int64_t> frames;
+    const RoutineHandle counting = probe->StartCoroutine("CountState");
+    const RoutineHandle stepping = Scheduler::Run(everyFrame(frames));
+    for (const RoutineHandle* stale : {&owned, &unowned}) {
+        probe->StopCoroutine(*stale);
+        Scheduler::Stop(*stale);
+        EXPECT_FALSE(stale->running());
+    }
+    EXPECT_TRUE(counting.running());
+    EXPECT_TRUE(stepping.running());
+    engine.step();
+    EXPECT_EQ(probe->steps, 2);
+    EXPECT_EQ(frames.size(), 2u);
 }
