@@ -1,6 +1,9 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +27,7 @@
 #include "platform/engine/TypeInfo.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/runtime/PlatformRuntime.h"
+#include "platform/store/PlayerPrefs.h"
 #include "platform/tables/TableReader.h"
 
 namespace content {
@@ -96,6 +100,12 @@ inline const ClassNeeds* needsOf(const std::vector<ClassNeeds>& rows, const std:
 class PoolContent : public testing::Test {
 protected:
     void SetUp() override {
+        // The castle's base reads the saved gate when it wakes.
+        dir_ = std::filesystem::temp_directory_path() /
+               ("korvane-pool-content-" + std::to_string(::getpid()) + "-" +
+                testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        platform::store::PlayerPrefs::Open(dir_);
         platform::PlatformRuntime::install(engine.core());
         GameTypes::registerAll();
         platform::TableReader reader(engine.core().assetsRoot());
@@ -103,6 +113,10 @@ protected:
         DBLoader::setPrefabDic(platform::Resources::LoadAll<platform::Template>("Prefabs/Game"));
         Global::_prefabDic.at(ePrefabs::PoolManager)->instantiate(engine.core());
         ASSERT_TRUE(GameSceneClass::_gMGPool);
+    }
+    void TearDown() override {
+        platform::store::PlayerPrefs::Close();
+        std::filesystem::remove_all(dir_);
     }
 
     // The problems of every pooled character whose class has a row, each naming the kind; a row whose
@@ -155,6 +169,7 @@ protected:
     }
 
     platform::HeadlessEngine engine;
+    std::filesystem::path dir_;
 };
 
 }  // namespace content
