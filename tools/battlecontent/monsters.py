@@ -91,4 +91,6 @@ def _kind(name, cls, base_name, large, heavy):
 
 KINDS = [_kind(*row) for row in ROSTER]
 
-POOL = {"_poolCharcterList": [(kind.name, 1) for kind in KINDS]}
+# Listed, made on first use: an instance made ahead would wake at the pool's creation and draw its
+# ranges from the battle's random stream before the battle starts.
+POOL = {"_poolCharcterList": [(kind.name, 0) for kind in KINDS]}

@@ -14,6 +14,7 @@ class MonsterBattleTest : public CastleFixture {
 protected:
     void SetUp() override {
         CastleFixture::SetUp();
+        registerSoundTypes();
         appendTablesFromText(monster_rows::text(
             {ePrefabs::GoblinAxe, ePrefabs::SkeletonBowman, ePrefabs::SkeletonHunter, ePrefabs::CatapuIt}));
     }

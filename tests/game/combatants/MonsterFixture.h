@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "battle/actors/CONCharacter.h"
+#include "core/CoreTypes.h"
 #include "core/enums/EnumText.h"
+#include "platform/audio/AudioTypes.h"
 #include "tests/game/battle/BattleFixture.h"
 
 namespace monster_rows {
@@ -62,13 +64,24 @@ inline std::vector<ePrefabs> fixtureLacks() {
 
 }  // namespace monster_rows
 
-// The battle fixture with rows for every monster kind (see monster_rows) and the real monster
+// The sound manager's types, which the monsters' attacks reach.
+inline void registerSoundTypes() {
+    platform::registerAudioTypes();
+    CoreTypes::registerAll();
+}
+
+// The battle fixture with rows for every monster kind (see monster_rows; SlimeBlue's growth row
+// too) and the real monster
 // templates and skeletons of assets/.
 class MonsterFixture : public BattleFixture {
 protected:
     void SetUp() override {
         BattleFixture::SetUp();
+        registerSoundTypes();
         appendTablesFromText(monster_rows::text(monster_rows::fixtureLacks()));
+        appendTablesFromText(
+            R"({"CG_SlimeBlue": {"_gdeSchema": "CharacterGrowth", "Index": 1102, "IndexName": "SlimeBlue",
+                "HPBarPos": 1.2}})");
     }
 
     // Lines of the event log containing the text.

@@ -92,6 +92,12 @@ protected:
             out += instance && instance->isActive() ? 1 : 0;
         return out;
     }
+    const CONEntity* firstOut(ePrefabs kind) const {
+        for (const auto& instance : pool()._poolListDic[kind]) {
+            if (instance && instance->isActive()) return instance.get();
+        }
+        return nullptr;
+    }
     std::string soundLine(const RosterRow& row) const {
         return fmt::format("{} {:.4f}", row.sound, row.volume);
     }
@@ -104,6 +110,7 @@ TEST_F(MonsterRosterTest, EachClassLandsItsAttackWithItsSoundAndWritesTheGaugeOr
         ASSERT_NE(actor, nullptr);
         EXPECT_EQ(platform::TypeRegistry::of(*actor)->name(), row.className);
         EXPECT_EQ(actor->getStatus(), Status::Idle);
+        step();  // the first frame fills the HP
         log().clear();
         if (row.lands == ePrefabs::None) {
             ASSERT_TRUE(actor->isMelee());
@@ -129,7 +136,7 @@ TEST_F(MonsterRosterTest, EachClassLandsItsAttackWithItsSoundAndWritesTheGaugeOr
             EXPECT_EQ(logged("by " + actor->logName()), 1) << log().tail(10);
             if (row.lands == ePrefabs::Goblin_RangeAxe || row.lands == ePrefabs::Goblin_RangeDagger ||
                 row.lands == ePrefabs::Goblin_RangeSpear) {
-                const auto* shot = dynamic_cast<CONDirectFire*>(pool()._poolListDic[row.lands].back().get());
+                const auto* shot = dynamic_cast<const CONDirectFire*>(firstOut(row.lands));
                 ASSERT_NE(shot, nullptr);
                 EXPECT_EQ(shot->_bRotate, row.spins);
             }
@@ -183,6 +190,7 @@ TEST_F(MonsterRosterTest, AGoblinThrowerOfAFourthKindSetsItsPowerAndFiresNothing
         "components": [{"type": "CONGoblinRange", "fields": {"_myKind": "CatapuItIroned"}}],
         "children": {"SpriteObject": {"components": [{"type": "SkeletonAnimation",
             "fields": {"skeleton": "CatapuItIroned"}}]}}})");
+    pool()._poolListDic[ePrefabs::CatapuItIroned].clear();
     auto* thrower = dynamic_cast<CONGoblinRange*>(monster(ePrefabs::CatapuItIroned));
     ASSERT_NE(thrower, nullptr);
     thrower->_hitData->_attackPower = sAttackPower::zero();
@@ -217,6 +225,7 @@ TEST_F(MonsterRosterTest, OfTwoBossHpMonstersTheLaterWriterWins) {
     CONMonster* second = monster(ePrefabs::GoblinBomb, 12);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
+    step();  // the first frame fills the HP
     first->_myCurHP = 11;
     second->_myCurHP = 22;
     step();

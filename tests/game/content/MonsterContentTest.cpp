@@ -39,15 +39,15 @@ TEST_F(MonsterContent, EveryMonsterClassIsPooledWithWhatItsAttackReads) {
     for (const std::string& problem : classNeedsProblems(kMonsterNeeds)) ADD_FAILURE() << problem;
 }
 
-// The waves may name any monster kind: each has its template, made once by the pool.
-TEST_F(MonsterContent, EveryMonsterKindHasOnePooledInstance) {
-    const auto& pooled = GameSceneClass::_gMGPool->_poolListDic;
+// The waves may name any monster kind: each is listed in the pool and made from its template.
+TEST_F(MonsterContent, EveryMonsterKindIsListedInThePoolAndMadeFromItsTemplate) {
     for (int value = 1100; value <= 1147; ++value) {
         const auto kind = static_cast<ePrefabs>(value);
         SCOPED_TRACE(EnumName(kind));
-        ASSERT_TRUE(pooled.contains(kind));
-        ASSERT_EQ(pooled.at(kind).size(), 1u);
-        EXPECT_EQ(pooled.at(kind).front()->_myKind, kind);
+        ASSERT_TRUE(GameSceneClass::_gMGPool->_poolListDic.contains(kind));
+        const CONEntity* made = pooled(kind);
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->_myKind, kind);
     }
 }
 
