@@ -95,8 +95,9 @@ inline const ClassNeeds* needsOf(const std::vector<ClassNeeds>& rows, const std:
 }
 
 // The real assets booted headless (types, tables, templates by kind), and the pool made from its
-// template as entering the lobby makes it: the content check looks at the instances the pool made,
-// so a template the pool cannot make fails here too.
+// template as entering the lobby makes it: the content check looks at instances the pool made (made
+// on first use for the kinds listed without a count), so a template the pool cannot make fails here
+// too.
 class PoolContent : public testing::Test {
 protected:
     void SetUp() override {
@@ -124,9 +125,12 @@ protected:
     std::vector<std::string> classNeedsProblems(const std::vector<ClassNeeds>& rows) const {
         std::vector<std::string> problems;
         std::vector<std::string> seen;
-        for (const auto& [kind, instances] : GameSceneClass::_gMGPool->_poolListDic) {
-            if (instances.empty() || !instances.front()) continue;
-            const CONCharacter* character = instances.front()->gameObject().GetComponent<CONCharacter>();
+        MGPool& pool = *GameSceneClass::_gMGPool;
+        std::vector<ePrefabs> kinds;
+        for (const auto& [kind, instances] : pool._poolListDic) kinds.push_back(kind);
+        for (ePrefabs kind : kinds) {
+            const CONEntity* made = pooled(kind);
+            const CONCharacter* character = made ? made->gameObject().GetComponent<CONCharacter>() : nullptr;
             const platform::TypeInfo* type = character ? platform::TypeRegistry::of(*character) : nullptr;
             const ClassNeeds* needs = type ? needsOf(rows, type->name()) : nullptr;
             if (!needs) continue;
@@ -140,6 +144,16 @@ protected:
                 problems.push_back("no pooled kind carries " + row.className);
         }
         return problems;
+    }
+
+    // The pool's first instance of a listed kind; one is made when the list holds none yet.
+    static const CONEntity* pooled(ePrefabs kind) {
+        MGPool& pool = *GameSceneClass::_gMGPool;
+        const auto& instances = pool._poolListDic[kind];
+        if (!instances.empty() && instances.front()) return instances.front().get();
+        CONEntity* made = pool.createObj(kind, {0, 0, 0});
+        if (made) made->setActive(false);
+        return made;
     }
 
     static std::vector<std::string> instanceProblems(const CONCharacter& character, const ClassNeeds& needs) {
