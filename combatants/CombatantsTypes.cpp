@@ -50,6 +50,7 @@
 #include "combatants/minions/CONMinionHumanBow.h"
 #include "combatants/minions/CONMinionHumanSpear.h"
 #include "combatants/minions/CONMinionHumanSword.h"
+#include "combatants/monsters/MonsterTypes.h"
 #include "combatants/towers/CONBlueBalista.h"
 #include "combatants/towers/CONBlueFrost.h"
 #include "combatants/towers/CONGreenWind.h"
@@ -121,4 +122,5 @@ void CombatantsTypes::registerAll() {
     platform::TypeRegistry::add<CONRedMeteor>();
     platform::TypeRegistry::add<CONYellowLightning>();
     platform::TypeRegistry::add<CONYellowStorm>();
+    MonsterTypes::registerAll();
 }

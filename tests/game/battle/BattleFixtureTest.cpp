@@ -39,6 +39,8 @@ protected:
         freshEngine();
         BattleSetup setup;
         setup.seed = seed;
+        // No bowmen on the wall: the battle is the ten slimes and the hero.
+        setup.minionLevel = 0;
         startBattle(setup);
         std::vector<CONEntity*> monsters;
         for (int i = 0; i < 10; ++i)

@@ -13,7 +13,6 @@
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/ui/Text.h"
 #include "tests/game/battle/CountingParticles.h"
-#include "tests/game/battle/ProbeCharacter.h"
 #include "tests/game/battle/managers/CastleFixture.h"
 
 namespace {
@@ -202,8 +201,6 @@ TEST_F(CONBossTest, ASkeletonWithoutTheAnimationStopsThePassForTheOnesAfterIt) {
 // A melee monster walking in stops at the castle, which the search prefers to the decoration, and its
 // swings land on the castle's box.
 TEST_F(CONBossTest, AMonsterWalkingInStrikesTheCastle) {
-    probe::registerProbe();
-    addTemplate(ePrefabs::SlimeWarrior, probe::probeJson("SlimeWarrior", "ProbeMelee", kCharacterAreas));
     CONBoss& base = buildCastle();
     const float full = base._myCurHP;
     auto* monster = spawnCharacter(ePrefabs::SlimeWarrior, eTeam::Team2, base.transform().position().x + 9);

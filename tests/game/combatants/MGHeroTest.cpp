@@ -69,7 +69,9 @@ TEST_F(MGHeroTest, ASecondHeroOfARegisteredKindIsMadeButNotRegistered) {
 
 TEST_F(MGHeroTest, CreateHeroInLobbyWithoutASavedRecordMakesAndSavesNothing) {
     UserData::_myHeroData.Remove(ePrefabs::Archer);
-    startBattle();
+    BattleSetup noBowmen;
+    noBowmen.minionLevel = 0;
+    startBattle(noBowmen);
     const std::string stored = PlayerPrefEx::getString("_myHeroData");
     EXPECT_EQ(heroes().createHeroInLobby(ePrefabs::Archer, 0), nullptr);
     EXPECT_EQ(PlayerPrefEx::getString("_myHeroData"), stored);

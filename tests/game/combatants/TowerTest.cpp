@@ -268,9 +268,9 @@ TEST_F(TowerTest, StormLightningAndMeteorTowersStunNothing) {
 // A tower class on a kind outside its line is a pairing error of the templates: logged at creation,
 // it never shoots.
 TEST_F(TowerTest, ATowerClassOnAKindOutsideItsLineLogsAndNeverShoots) {
+    CapturedLog captured;
     addUnit(ePrefabs::RedMeteor1, "CONRedCannon", true);
     begin();
-    CapturedLog captured;
     auto* cannon = spawnUnit<CONRedCannon>(ePrefabs::RedMeteor1, eTeam::Team1, -6, 2);
     ASSERT_NE(cannon, nullptr);
     EXPECT_EQ(captured.count("RedMeteor1 is no kind of CONRedCannon"), 1);

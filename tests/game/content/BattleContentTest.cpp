@@ -22,51 +22,12 @@
 #include "platform/runtime/PlatformRuntime.h"
 #include "platform/tables/TableReader.h"
 #include "tests/game/battle/ProbeCharacter.h"
+#include "tests/game/content/ClassNeeds.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The index of the first event of that name, or none.
-std::optional<std::size_t> eventAt(const platform::SkeletonAnimationData& animation,
-                                   const std::string& name) {
-    for (std::size_t i = 0; i < animation.events.size(); ++i) {
-        if (animation.events[i].name == name) return i;
-    }
-    return std::nullopt;
-}
-
-// What a character's skeleton must carry for the status machine and the attack events: the
-// problems found, empty when none.
-std::vector<std::string> skeletonProblems(const platform::SkeletonData& skeleton, bool base, bool melee) {
-    std::vector<std::string> problems;
-    const std::vector<std::string> needed =
-        base ? std::vector<std::string>{"Idle", "Damage", "Death"}
-             : std::vector<std::string>{"Idle",       "Move",  "Attack", "Delay",
-                                        "DelayAfter", "Death", "Damage", "Stun"};
-    for (const std::string& name : needed) {
-        if (!skeleton.findAnimation(name)) problems.push_back("no \"" + name + "\"");
-    }
-    for (const char* name : {"Attack", "AttackAdd"}) {
-        const platform::SkeletonAnimationData* attack = skeleton.findAnimation(name);
-        if (!attack) continue;
-        // Nothing else ends an attack.
-        if (attack->events.empty() || attack->events.back().name != "AniEnd_Attack") {
-            problems.push_back(std::string(name) + " does not end with \"AniEnd_Attack\"");
-        }
-        // A melee hero's add-attack may be a shot: only the attack itself follows the kind.
-        if (std::string(name) != "Attack") continue;
-        if (melee) {
-            const auto start = eventAt(*attack, "Attack_Start");
-            const auto end = eventAt(*attack, "Attack_End");
-            if (!start || !end || *start > *end)
-                problems.push_back("Attack lacks \"Attack_Start\" before \"Attack_End\"");
-        } else if (!eventAt(*attack, "Attack_Shoot")) {
-            problems.push_back("Attack lacks \"Attack_Shoot\"");
-        }
-    }
-    return problems;
-}
+using content::skeletonProblems;
 
 // The skeleton asset named by the first skeleton component in a template's document.
 std::optional<std::string> skeletonName(const platform::Json& node) {

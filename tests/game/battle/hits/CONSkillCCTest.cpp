@@ -107,11 +107,14 @@ protected:
     void SetUp() override {
         BattleFixture::SetUp();
         platform::registerAnimationTypes();
-        BattleSetup setup;
-        setup.frameRate = kFrameRate;
-        startBattle(setup);
+        // Registered before the pool is made, which makes some of its kinds at once.
         for (ePrefabs kind : {ePrefabs::SlimeGreen, ePrefabs::MinionHumanSword, ePrefabs::Paladin})
             addSkeletonCharacter(kind);
+        BattleSetup setup;
+        setup.frameRate = kFrameRate;
+        // No bowmen on the wall, whose arrows and statuses would mix with the runner's.
+        setup.minionLevel = 0;
+        startBattle(setup);
     }
 
     void addSkeletonCharacter(ePrefabs kind) {

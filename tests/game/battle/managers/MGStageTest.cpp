@@ -459,6 +459,9 @@ TEST_F(MGStageTest, ATownUpgradeReachesTheLiveCastleSide) {
 
 TEST_F(MGStageTest, ReadingATownLineForTheFirstTimeChangesNothingOnTheField) {
     build({.footmen = 3, .barracks = false});
+    // The pool's footmen read the line when the pool made them: it is forgotten here, so that it is
+    // read for the first time.
+    UserTownData::_upgradeData.Remove("bldg_barrack_05");
     ASSERT_EQ(UserTownData::_upgradeData.Find("bldg_barrack_05"), nullptr);
     // Storing the unread line at 0 is no upgrade: a level-up of the footmen would add one here.
     EXPECT_EQ(UserTownData::GetBaseAttackCnt(ePrefabs::MinionHumanSword), 0);

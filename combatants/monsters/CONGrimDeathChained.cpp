@@ -1,0 +1,7 @@
+#include "combatants/monsters/CONGrimDeathChained.h"
+
+#include "platform/engine/TypeBuilder.h"
+
+void CONGrimDeathChained::describe(platform::TypeBuilder<CONGrimDeathChained>& t) {
+    t.base<CONMonster>();
+}

@@ -1,0 +1,7 @@
+#include "combatants/monsters/CONSkeleton.h"
+
+#include "platform/engine/TypeBuilder.h"
+
+void CONSkeleton::describe(platform::TypeBuilder<CONSkeleton>& t) {
+    t.base<CONMonster>();
+}

@@ -1,0 +1,17 @@
+#include "combatants/monsters/CONSkeletonBowman.h"
+
+#include "battle/shots/CONSkeletonArrow.h"
+#include "combatants/ShotFromPool.h"
+#include "platform/engine/TypeBuilder.h"
+
+void CONSkeletonBowman::describe(platform::TypeBuilder<CONSkeletonBowman>& t) {
+    t.base<CONMonster>();
+}
+
+void CONSkeletonBowman::RangeAttack() {
+    chargeHitData();
+    if (auto* arrow = takeShot<CONSkeletonArrow>(ePrefabs::Skeleton_Bow_Arrow, shootPoint())) {
+        arrow->setShooter(*this).shoot(_targetPos, _myTeam, _hitData, ePrefabs::None);
+    }
+    playSound("effect_minion_attackBow", 0.4f);
+}

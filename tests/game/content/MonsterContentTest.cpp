@@ -1,0 +1,72 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/game/content/ClassNeeds.h"
+
+namespace {
+
+using content::ClassNeeds;
+
+const std::vector<std::string> kMeleeChildren = {"BeHitCollider", "AttackCollider", "SpriteObject"};
+const std::vector<std::string> kRangedChildren = {"BeHitCollider", "ShootPosAtk", "SpriteObject"};
+const std::vector<std::string> kSwing = {"Attack_Start", "Attack_End", "AniEnd_Attack"};
+const std::vector<std::string> kShot = {"Attack_Shoot", "AniEnd_Attack"};
+
+ClassNeeds melee(const char* name) {
+    return {name, kMeleeChildren, kSwing, "Melee"};
+}
+ClassNeeds ranged(const char* name) {
+    return {name, kRangedChildren, kShot, "Range"};
+}
+
+const std::vector<ClassNeeds> kMonsterNeeds = {
+    melee("CONSlimeGreen"),      melee("CONSlimeThief"),       melee("CONSlimeBlue"),
+    melee("CONSlimeWarrior"),    melee("CONSlimeRoyal"),       melee("CONBat"),
+    melee("CONBatGolden"),       melee("CONGoblin"),           ranged("CONGoblinBomb"),
+    ranged("CONGoblinRange"),    ranged("CONSkeletonBowman"),  ranged("CONSkeletonHunter"),
+    ranged("CONSkeletonSniper"), melee("CONSkeleton"),         melee("CONSkeletonChampion"),
+    melee("CONGrimDeath"),       melee("CONGrimDeathChained"), ranged("CONCatapuIt"),
+    melee("CONGolem"),           melee("CONDragon"),           ranged("CONCatapultMetaled"),
+    melee("CONGolemMagic"),      melee("CONDragonRed"),        melee("CONKnight"),
+    melee("CONKnightDeath"),
+};
+
+using MonsterContent = content::PoolContent;
+
+TEST_F(MonsterContent, EveryMonsterClassIsPooledWithWhatItsAttackReads) {
+    for (const std::string& problem : classNeedsProblems(kMonsterNeeds)) ADD_FAILURE() << problem;
+}
+
+// The waves may name any monster kind: each is listed in the pool and made from its template.
+TEST_F(MonsterContent, EveryMonsterKindIsListedInThePoolAndMadeFromItsTemplate) {
+    for (int value = 1100; value <= 1147; ++value) {
+        const auto kind = static_cast<ePrefabs>(value);
+        SCOPED_TRACE(EnumName(kind));
+        ASSERT_TRUE(GameSceneClass::_gMGPool->_poolListDic.contains(kind));
+        const CONEntity* made = pooled(kind);
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->_myKind, kind);
+    }
+}
+
+// A broken row set is reported, not skipped: a missing child, a missing event, a data row of the
+// other attack type and a class no kind carries.
+TEST_F(MonsterContent, TheNeedsCheckReportsEachKindOfGap) {
+    const std::vector<ClassNeeds> wrong = {
+        {"CONSlimeGreen", {"ShootPosAtk"}, {"Attack_Shoot", "Skill/Skill_Shoot"}, "Range"},
+        {"CONNoSuchMonster", {}, {}, ""},
+    };
+    const std::vector<std::string> problems = classNeedsProblems(wrong);
+    const std::vector<std::string> expected = {
+        "SlimeGreen (CONSlimeGreen): no child \"ShootPosAtk\"",
+        "SlimeGreen (CONSlimeGreen): no event \"Attack_Shoot\" in \"Attack\"",
+        "SlimeGreen (CONSlimeGreen): no event \"Skill_Shoot\" in \"Skill\"",
+        "SlimeGreen (CONSlimeGreen): AttackType Melee, the class is Range",
+        "no pooled kind carries CONNoSuchMonster",
+    };
+    EXPECT_EQ(problems, expected);
+}
+
+}  // namespace
