@@ -39,7 +39,8 @@ std::shared_ptr<T> as(const std::shared_ptr<BaseHitData>& record) {
 
 template <class T>
 bool isA(const BaseHitData& record) {
-    return dynamic_cast<const T*>(&record) != nullptr;
+    // Records are nearly always of exactly the class; the cast is for the rest.
+    return typeid(record) == typeid(T) || dynamic_cast<const T*>(&record) != nullptr;
 }
 
 // The effects of these types read their own record class; the others take any record.

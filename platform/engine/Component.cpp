@@ -12,7 +12,7 @@ Component::Component() = default;
 
 Component::~Component() {
     // Normally the engine stopped them already; this covers components deleted with their engine.
-    if (!routines_.empty() && gameObject_) gameObject_->engine().routines().stopOwned(*this);
+    if (routineCount_ != 0 && gameObject_) gameObject_->engine().routines().stopOwned(*this);
 }
 
 Transform& Component::transform() const {

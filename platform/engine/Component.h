@@ -66,7 +66,7 @@ public:
     void StopCoroutine(const RoutineHandle& routine);
     void StopAllCoroutines();
     // Routines of this component that are still running.
-    std::size_t runningRoutineCount() const { return routines_.size(); }
+    std::size_t runningRoutineCount() const { return routineCount_; }
 
     // Calls a method registered for this component's class by name. False (logged) when there is none.
     bool Invoke(std::string_view method, const MethodArg& argument = {});
@@ -93,7 +93,10 @@ private:
 
     GameObject* gameObject_ = nullptr;
     const TypeInfo* type_ = nullptr;
-    std::vector<RoutineTask*> routines_;
+    // The routines this component owns, in start order, linked through their tasks.
+    RoutineTask* firstRoutine_ = nullptr;
+    RoutineTask* lastRoutine_ = nullptr;
+    std::size_t routineCount_ = 0;
     // Slots in the engine's creation-order lists: every component, and those Update and LateUpdate run on.
     std::size_t behaviourIndex_ = SIZE_MAX;
     std::size_t updateSlot_ = SIZE_MAX;

@@ -128,7 +128,12 @@ void Engine::registerBehaviour(Component& c) {
 }
 
 void Engine::queueStart(Component& c) {
-    if (c.started_ || c.inStartQueue_) return;
+    // Called after every enable delivery: a started component may run again.
+    if (c.started_) {
+        if (c.enableDelivered_) markReady(c);
+        return;
+    }
+    if (c.inStartQueue_) return;
     c.inStartQueue_ = true;
     startQueue_.push_back(&c);
 }
@@ -142,6 +147,7 @@ void Engine::runStarts() {
         c->inStartQueue_ = false;
         if (c->started_ || !c->enableDelivered_) continue;
         c->started_ = true;
+        markReady(*c);
         callHook(*c, "Start", [c] { c->Start(); });
     }
     startQueue_.clear();
@@ -149,11 +155,21 @@ void Engine::runStarts() {
 
 void Engine::runUpdates(BehaviourList& list, const char* hookName, void (Component::*hook)()) {
     // Components added during the pass have not started, so they are skipped until the next frame.
-    for (std::size_t i = 0, n = list.size(); i < n; ++i) {
+    const std::size_t n = list.size();
+    for (std::size_t i = list.nextReady(0, n); i < n; i = list.nextReady(i + 1, n)) {
         Component* c = list[i];
-        if (!c || !c->started_ || !c->enableDelivered_) continue;
+        // Marked components are started; a disabled one stays unmarked until it is enabled again.
+        if (!c->enableDelivered_) {
+            list.unmark(i);
+            continue;
+        }
         callHook(*c, hookName, [c, hook] { (c->*hook)(); });
     }
+}
+
+void Engine::markReady(Component& c) {
+    updates_.markReady(c);
+    lateUpdates_.markReady(c);
 }
 
 void Engine::destroy(GameObject& object) {

@@ -143,7 +143,10 @@ private:
     GameObject& makeObject(std::string name, bool building);
 
     void registerBehaviour(Component& c);
+    // Every delivery of OnEnable is followed by this call: it queues a new component's Start and lets
+    // a started one run its frame hooks again.
     void queueStart(Component& c);
+    void markReady(Component& c);
     void runStarts();
     void runUpdates(BehaviourList& list, const char* hookName, void (Component::*hook)());
     void processDestroys();

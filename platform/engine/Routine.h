@@ -6,6 +6,7 @@
 #include <functional>
 #include <utility>
 
+#include "platform/engine/RoutineMemory.h"
 #include "platform/engine/Waits.h"
 
 namespace platform {
@@ -29,8 +30,16 @@ public:
         std::function<bool()> predicate;
     };
 
+    // A wait without a predicate: most waits, so they carry no std::function.
     struct WaitAwaiter {
-        Wait wait;
+        Wait::Kind kind;
+        double amount = 0;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(Handle h);
+        void await_resume() const noexcept {}
+    };
+    struct UntilAwaiter {
+        std::function<bool()> predicate;
         bool await_ready() const noexcept { return false; }
         void await_suspend(Handle h);
         void await_resume() const noexcept {}
@@ -45,7 +54,15 @@ public:
 
     struct promise_type {
         RoutineTask* task = nullptr;
+        // The routine that awaits this one; the task keeps only the innermost of its nested routines.
+        Handle parent;
         std::exception_ptr error;
+
+        // Frames come and go by the thousand each frame; they are recycled by size.
+        static void* operator new(std::size_t size) { return routine_memory::allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            routine_memory::deallocate(frame, size);
+        }
 
         Routine get_return_object() { return Routine{Handle::from_promise(*this)}; }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -53,11 +70,11 @@ public:
         void return_void() noexcept {}
         void unhandled_exception() noexcept { error = std::current_exception(); }
 
-        WaitAwaiter await_transform(NextFrame) { return {{Wait::Kind::NextFrame, 0, {}}}; }
-        WaitAwaiter await_transform(Seconds s) { return {{Wait::Kind::Seconds, s.seconds, {}}}; }
-        WaitAwaiter await_transform(RealSeconds s) { return {{Wait::Kind::RealSeconds, s.seconds, {}}}; }
-        WaitAwaiter await_transform(Until u) { return {{Wait::Kind::Until, 0, std::move(u.predicate)}}; }
-        WaitAwaiter await_transform(EndOfFrame) { return {{Wait::Kind::EndOfFrame, 0, {}}}; }
+        WaitAwaiter await_transform(NextFrame) { return {Wait::Kind::NextFrame, 0}; }
+        WaitAwaiter await_transform(Seconds s) { return {Wait::Kind::Seconds, s.seconds}; }
+        WaitAwaiter await_transform(RealSeconds s) { return {Wait::Kind::RealSeconds, s.seconds}; }
+        UntilAwaiter await_transform(Until u) { return {std::move(u.predicate)}; }
+        WaitAwaiter await_transform(EndOfFrame) { return {Wait::Kind::EndOfFrame, 0}; }
         ChildAwaiter await_transform(Routine&& child) { return {child.release()}; }
         ChildAwaiter await_transform(Routine& child) { return {child.release()}; }
         // Anything that reports when it is done (AsyncOperation, requests of other modules).
@@ -65,8 +82,8 @@ public:
         requires requires(const Op& op) {
             { op.isDone() } -> std::convertible_to<bool>;
         }
-        WaitAwaiter await_transform(Op op) {
-            return {{Wait::Kind::Until, 0, [op = std::move(op)] { return static_cast<bool>(op.isDone()); }}};
+        UntilAwaiter await_transform(Op op) {
+            return {[op = std::move(op)] { return static_cast<bool>(op.isDone()); }};
         }
     };
 

@@ -1,23 +1,26 @@
 #pragma once
 
-#include <memory>
+#include <cstdint>
 
 namespace platform {
 
 class RoutineTask;
 
 // Names one started routine, to stop it or ask whether it still runs. Empty when the start failed.
+// Copies are cheap; a handle outliving its routine only answers that it no longer runs.
 class RoutineHandle {
 public:
     RoutineHandle() = default;
-    explicit RoutineHandle(std::weak_ptr<RoutineTask> task) : task_(std::move(task)) {}
+    RoutineHandle(RoutineTask& task, std::uint64_t generation) : task_(&task), generation_(generation) {}
 
     bool running() const;
     explicit operator bool() const { return running(); }
-    std::shared_ptr<RoutineTask> task() const { return task_.lock(); }
+    // The task while it is the one this handle was made for (running or just ended), else nullptr.
+    RoutineTask* task() const;
 
 private:
-    std::weak_ptr<RoutineTask> task_;
+    RoutineTask* task_ = nullptr;
+    std::uint64_t generation_ = 0;
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <array>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/FrameTime.h"
@@ -14,6 +15,47 @@ namespace {
 // Sums of frame times that should land exactly on a wait's end (0.1 s at 10 fps) count as reaching it.
 constexpr double kTimeSlack = 1e-7;
 
+// The free tasks of this thread. Tasks are recycled rather than freed, so that a handle can always read
+// the generation of the task it names; the free ones go with the thread.
+thread_local bool taskPoolGone = false;
+
+struct TaskPool {
+    std::vector<RoutineTask*> free;
+    ~TaskPool() {
+        taskPoolGone = true;
+        for (RoutineTask* t : free) delete t;
+    }
+};
+
+thread_local TaskPool taskPool;
+
+RoutineTask* takeTask() {
+    if (taskPoolGone || taskPool.free.empty()) return new RoutineTask();
+    RoutineTask* t = taskPool.free.back();
+    taskPool.free.pop_back();
+    return t;
+}
+
+// Moves the task on to its next generation, so that handles of this one stop naming it.
+void releaseTask(RoutineTask* t) {
+    ++t->generation;
+    t->top = {};
+    t->wait.kind = Routine::Wait::Kind::None;
+    t->wait.predicate = nullptr;
+    t->waitEnd = 0;
+    t->owner = nullptr;
+    t->prevOwned = t->nextOwned = nullptr;
+    t->name.clear();
+    t->tag.clear();
+    t->lastStepFrame = 0;
+    t->running = t->stopped = t->finished = false;
+    if (taskPoolGone) {
+        delete t;
+    } else {
+        taskPool.free.push_back(t);
+    }
+}
+
 std::string describe(const RoutineTask& task) {
     std::string where = task.owner ? task.owner->gameObject().path() : std::string("scheduler");
     if (!task.tag.empty()) where += " [" + task.tag + "]";
@@ -23,34 +65,43 @@ std::string describe(const RoutineTask& task) {
 }  // namespace
 
 void Routine::WaitAwaiter::await_suspend(Handle h) {
-    // step() emptied the task's predicate before resuming; most waits bring none.
+    // step() emptied the task's predicate before resuming.
     Wait& target = h.promise().task->wait;
-    target.kind = wait.kind;
-    target.amount = wait.amount;
-    if (wait.predicate) target.predicate = std::move(wait.predicate);
+    target.kind = kind;
+    target.amount = amount;
+}
+
+void Routine::UntilAwaiter::await_suspend(Handle h) {
+    Wait& target = h.promise().task->wait;
+    target.kind = Wait::Kind::Until;
+    target.amount = 0;
+    target.predicate = std::move(predicate);
 }
 
 void Routine::ChildAwaiter::await_suspend(Handle h) {
-    RoutineTask* task = h.promise().task;
-    child.promise().task = task;
-    task->stack.push_back(child);
+    h.promise().task->push(child);
+}
+
+RoutineTask* RoutineHandle::task() const {
+    return task_ && task_->generation == generation_ ? task_ : nullptr;
 }
 
 bool RoutineHandle::running() const {
-    auto t = task_.lock();
+    const RoutineTask* t = task();
     return t && t->alive();
 }
 
 RoutineRunner::RoutineRunner(const FrameTime& time) : time_(time) {}
 
 RoutineRunner::~RoutineRunner() {
-    for (auto& t : tasks_) {
+    for (RoutineTask* t : tasks_) {
         if (t->alive()) {
             detachFromOwner(*t);
             destroyStack(*t);
             t->stopped = true;
         }
     }
+    for (RoutineTask* t : tasks_) releaseTask(t);
 }
 
 RoutineHandle RoutineRunner::start(Routine routine, Component* owner, std::string name, std::string tag) {
@@ -58,24 +109,24 @@ RoutineHandle RoutineRunner::start(Routine routine, Component* owner, std::strin
     if (!h) return {};
     // Routines started and stopped between frames would pile up until the next routine phase.
     if (ended_ > 64 && ended_ * 2 > tasks_.size()) compact();
-    auto task = std::make_shared<RoutineTask>();
-    task->stack.push_back(h);
-    h.promise().task = task.get();
-    task->owner = owner;
+    RoutineTask* task = takeTask();
+    task->push(h);
     task->name = std::move(name);
     task->tag = std::move(tag);
     tasks_.push_back(task);
-    if (owner) owner->routines_.push_back(task.get());
+    if (owner) attachToOwner(*task, *owner);
+    // A routine that ends within this step is still named by the handle until the task is recycled.
+    RoutineHandle handle(*task, task->generation);
     step(*task);
-    return RoutineHandle(task);
+    return handle;
 }
 
 void RoutineRunner::step(RoutineTask& task) {
     task.wait.kind = Routine::Wait::Kind::None;
     if (task.wait.predicate) task.wait.predicate = nullptr;
     task.lastStepFrame = time_.frameCount();
-    while (!task.stack.empty()) {
-        Routine::Handle h = task.stack.back();
+    while (!task.empty()) {
+        Routine::Handle h = task.top;
         task.running = true;
         h.resume();
         task.running = false;
@@ -100,11 +151,10 @@ void RoutineRunner::step(RoutineTask& task) {
             return;
         }
         if (h.done()) {
-            h.destroy();
-            task.stack.pop_back();
+            task.pop().destroy();
             continue;  // the parent goes on in the same step
         }
-        if (task.stack.back() != h) continue;  // a nested routine was pushed: its first step runs now
+        if (task.top != h) continue;  // a nested routine was pushed: its first step runs now
         if (task.wait.kind == Routine::Wait::Kind::Seconds) task.waitEnd = time_.time() + task.wait.amount;
         if (task.wait.kind == Routine::Wait::Kind::RealSeconds) {
             task.waitEnd = time_.unscaledTime() + task.wait.amount;
@@ -176,11 +226,27 @@ void RoutineRunner::stop(RoutineTask& task) {
 }
 
 void RoutineRunner::stopOwned(Component& owner, std::string_view name) {
-    std::vector<RoutineTask*> victims;
-    for (RoutineTask* t : owner.routines_) {
-        if (name.empty() || t->name == name) victims.push_back(t);
+    // stop() takes each task off the owner's list and may run destructors of routine locals, so the
+    // victims are gathered first; a few fit on the stack.
+    constexpr std::size_t kInline = 16;
+    std::array<RoutineTask*, kInline> few;
+    std::vector<RoutineTask*> many;
+    std::size_t count = 0;
+    for (RoutineTask* t = owner.firstRoutine_; t; t = t->nextOwned) {
+        if (!name.empty() && t->name != name) continue;
+        if (count < kInline) {
+            few[count] = t;
+        } else {
+            if (many.empty()) many.assign(few.begin(), few.end());
+            many.push_back(t);
+        }
+        ++count;
     }
-    for (RoutineTask* t : victims) stop(*t);
+    if (count <= kInline) {
+        for (std::size_t i = 0; i < count; ++i) stop(*few[i]);
+    } else {
+        for (RoutineTask* t : many) stop(*t);
+    }
 }
 
 void RoutineRunner::stopUnowned(std::string_view tag, bool onlyTag) {
@@ -192,16 +258,17 @@ void RoutineRunner::stopUnowned(std::string_view tag, bool onlyTag) {
 
 std::size_t RoutineRunner::runningCount() const {
     return static_cast<std::size_t>(
-        std::count_if(tasks_.begin(), tasks_.end(), [](auto& t) { return t->alive(); }));
+        std::count_if(tasks_.begin(), tasks_.end(), [](const RoutineTask* t) { return t->alive(); }));
 }
 
 std::size_t RoutineRunner::runningUnownedCount() const {
-    return static_cast<std::size_t>(std::count_if(tasks_.begin(), tasks_.end(),
-                                                  [](auto& t) { return t->alive() && t->owner == nullptr; }));
+    return static_cast<std::size_t>(std::count_if(tasks_.begin(), tasks_.end(), [](const RoutineTask* t) {
+        return t->alive() && t->owner == nullptr;
+    }));
 }
 
 std::size_t RoutineRunner::runningCount(const Component& owner) const {
-    return owner.routines_.size();
+    return owner.routineCount_;
 }
 
 void RoutineRunner::finish(RoutineTask& task) {
@@ -213,24 +280,42 @@ void RoutineRunner::finish(RoutineTask& task) {
 
 void RoutineRunner::destroyStack(RoutineTask& task) {
     // Innermost first, so a parent never outlives the child it awaits.
-    while (!task.stack.empty()) {
-        Routine::Handle h = task.stack.back();
-        task.stack.pop_back();
-        h.destroy();
-    }
+    while (!task.empty()) task.pop().destroy();
+}
+
+void RoutineRunner::attachToOwner(RoutineTask& task, Component& owner) {
+    task.owner = &owner;
+    task.prevOwned = owner.lastRoutine_;
+    task.nextOwned = nullptr;
+    (owner.lastRoutine_ ? owner.lastRoutine_->nextOwned : owner.firstRoutine_) = &task;
+    owner.lastRoutine_ = &task;
+    ++owner.routineCount_;
 }
 
 void RoutineRunner::detachFromOwner(RoutineTask& task) {
-    if (!task.owner) return;
-    std::erase(task.owner->routines_, &task);
+    Component* owner = task.owner;
+    if (!owner) return;
+    (task.prevOwned ? task.prevOwned->nextOwned : owner->firstRoutine_) = task.nextOwned;
+    (task.nextOwned ? task.nextOwned->prevOwned : owner->lastRoutine_) = task.prevOwned;
+    task.prevOwned = task.nextOwned = nullptr;
     task.owner = nullptr;
+    --owner->routineCount_;
 }
 
 void RoutineRunner::compact() {
     if (iterating_ > 0 || !dirty_) return;
-    std::erase_if(tasks_, [](const std::shared_ptr<RoutineTask>& t) { return !t->alive() && !t->running; });
-    ended_ = static_cast<std::size_t>(
-        std::count_if(tasks_.begin(), tasks_.end(), [](auto& t) { return !t->alive(); }));
+    // One stable pass: recycles the ended tasks and counts those kept (a stopped task still running).
+    std::size_t kept = 0;
+    ended_ = 0;
+    for (RoutineTask* t : tasks_) {
+        if (!t->alive() && !t->running) {
+            releaseTask(t);
+            continue;
+        }
+        if (!t->alive()) ++ended_;
+        tasks_[kept++] = t;
+    }
+    tasks_.resize(kept);
     dirty_ = ended_ > 0;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,11 +46,12 @@ private:
     bool waitEnded(const RoutineTask& task) const;
     void finish(RoutineTask& task);
     void destroyStack(RoutineTask& task);
-    void detachFromOwner(RoutineTask& task);
+    static void attachToOwner(RoutineTask& task, Component& owner);
+    static void detachFromOwner(RoutineTask& task);
     void compact();
 
     const FrameTime& time_;
-    std::vector<std::shared_ptr<RoutineTask>> tasks_;
+    std::vector<RoutineTask*> tasks_;
     int iterating_ = 0;
     bool dirty_ = false;
     std::size_t ended_ = 0;           // stopped or finished tasks still in tasks_

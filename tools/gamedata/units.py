@@ -66,7 +66,7 @@ HEROES = [
     ("Paladin", True, 4.0, 18.0, 900.0, 38.0, 1.6),
     ("Warrior", True, 3.0, 14.0, 650.0, 52.0, 1.5),
     ("Monk", True, 3.0, 12.0, 520.0, 46.0, 1.4),
-    ("Priest", False, 4.0, 20.0, 380.0, 24.0, 7.0),
+    ("Priest", True, 4.0, 20.0, 600.0, 26.0, 1.5),
     ("Archer", False, 3.0, 12.0, 340.0, 40.0, 9.0),
     ("Hunter", False, 4.0, 16.0, 380.0, 58.0, 8.0),
     ("FrostMage", False, 5.0, 20.0, 320.0, 50.0, 7.5),
@@ -93,16 +93,17 @@ MINIONS = [
     ("MinionCatapult", False, 200.0, 34.0, 13.0, 0.0),
 ]
 
-# Tower lines by colour: (line name, attack factor, max hits, attack delay, range, reinforcements)
+# Tower lines by colour: (line name, attack factor, max hits, attack delay, range, reinforcements).
+# The towers' hit records carry fixed effect values, so their reinforcements are the two tracks the
+# battle reads: hit count and ranges. The boomerang line has no behaviour and is not in the data.
 TOWER_LINES = [
     ("RedCannon", 1.0, 3, 2.2, 15.0, ("AttackMaxCount", "AttackRange")),
-    ("RedMeteor", 1.5, 5, 3.4, 16.0, ("AttackRange", "AttackDelay")),
-    ("BlueFrost", 0.6, 4, 2.4, 14.0, ("SlowRate", "SlowTime")),
-    ("BlueBalista", 1.3, 1, 1.6, 17.0, ("SlowTime", "AttackRange")),
-    ("YellowStorm", 0.8, 4, 2.0, 14.0, ("AttackMaxCount", "AttackDelay")),
+    ("RedMeteor", 1.5, 5, 3.4, 16.0, ("AttackRange", "AttackMaxCount")),
+    ("BlueFrost", 0.6, 4, 2.4, 14.0, ("AttackMaxCount", "AttackRange")),
+    ("BlueBalista", 1.3, 1, 1.6, 17.0, ("AttackMaxCount", "AttackRange")),
+    ("YellowStorm", 0.8, 4, 2.0, 14.0, ("AttackMaxCount", "AttackRange")),
     ("YellowLightning", 1.1, 3, 1.8, 15.0, ("AttackMaxCount", "AttackRange")),
-    ("GreenWind", 0.5, 4, 2.6, 13.0, ("KnockBackDist", "AttackRange")),
-    ("GreenBoomerang", 0.9, 3, 1.9, 14.0, ("AttackMaxCount", "AttackDelay")),
-    ("PurplePoison", 0.5, 5, 2.8, 14.0, ("DotTime", "DotPower")),
-    ("PurpleGuard", 0.7, 4, 2.5, 13.0, ("DotPower", "AttackRange")),
+    ("GreenWind", 0.5, 4, 2.6, 13.0, ("AttackMaxCount", "AttackRange")),
+    ("PurplePoison", 0.5, 5, 2.8, 14.0, ("AttackMaxCount", "AttackRange")),
+    ("PurpleGuard", 0.7, 4, 2.5, 13.0, ("AttackMaxCount", "AttackRange")),
 ]

@@ -4,6 +4,7 @@
 #include "platform/engine/Objects.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/TypeBuilder.h"
+#include "platform/sched/Scheduler.h"
 
 using namespace platform;
 
@@ -164,6 +165,43 @@ TEST(Routine, UntilEndOfFrameAndNestedRoutines) {
                                              "end of frame 4"}));
 }
 
+// Routines nested as deep as `depth`: each level logs its depth on the way in and out, the innermost
+// waits one frame between.
+Routine nestedLevel(int depth, std::vector<int>& log, int& destroyed) {
+    FrameGuard guard{&destroyed};
+    log.push_back(depth);
+    if (depth == 1) {
+        co_await NextFrame{};
+    } else {
+        co_await nestedLevel(depth - 1, log, destroyed);
+    }
+    log.push_back(-depth);
+}
+
+TEST(Routine, DeepNestingUnwindsInOneStepAndStopFreesEveryLevel) {
+    for (const int depth : {1, 4, 5, 9}) {
+        for (const bool stopEarly : {false, true}) {
+            HeadlessEngine engine;
+            auto probe = engine.spawn<Probe>();
+            std::vector<int> log;
+            int destroyed = 0;
+            probe->StartCoroutine(nestedLevel(depth, log, destroyed), "Nested");
+            std::vector<int> expected;
+            for (int d = depth; d >= 1; --d) expected.push_back(d);
+            EXPECT_EQ(log, expected) << depth;
+            if (stopEarly) {
+                probe->StopCoroutine("Nested");
+            } else {
+                for (int d = 1; d <= depth; ++d) expected.push_back(-d);
+            }
+            engine.step();
+            EXPECT_EQ(log, expected) << depth << (stopEarly ? " stopped" : "");
+            EXPECT_EQ(destroyed, depth) << depth;
+            EXPECT_EQ(probe->runningRoutineCount(), 0u);
+        }
+    }
+}
+
 TEST(Routine, SelfDeactivationStopsForGoodAfterTheStepSuspends) {
     HeadlessEngine engine;
     auto probe = engine.spawn<Probe>();
@@ -283,4 +321,31 @@ TEST(Routine, StartOnInactiveObjectIsRefusedAndFailingRoutineEnds) {
     EXPECT_TRUE(h.running());
     engine.step();
     EXPECT_FALSE(h.running());
+}
+
+TEST(Routine, AHandleOfAnEndedRoutineStopsNothingOnceItsPlaceIsReused) {
+    HeadlessEngine engine;
+    auto probe = engine.spawn<Probe>();
+    auto oneFrame = []() -> Routine { co_await NextFrame{}; };
+    const RoutineHandle owned = probe->StartCoroutine(oneFrame());
+    const RoutineHandle unowned = Scheduler::Run(oneFrame());
+    EXPECT_TRUE(owned.running());
+    EXPECT_TRUE(unowned.running());
+    engine.step(2);
+    EXPECT_FALSE(owned.running());
+    EXPECT_FALSE(unowned.running());
+    // Started once the ended ones are gone, so they may be kept where those were.
+    std::vector<std::int64_t> frames;
+    const RoutineHandle counting = probe->StartCoroutine("CountState");
+    const RoutineHandle stepping = Scheduler::Run(everyFrame(frames));
+    for (const RoutineHandle* stale : {&owned, &unowned}) {
+        probe->StopCoroutine(*stale);
+        Scheduler::Stop(*stale);
+        EXPECT_FALSE(stale->running());
+    }
+    EXPECT_TRUE(counting.running());
+    EXPECT_TRUE(stepping.running());
+    engine.step();
+    EXPECT_EQ(probe->steps, 2);
+    EXPECT_EQ(frames.size(), 2u);
 }
