@@ -1,7 +1,7 @@
 #include "combatants/monsters/CONGoblinRange.h"
 
 #include "battle/shots/CONDirectFire.h"
-#include "combatants/ShotFromPool.h"
+#include "combatants/ShotPairing.h"
 #include "platform/engine/TypeBuilder.h"
 
 void CONGoblinRange::describe(platform::TypeBuilder<CONGoblinRange>& t) {
@@ -25,7 +25,7 @@ void CONGoblinRange::RangeAttack() {
         default:
             return;
     }
-    CONDirectFire* shot = takeShot<CONDirectFire>(eProjectTile, shootPoint());
+    CONDirectFire* shot = ShotPairing::take<CONDirectFire>(eProjectTile, shootPoint());
     if (!shot) return;
     shot->setShooter(*this);
     if (spins) {

@@ -4,7 +4,7 @@
 #include "battle/managers/GamePlayData.h"
 #include "battle/shots/CONCatapuItBomb.h"
 #include "battle/shots/CONWAatk.h"
-#include "combatants/ShotFromPool.h"
+#include "combatants/ShotPairing.h"
 #include "core/sound/MGSound.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/TypeBuilder.h"
@@ -41,17 +41,17 @@ void CONMonster::chargeHitData() {
 }
 
 platform::Vector3 CONMonster::shootPoint() const {
-    return _shootTsAtk ? _shootTsAtk->position() : transform().position();
+    return ShotPairing::shootPoint(*this);
 }
 
 void CONMonster::throwStone(ePrefabs stone) {
-    if (auto* shot = takeShot<CONCatapuItBomb>(stone, shootPoint())) {
+    if (auto* shot = ShotPairing::take<CONCatapuItBomb>(stone, shootPoint())) {
         shot->setShooter(*this).shoot(_targetPos, _myTeam, _hitData, ePrefabs::None);
     }
 }
 
 void CONMonster::areaShot(const platform::Vector3& at, ePrefabs effect) {
-    if (auto* area = takeShot<CONWAatk>(ePrefabs::WideAreaAtk, at)) {
+    if (auto* area = ShotPairing::take<CONWAatk>(ePrefabs::WideAreaAtk, at)) {
         area->setShooter(*this).shoot(at, _myTeam, _hitData, effect);
     }
 }
