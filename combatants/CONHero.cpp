@@ -4,13 +4,20 @@
 
 #include <spdlog/spdlog.h>
 
+#include "battle/hits/BaseHitData.h"
 #include "battle/managers/GamePlayData.h"
 #include "battle/managers/MGGame.h"
+#include "battle/managers/MGPool.h"
+#include "battle/managers/MGStage.h"
+#include "battle/managers/MGTeam.h"
+#include "battle/shots/CONProjectile.h"
+#include "battle/shots/CONWAatk.h"
 #include "combatants/CONSkill.h"
 #include "combatants/MGHero.h"
 #include "core/enums/EnumText.h"
 #include "core/registry/GameSceneClass.h"
 #include "core/saved/UserData.h"
+#include "core/sound/MGSound.h"
 #include "core/tables/DBLoader.h"
 #include "platform/engine/TypeBuilder.h"
 
@@ -107,10 +114,13 @@ bool CONHero::bAbleToAddAttack() {
     return true;
 }
 
-sAttackPower CONHero::getAddAttackPower(float damageRate, float ratePerSkillLv) const {
+float CONHero::getAddAttackLevel() const {
     const HeroData* saved = UserData::_myHeroData.Find(_myKind);
-    const float level = saved && saved->_skillLv.size() > 1 ? static_cast<float>(saved->_skillLv[1]) : 1.0f;
-    const float factor = damageRate * 0.01f + ratePerSkillLv * 0.01f * level;
+    return saved && saved->_skillLv.size() > 1 ? static_cast<float>(saved->_skillLv[1]) : 1.0f;
+}
+
+sAttackPower CONHero::getAddAttackPower(float damageRate, float ratePerSkillLv) const {
+    const float factor = damageRate * 0.01f + ratePerSkillLv * 0.01f * getAddAttackLevel();
     const sAttackPower power = getAttackPower();
     return {power._pPower * factor, power._mPower * factor};
 }
@@ -159,4 +169,151 @@ void CONHero::afterAttack() {
     } else {
         setStatus(eCharacterStatus::DelayAfter);
     }
+}
+
+// ---- steps the hero kinds share ----
+
+void CONHero::warnOtherSkill() {
+    warnedOtherSkill_ = true;
+    spdlog::warn(
+        "{}: its skill component is not of the kind's skill class; its skill and add-attack do nothing",
+        logName());
+}
+
+bool CONHero::isSameLiveEntity(const CONEntity* entity, int id) {
+    return entity && entity->gameObject().activeInHierarchy() && entity->_myId == id;
+}
+
+void CONHero::setSkillTarget(CONEntity* target, const platform::Vector3& aim) {
+    _mySkillTarget = target;
+    _mySkillTargetId = target ? target->_myId : 0;
+    if (target) _skillTargetPos = aim;
+}
+
+CONEntity* CONHero::findNearestSkillTarget() {
+    _mySkillTarget = nullptr;
+    const MGGame* game = GameSceneClass::_gMGGame.get();
+    if (!game || !game->_gTeamManager) return nullptr;
+    CONEntity* target = game->_gTeamManager->findSingleTargetNear(_myOppoTeam, _mySkillDetectRange,
+                                                                  transform().position(), _attackType);
+    setSkillTarget(target, target ? target->getCenter() : platform::Vector3{});
+    return target;
+}
+
+void CONHero::findSkillTargetHalfwayToBase() {
+    const platform::Vector3 kept = _skillTargetPos;
+    CONEntity* target = findNearestSkillTarget();
+    if (!target) return;
+    _skillTargetPos = kept;
+    const MGGame* game = GameSceneClass::_gMGGame.get();
+    const CONEntity* base =
+        game && game->_gStageManager ? game->_gStageManager->getBaseEntity(_myOppoTeam) : nullptr;
+    if ((_myTeam != eTeam::Team1 && _myTeam != eTeam::Team2) || !base) return;
+    const platform::Vector3 at = target->transform().position();
+    _skillTargetPos = {(base->transform().position().x + at.x) / 2, at.y, at.z};
+}
+
+void CONHero::meleeSwing(bool on, std::string_view sound, bool groundOnly) {
+    CONCharacter::MeleeAttack(on);
+    if (groundOnly) _myTargetLv = eTargetLevel::GroundOnly;
+    MGSound::instance().playEff(sound, 1, false);
+}
+
+platform::Vector3 CONHero::shootPoint(const platform::Ref<platform::Transform>& point) const {
+    return point ? point->position() : transform().position();
+}
+
+CONProjectile* CONHero::takeShot(ePrefabs kind, const platform::Vector3& from) {
+    MGPool* pool = GameSceneClass::_gMGPool.get();
+    if (!pool) return nullptr;
+    auto* shot = dynamic_cast<CONProjectile*>(pool->createObj(kind, from));
+    if (shot) shot->setShooter(*this);
+    return shot;
+}
+
+CONProjectile* CONHero::fire(ePrefabs kind, const platform::Vector3& from, const platform::Vector3& aim,
+                             const std::shared_ptr<BaseHitData>& record, ePrefabs effect) {
+    CONProjectile* shot = takeShot(kind, from);
+    if (shot) shot->shoot(aim, _myTeam, record, effect);
+    return shot;
+}
+
+void CONHero::fireVolley(int count, const std::shared_ptr<BaseHitData>& record) {
+    const platform::Vector3 from = shootPoint(_shootTsAtk);
+    for (int i = 0; i < count; ++i) {
+        fire(ePrefabs::NewburyArrow, from, {_targetPos.x + static_cast<float>(i), _targetPos.y, _targetPos.z},
+             record, ePrefabs::None);
+    }
+}
+
+void CONHero::shootAtTarget(ePrefabs kind, const std::shared_ptr<BaseHitData>& record, ePrefabs effect,
+                            std::string_view sound) {
+    fire(kind, shootPoint(_shootTsAtk), _targetPos, record, effect);
+    attackSuccess();
+    if (!sound.empty()) MGSound::instance().playEff(sound, 1, false);
+}
+
+void CONHero::shootAtAimPoint(platform::Vector3& shootPos, const std::shared_ptr<BaseHitData>& record,
+                              ePrefabs effect) {
+    shootPos = _myTarget ? _myTarget->getCenter() : _targetPos;
+    fire(ePrefabs::WideAreaAtk, shootPos, shootPos, record, effect);
+    attackSuccess();
+    MGSound::instance().playEff("effect_hero_attackRifle", 1, false);
+}
+
+void CONHero::throwGrenade(ePrefabs kind, const platform::Vector3& from,
+                           const std::shared_ptr<BaseHitData>& record, float size) {
+    if (CONProjectile* grenade = takeShot(kind, from))
+        grenade->shootWide(_targetPos, _myTeam, record, ePrefabs::None, {0, 0}, {size, size});
+}
+
+void CONHero::throwAddAttackGrenade(ePrefabs kind, const platform::Vector3& from,
+                                    const std::shared_ptr<BaseHitData>& record, float damageRate,
+                                    float ratePerSkillLv, float size) {
+    prepareAddAttack(*record, damageRate, ratePerSkillLv);
+    record->_hitMaxCount = 1;
+    throwGrenade(kind, from, record, size);
+}
+
+std::shared_ptr<BaseHitData> CONHero::currentRecord() {
+    std::shared_ptr<BaseHitData> record = getHitData();
+    record->_attackPower = getAttackPower();
+    return record;
+}
+
+void CONHero::dupeForShot(BaseHitData& copy) {
+    copy.dupeData(*currentRecord());
+    copy._hitMaxCount = 1;
+}
+
+void CONHero::prepareAddAttack(BaseHitData& record, float damageRate, float ratePerSkillLv) {
+    record.dupeData(*getHitData());
+    record._attackPower = getAddAttackPower(damageRate, ratePerSkillLv);
+}
+
+bool CONHero::facesRight() const {
+    return transform().localScale().x == 1.0f;
+}
+
+void CONHero::placeAddAttackArea(platform::Ref<CONEntity>& shootEn,
+                                 const std::shared_ptr<BaseHitData>& record, float size, float ahead) {
+    retireAddAttackArea(shootEn);
+    const platform::Vector3 centre = getCenter();
+    const float x = facesRight() ? centre.x + ahead : centre.x - ahead;
+    CONProjectile* area = takeShot(ePrefabs::WideAreaAtk, {x, centre.y, transform().position().z});
+    if (!area) return;
+    area->shootWide(area->transform().position(), _myTeam, record, ePrefabs::None, {0, 0}, {size, size}, -1);
+    shootEn = area;
+}
+
+void CONHero::retireAddAttackArea(platform::Ref<CONEntity>& shootEn) {
+    // An area that used up its hits went back to the pool and may serve another shooter by now.
+    auto* area = dynamic_cast<CONWAatk*>(shootEn.get());
+    if (area && area->isActive() && area->bInfinity && area->_myShooter == platform::Ref<CONEntity>(this))
+        CONProjectile::retire(*area, "ended");
+    shootEn = nullptr;
+}
+
+void CONHero::startPatrolRight() {
+    _moveDir = eMoveDir::Right;
 }

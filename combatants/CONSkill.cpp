@@ -3,15 +3,20 @@
 #include <fmt/core.h>
 #include <spdlog/spdlog.h>
 
+#include "battle/hits/SlowHitData.h"
+#include "battle/managers/MGPool.h"
+#include "battle/shots/CONWAatk.h"
 #include "battle_ui/UIHeroBtnBattle.h"
 #include "battle_ui/UIRootGame.h"
 #include "combatants/CONHero.h"
+#include "core/registry/Environments.h"
 #include "core/registry/GameSceneClass.h"
 #include "core/sound/MGSound.h"
 #include "platform/anim/SkeletonData.h"
 #include "platform/engine/EventLog.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Waits.h"
 
 void CONSkill::describe(platform::TypeBuilder<CONSkill>& t) {
     t.field("_attackRate", &CONSkill::_attackRate)
@@ -96,4 +101,64 @@ void CONSkill::shootSkill(const platform::SkeletonEvent& e, std::string_view sou
     if (!soundName.empty()) MGSound::instance().playEff(soundName, 1, false);
     activeSkill(0, true);
     hero->_bSkillShot = true;
+}
+
+// ---- steps the skill kinds share ----
+
+void CONSkill::startSkillRoutine(int idx) {
+    StartCoroutine(skillRoutineName(idx));
+}
+
+sAttackPower CONSkill::skillPower(float ratePerSkillLv) const {
+    const CONHero* hero = _myCONHero.get();
+    if (!hero) return sAttackPower::zero();
+    const sAttackPower power = hero->getAttackPower();
+    const float damage = hero->getSkillDamage();
+    return {power._pPower * (damage * 0.01f + ratePerSkillLv * 0.01f),
+            power._mPower * (damage * 0.01f + ratePerSkillLv * 0.01f)};
+}
+
+CONWAatk* CONSkill::strikeArea(const platform::Vector3& at, const std::shared_ptr<BaseHitData>& record,
+                               ePrefabs effect, platform::Vector2 offset, float size, float lifeTime) {
+    CONHero* hero = _myCONHero.get();
+    MGPool* pool = GameSceneClass::_gMGPool.get();
+    if (!hero || !pool) return nullptr;
+    auto* area = dynamic_cast<CONWAatk*>(pool->createObj(ePrefabs::WideAreaAtk, at));
+    if (!area) return nullptr;
+    area->setShooter(*hero);
+    if (lifeTime == 0.4f) {
+        area->shootWide(at, hero->_myTeam, record, effect, offset, {size, size});
+    } else {
+        area->shootWide(at, hero->_myTeam, record, effect, offset, {size, size}, lifeTime);
+    }
+    return area;
+}
+
+std::shared_ptr<SlowHitData> CONSkill::makeScreenSlow() const {
+    auto slow = std::make_shared<SlowHitData>();
+    slow->_hitType = eHitType::Slow;
+    slow->_slowTime = 5;
+    slow->_slowVelRate = -0.5f;
+    slow->_hitMaxCount = _hitMaxCount;
+    slow->_hitColor = eHitColor::Purple;
+    return slow;
+}
+
+platform::Routine CONSkill::strikeScreenWaves(std::shared_ptr<BaseHitData> record, ePrefabs effect,
+                                              platform::Vector2 offset, float size, int count, float gap) {
+    for (int wave = 0; wave < count; ++wave) {
+        strikeArea(Environments::_screenCenter, record, effect, offset, size);
+        co_await platform::Seconds{gap};
+    }
+}
+
+void CONSkill::enableSkillKind() {
+    _curSkillCoolDown = 0;
+    if (CONHero* hero = _myCONHero.get()) hero->_mySkillDetectRange = _skillDetectRange;
+}
+
+void CONSkill::stepAndShoot(const platform::TrackEntry& entry, const platform::SkeletonEvent& e,
+                            std::string_view soundName) {
+    CONSkill::EventToSkill(entry, e);
+    shootSkill(e, soundName);
 }

@@ -1,14 +1,23 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "battle/hits/eHitType.h"
+#include "core/registry/ePrefabs.h"
+#include "core/stats/sAttackPower.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/TypeBuilder.h"
+#include "platform/engine/Vector2.h"
+#include "platform/engine/Vector3.h"
 
+class BaseHitData;
+class SlowHitData;
 class CONHero;
+class CONWAatk;
 namespace platform {
 struct SkeletonEvent;
 struct TrackEntry;
@@ -57,4 +66,26 @@ protected:
     void shootSkill(const platform::SkeletonEvent& e, std::string_view soundName);
     // The name of the strike routine for idx, in _sb.
     const std::string& skillRoutineName(int idx);
+
+    // ---- steps the skill kinds share ----
+
+    // Starts the strike routine "skill0{idx}" by name.
+    void startSkillRoutine(int idx);
+    // The power of a strike: the hero's attack powers times (skill damage x 0.01 + rate x 0.01).
+    sAttackPower skillPower(float ratePerSkillLv) const;
+    // A WideAreaAtk from the pool at `at` striking for the hero's team with the record: a box of
+    // `size` x `size` at `offset` for 0.4 s (or `lifeTime`), with the effect unless it is None.
+    CONWAatk* strikeArea(const platform::Vector3& at, const std::shared_ptr<BaseHitData>& record,
+                         ePrefabs effect, platform::Vector2 offset, float size, float lifeTime = 0.4f);
+    // The slow of the screen-wide waves: 5 s at -0.5, tinted purple, the skill's most hits.
+    std::shared_ptr<SlowHitData> makeScreenSlow() const;
+    // `count` areas at the screen centre, `gap` seconds apart, sharing the record; ends after the
+    // wait that follows the last.
+    platform::Routine strikeScreenWaves(std::shared_ptr<BaseHitData> record, ePrefabs effect,
+                                        platform::Vector2 offset, float size, int count, float gap);
+    // The kinds' enable hook: the cool-down cleared and the hero's skill search range set.
+    void enableSkillKind();
+    // The kinds' event step: the base's, then the shoot rule with the kind's sound.
+    void stepAndShoot(const platform::TrackEntry& entry, const platform::SkeletonEvent& e,
+                      std::string_view soundName);
 };

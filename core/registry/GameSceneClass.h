@@ -9,6 +9,7 @@ class TimedRewards;
 class Transform;
 }  // namespace platform
 
+class MGChampAi;
 class MGGame;
 class MGAutoSkill;
 class MGBg;
@@ -48,6 +49,7 @@ public:
     // Children of the game root: the automatic skill caster and the battle background.
     static inline platform::Ref<MGAutoSkill> _gMGAutoSkill;
     static inline platform::Ref<MGBg> _mgBg;
+    static inline platform::Ref<MGChampAi> _gMGChampAi;
 
     static inline platform::Ref<platform::Transform> _gMainCamTs;
     static inline platform::Ref<platform::Camera> _mainCam;

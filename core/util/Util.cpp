@@ -14,6 +14,7 @@
 #include "core/saved/UserStageData.h"
 #include "core/tables/DBLoader.h"
 #include "core/text/TextLoader.h"
+#include "core/util/CameraShake.h"
 #include "platform/anim/AnimatorWait.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
@@ -145,33 +146,11 @@ void Util::CallFuncAfterChangedAnimEnd(platform::Component& component,
 }
 
 platform::Routine Util::earthQuake(float dur) {
-    co_await platform::Seconds{0.5};
-    co_await earthQuakeShake(dur, GameSceneClass::_gMainCamTs);
+    return CameraShake::shake(0.5f, dur, GameSceneClass::_gMainCamTs);
 }
 
 platform::Routine Util::earthQuake(float dur, platform::Ref<platform::Transform> camera) {
-    co_await platform::Seconds{0.5};
-    co_await earthQuakeShake(dur, camera);
-}
-
-platform::Routine Util::earthQuakeShake(float dur, platform::Ref<platform::Transform> camera) {
-    if (!camera) co_return;
-    const platform::Vector3 start = camera->position();
-    const float y0 = start.y;
-    float remaining = dur;
-    float factor = 1;
-    while (remaining > 0) {
-        float dt = platform::Time::deltaTime();
-        remaining -= dt;
-        factor -= 2 * dt;
-        platform::Vector3 p = platform::Random::insideUnitSphere();
-        platform::Vector3 q = platform::Random::insideUnitSphere();
-        // Centred on x = 0 and the camera's usual depth, as the battle camera stands.
-        camera->setPosition({p.x * factor, y0 + q.y * factor, -10});
-        co_await platform::NextFrame{};
-        if (!camera) co_return;
-    }
-    camera->setPosition(start);
+    return CameraShake::shake(0.5f, dur, camera);
 }
 
 // ---- number and duration texts ------------------------------------------------------------------------

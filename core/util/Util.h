@@ -208,7 +208,6 @@ public:
 
 private:
     static ClockReading ReadGameClock();
-    static platform::Routine earthQuakeShake(float dur, platform::Ref<platform::Transform> camera);
     static int ShuffleDraw(int min, int max);
     static std::string ClockText(int second, std::string_view partFormat);
 };

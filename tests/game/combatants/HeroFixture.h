@@ -123,6 +123,15 @@ protected:
 
     MGHero& heroes() const { return *GameSceneClass::_gMGGame->_gHeroManager; }
 
+    // A character of a base kind standing as the team's base at x.
+    CONCharacter& placeBase(eTeam team, float x) {
+        const ePrefabs kind = team == eTeam::Team1 ? ePrefabs::BaseTest1 : ePrefabs::BaseTest2;
+        if (!Global::_prefabDic.contains(kind)) addCharacter(kind);
+        auto* base = dynamic_cast<CONCharacter*>(pool().createObj(kind, {x, -1, 0}));
+        GameSceneClass::_gMGGame->_gStageManager->_baseEn[static_cast<int>(team)] = base;
+        return *base;
+    }
+
     // Two "Skill_Shoot" events in one skill animation, as some kinds have them.
     static constexpr const char* kSkeleton = R"({"animations": {
         "Idle": {"duration": 1}, "Move": {"duration": 1}, "Delay": {"duration": 1},
@@ -203,14 +212,6 @@ public:
     }
     long frame() const { return static_cast<long>(engine.core().time().frameCount()); }
 
-    // A character of a base kind standing as the team's base at x.
-    CONCharacter& placeBase(eTeam team, float x) {
-        const ePrefabs kind = team == eTeam::Team1 ? ePrefabs::BaseTest1 : ePrefabs::BaseTest2;
-        if (!Global::_prefabDic.contains(kind)) addCharacter(kind);
-        auto* base = dynamic_cast<CONCharacter*>(pool().createObj(kind, {x, -1, 0}));
-        GameSceneClass::_gMGGame->_gStageManager->_baseEn[static_cast<int>(team)] = base;
-        return *base;
-    }
     static void moveTo(CONEntity& entity, float x) {
         const platform::Vector3 at = entity.transform().position();
         entity.setPosition(x, at.y, at.z);
