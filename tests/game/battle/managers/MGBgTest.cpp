@@ -160,6 +160,9 @@ TEST_F(MGBgTest, TheFirstBackgroundIsShownAndALossNeverLeavesNone) {
     bg->setSubStageBg("BgStage004");
     EXPECT_TRUE(bg->_subObjList.at("BgStage004")->activeSelf());
     EXPECT_FALSE(bg->_subObjList.at("BgStage001")->activeSelf());
+    stage().startWave();
+    EXPECT_TRUE(bg->_subObjList.at("BgStage001")->activeSelf()) << "a wave's start shows its map";
+    EXPECT_FALSE(bg->_subObjList.at("BgStage004")->activeSelf());
 
     stage().defeatMessage(eTeam::Team1);
     stepSeconds(4);
