@@ -23,6 +23,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/render/Frontend.h"
 #include "platform/runtime/PlatformRuntime.h"
+#include "platform/services/EngineServices.h"
 #include "platform/services/LocalNotifications.h"
 #include "platform/settings/Settings.h"
 #include "platform/store/PreferenceStore.h"
@@ -236,6 +237,12 @@ int main(int argc, char** argv) {
     platform::HookToken stopOnSignal = engine.hooks().add(platform::FramePhase::Input, [&engine] {
         if (interrupted) engine.requestQuit();
     });
+    if (o.headless || !o.screenshot.empty()) {
+        // Nobody watches a headless run's adverts: they close at once unless the setting says otherwise.
+        platform::AdScripts& adverts = platform::EngineServices::current().adverts().scripts();
+        adverts.rewarded.showSeconds = adverts.interstitial.showSeconds =
+            engine.settings().number("adverts.headlessShowSeconds", 0);
+    }
     if (!o.screenshot.empty()) return runScreenshot(engine, o);
     return o.headless ? runHeadless(engine, o) : runWindow(engine, o);
 }

@@ -8,6 +8,7 @@
 #include "battle/actors/CONWp.h"
 #include "battle/actors/MonGetItem.h"
 #include "battle/hits/CONSkillCC.h"
+#include "battle/managers/MGBg.h"
 #include "battle/managers/MGGame.h"
 #include "battle/managers/MGGameStatistics.h"
 #include "battle/managers/MGPool.h"
@@ -35,6 +36,7 @@
 void BattleTypes::registerAll() {
     platform::TypeRegistry::add<MGTouch>();
     platform::TypeRegistry::add<MGGame>();
+    platform::TypeRegistry::add<MGBg>();
     platform::TypeRegistry::add<MGPool>();
     platform::TypeRegistry::add<MGGameStatistics>();
     platform::TypeRegistry::add<CONEntity>();

@@ -2,6 +2,7 @@
 
 #include "battle_ui/UIBuildTower.h"
 #include "battle_ui/UIEnergyPopup.h"
+#include "battle_ui/UIEtcBuffBar.h"
 #include "battle_ui/UIHeroBtnBattle.h"
 #include "battle_ui/UIRootGame.h"
 #include "battle_ui/UIRootTopBar.h"
@@ -17,4 +18,5 @@ void BattleUiTypes::registerAll() {
     platform::TypeRegistry::add<UIRootTopBar>();
     platform::TypeRegistry::add<UIStamina>();
     platform::TypeRegistry::add<UIEnergyPopup>();
+    platform::TypeRegistry::add<UIEtcBuffBar>();
 }

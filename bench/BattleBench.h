@@ -12,7 +12,12 @@
 #include <spdlog/spdlog.h>
 
 #include "boot/GameTypes.h"
+#include "core/enums/EnumText.h"
 #include "core/registry/Global.h"
+#include "core/saved/HeroData.h"
+#include "core/saved/TowerData.h"
+#include "core/saved/UserData.h"
+#include "core/saved/UserTownData.h"
 #include "core/tables/DBLoader.h"
 #include "online/MGNetwork.h"
 #include "platform/engine/HeadlessEngine.h"
@@ -68,3 +73,48 @@ public:
 private:
     std::filesystem::path store_;
 };
+
+// The saved state that fills every slot of the castle side (6 level-10 towers and 5 level-10
+// heroes in the decks, level-9 minions, every barrack line), with unit templates of the bench's
+// own for its kinds; the side is built when the lobby is entered.
+inline void fillCastleSide(BenchBattlefield& field) {
+    constexpr ePrefabs kTowers[] = {ePrefabs::RedCannon1,   ePrefabs::RedMeteor1,
+                                    ePrefabs::BlueFrost1,   ePrefabs::BlueBalista1,
+                                    ePrefabs::YellowStorm1, ePrefabs::YellowLightning1};
+    constexpr ePrefabs kHeroes[] = {ePrefabs::Paladin, ePrefabs::Warrior, ePrefabs::Monk, ePrefabs::Priest,
+                                    ePrefabs::Archer};
+    auto addUnit = [&field](ePrefabs kind, const std::string& type) {
+        const std::string name = EnumName(kind);
+        field.addTemplate(kind, name,
+                          R"({"name": ")" + name + R"(", "components": [{"type": ")" + type +
+                              R"(", "fields": {"_myKind": ")" + name + R"("}}], "children": )" + kBenchAreas +
+                              "}");
+    };
+    for (ePrefabs kind : {ePrefabs::MinionHumanSword, ePrefabs::MinionHumanBow, ePrefabs::MinionHumanBomb,
+                          ePrefabs::MinionCatapult}) {
+        addUnit(kind, "CONCharacter");
+    }
+    for (ePrefabs kind : kTowers) {
+        addUnit(kind, "CONCharacter");
+        TowerData tower(kind);
+        tower._bOwned = true;
+        tower._myLv = 10;
+        UserData::_myTowerData.Set(kind, tower);
+        UserData::_myTowerDeckList.Add(kind);
+    }
+    for (ePrefabs kind : kHeroes) {
+        addUnit(kind, "CONHero");
+        HeroData hero(kind);
+        hero._bOwned = true;
+        hero._myLv = 10;
+        UserData::_myHeroData.Set(kind, hero);
+        UserData::_myHeroDeckList.Add(kind);
+    }
+    for (MinionData* record : {&UserData::_BowManData, &UserData::_FootManData, &UserData::_BombManData,
+                               &UserData::_CatapultData}) {
+        record->lv = 9;
+    }
+    for (const char* line : {"bldg_barrack_01", "bldg_barrack_02", "bldg_barrack_03"}) {
+        UserTownData::SetUpgradeCnt(line, 1);
+    }
+}

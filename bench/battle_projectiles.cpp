@@ -1,6 +1,7 @@
 // Shots in flight over a battlefield: 300 projectiles (arrows, straight shots, bouncing throws and
 // bombs that burst into area hits) kept in the air over 200 monsters' and 30 player units' BeHit
-// areas. Reports the box tests one frame makes. Uses the shipped data and templates under assets/.
+// areas. Reports the box pairs one frame's polling covers. Uses the shipped data and templates
+// under assets/.
 #include <unistd.h>
 
 #include <filesystem>
@@ -87,7 +88,8 @@ public:
         }
     }
 
-    // Box tests one frame's polling makes: every attack area against the BeHit areas of the other side.
+    // Box pairs one frame's polling covers: every attack area against the BeHit areas of the other
+    // side. The registry's sorted copies let a poll test only the few near it in x.
     double boxTestsPerFrame() const {
         const MGUCCollider2D& registry = *GameSceneClass::_gColManager;
         const auto size = [&](eCollisionTag tag) {

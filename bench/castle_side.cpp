@@ -39,42 +39,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr ePrefabs kTowers[] = {ePrefabs::RedCannon1,   ePrefabs::RedMeteor1,   ePrefabs::BlueFrost1,
-                                ePrefabs::BlueBalista1, ePrefabs::YellowStorm1, ePrefabs::YellowLightning1};
-constexpr ePrefabs kHeroes[] = {ePrefabs::Paladin, ePrefabs::Warrior, ePrefabs::Monk, ePrefabs::Priest,
-                                ePrefabs::Archer};
-
 // The lobby's battlefield with a saved state that fills every slot of the castle side.
 class Field : public BenchBattlefield {
 public:
     Field() : BenchBattlefield("castle") {
-        for (ePrefabs kind : {ePrefabs::MinionHumanSword, ePrefabs::MinionHumanBow, ePrefabs::MinionHumanBomb,
-                              ePrefabs::MinionCatapult}) {
-            addUnit(kind, "CONCharacter");
-        }
-        for (ePrefabs kind : kTowers) {
-            addUnit(kind, "CONCharacter");
-            TowerData tower(kind);
-            tower._bOwned = true;
-            tower._myLv = 10;
-            UserData::_myTowerData.Set(kind, tower);
-            UserData::_myTowerDeckList.Add(kind);
-        }
-        for (ePrefabs kind : kHeroes) {
-            addUnit(kind, "CONHero");
-            HeroData hero(kind);
-            hero._bOwned = true;
-            hero._myLv = 10;
-            UserData::_myHeroData.Set(kind, hero);
-            UserData::_myHeroDeckList.Add(kind);
-        }
-        for (MinionData* record : {&UserData::_BowManData, &UserData::_FootManData, &UserData::_BombManData,
-                                   &UserData::_CatapultData}) {
-            record->lv = 9;
-        }
-        for (const char* line : {"bldg_barrack_01", "bldg_barrack_02", "bldg_barrack_03"}) {
-            UserTownData::SetUpgradeCnt(line, 1);
-        }
+        fillCastleSide(*this);
         enterLobby();
     }
 
@@ -93,15 +62,6 @@ public:
         for (const auto& slot : stage()._equipHeroEn) {
             if (CONEntity* hero = MGStage::live(slot)) hero->setActive(false);
         }
-    }
-
-private:
-    void addUnit(ePrefabs kind, const std::string& type) {
-        const std::string name = EnumName(kind);
-        const std::string json = R"({"name": ")" + name + R"(", "components": [{"type": ")" + type +
-                                 R"(", "fields": {"_myKind": ")" + name + R"("}}], "children": )" +
-                                 kBenchAreas + "}";
-        addTemplate(kind, name, json);
     }
 };
 

@@ -1,6 +1,13 @@
 #include "combatants/CombatantsTypes.h"
 
 #include "combatants/CONBoss.h"
+#include "combatants/CONChamp.h"
+#include "combatants/CONChampDeathKnightGold.h"
+#include "combatants/CONChampDragonKingBrown.h"
+#include "combatants/CONChampGolemBlood.h"
+#include "combatants/CONChampSkeletonSniperDark.h"
+#include "combatants/CONChampSkill.h"
+#include "combatants/CONChampSlimeBlood.h"
 #include "combatants/CONHero.h"
 #include "combatants/CONHeroAnne.h"
 #include "combatants/CONHeroArcher.h"
@@ -23,6 +30,7 @@
 #include "combatants/CONSkillAnne.h"
 #include "combatants/CONSkillBlackmask.h"
 #include "combatants/CONSkillChacara.h"
+#include "combatants/CONSkillCommonChamp.h"
 #include "combatants/CONSkillDrock.h"
 #include "combatants/CONSkillFogeye.h"
 #include "combatants/CONSkillFrostMage.h"
@@ -32,12 +40,41 @@
 #include "combatants/CONSkillPaladin.h"
 #include "combatants/CONSkillRangus.h"
 #include "combatants/CONSkillTuteo.h"
+#include "combatants/MGAutoSkill.h"
+#include "combatants/MGChampAi.h"
+#include "combatants/minions/CONMinionCatapuIt.h"
+#include "combatants/minions/CONMinionGoblinAxe.h"
+#include "combatants/minions/CONMinionGoblinBomb.h"
+#include "combatants/minions/CONMinionGoblinClub.h"
+#include "combatants/minions/CONMinionHumanBomb.h"
+#include "combatants/minions/CONMinionHumanBow.h"
+#include "combatants/minions/CONMinionHumanSpear.h"
+#include "combatants/minions/CONMinionHumanSword.h"
+#include "combatants/towers/CONBlueBalista.h"
+#include "combatants/towers/CONBlueFrost.h"
+#include "combatants/towers/CONGreenWind.h"
+#include "combatants/towers/CONPurpleGuard.h"
+#include "combatants/towers/CONPurplePoison.h"
+#include "combatants/towers/CONRedCannon.h"
+#include "combatants/towers/CONRedMeteor.h"
+#include "combatants/towers/CONYellowLightning.h"
+#include "combatants/towers/CONYellowStorm.h"
 #include "platform/engine/TypeRegistry.h"
 
 void CombatantsTypes::registerAll() {
     platform::TypeRegistry::add<CONBoss>();
     platform::TypeRegistry::add<CONHero>();
     platform::TypeRegistry::add<CONSkill>();
+    platform::TypeRegistry::add<MGAutoSkill>();
+    platform::TypeRegistry::add<CONChamp>();
+    platform::TypeRegistry::add<CONChampSlimeBlood>();
+    platform::TypeRegistry::add<CONChampSkeletonSniperDark>();
+    platform::TypeRegistry::add<CONChampDeathKnightGold>();
+    platform::TypeRegistry::add<CONChampGolemBlood>();
+    platform::TypeRegistry::add<CONChampDragonKingBrown>();
+    platform::TypeRegistry::add<CONChampSkill>();
+    platform::TypeRegistry::add<CONSkillCommonChamp>();
+    platform::TypeRegistry::add<MGChampAi>();
     platform::TypeRegistry::add<CONHeroAnne>();
     platform::TypeRegistry::add<CONHeroArcher>();
     platform::TypeRegistry::add<CONHeroBlackmask>();
@@ -67,4 +104,21 @@ void CombatantsTypes::registerAll() {
     platform::TypeRegistry::add<CONSkillPaladin>();
     platform::TypeRegistry::add<CONSkillRangus>();
     platform::TypeRegistry::add<CONSkillTuteo>();
+    platform::TypeRegistry::add<CONBlueBalista>();
+    platform::TypeRegistry::add<CONBlueFrost>();
+    platform::TypeRegistry::add<CONGreenWind>();
+    platform::TypeRegistry::add<CONMinionCatapuIt>();
+    platform::TypeRegistry::add<CONMinionGoblinAxe>();
+    platform::TypeRegistry::add<CONMinionGoblinBomb>();
+    platform::TypeRegistry::add<CONMinionGoblinClub>();
+    platform::TypeRegistry::add<CONMinionHumanBomb>();
+    platform::TypeRegistry::add<CONMinionHumanBow>();
+    platform::TypeRegistry::add<CONMinionHumanSpear>();
+    platform::TypeRegistry::add<CONMinionHumanSword>();
+    platform::TypeRegistry::add<CONPurpleGuard>();
+    platform::TypeRegistry::add<CONPurplePoison>();
+    platform::TypeRegistry::add<CONRedCannon>();
+    platform::TypeRegistry::add<CONRedMeteor>();
+    platform::TypeRegistry::add<CONYellowLightning>();
+    platform::TypeRegistry::add<CONYellowStorm>();
 }

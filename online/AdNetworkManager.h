@@ -33,6 +33,13 @@ public:
     // true one frame after the reward, false 0.4 s after a close without one. With none loaded
     // nothing happens and the callback is never called.
     void ShowRewardAd(std::string inRwdType, int inRwdValue, std::function<void(bool)> inCallBack);
+    // Shows the loaded interstitial and answers true; else logs "Interstitial is not ready yet" and
+    // answers false. Requests no new one.
+    bool ShowInterstitialAd();
+    // As ShowInterstitialAd once timingValue seconds have passed since the login that carried the
+    // interstitial rules (UserData::_intstiData._authTime); before that, or when that time cannot be
+    // read, nothing is shown and the answer is false.
+    bool ShowInterstitialAdByFixedTime(int timingValue);
 
     platform::AdRequest CreateAdRequest(bool isInterstitial) const;
 
@@ -47,6 +54,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Whether timingValue seconds have passed since that login, by the game clock.
+    static bool GracePassed(int timingValue);
     void hookRewardedEvents();
     void hookInterstitialEvents();
     void onRewarded(const platform::AdReward& reward);

@@ -72,7 +72,7 @@ void MGNetwork::Protocol_check_auth_Req() {
 }
 
 void MGNetwork::Protocol_log_interstitial_Req(int typeIdx, int count) {
-    spdlog::info("Network Off : log_interstitial not sent");
+    spdlog::info("log_interstitial not sent: the connection to the game server is not verified");
     platform::EventLog::record("request", "log_interstitial index={} count={} dropped", typeIdx, count);
 }
 

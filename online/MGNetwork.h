@@ -35,7 +35,7 @@ public:
     void Protocol_check_auth_Req();
     // The advert-view log (typeIdx: the placement's code). Dropped, as every request, while the
     // connection is not verified.
-    void Protocol_log_interstitial_Req(int typeIdx, int count);
+    static void Protocol_log_interstitial_Req(int typeIdx, int count);
     // The best wave for the ranking ("score"); dropped while the connection is not verified.
     static void Protocol_rank_set_wave_Req(int score);
 

@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "battle/actors/CONCharacter.h"
 #include "battle/hits/BaseHitData.h"
 #include "battle/managers/MGGame.h"
 #include "battle/managers/MGPool.h"
@@ -101,6 +102,14 @@ void CONEntity::setLocalPosition(float x, float y, float z) {
 
 bool CONEntity::isActive() const {
     return gameObject().activeInHierarchy();
+}
+
+const CONCharacter* CONEntity::asCharacter() const {
+    if (!characterKnown_) {
+        character_ = dynamic_cast<const CONCharacter*>(this);
+        characterKnown_ = true;
+    }
+    return character_;
 }
 
 Vector3 CONEntity::getCenter() const {

@@ -15,6 +15,7 @@
 #include "platform/engine/Vector3.h"
 
 class BaseHitData;
+class CONCharacter;
 class UCCollider2D;
 
 // The base of everything on the battlefield: a kind (also its template and pool key), a team, a
@@ -64,6 +65,8 @@ public:
 
     // "Kind#id", how logs name the actor.
     std::string logName() const;
+    // The entity as a character, or null: looked up once, so searches over a team cast nothing.
+    const CONCharacter* asCharacter() const;
 
     platform::Vector3 _myVelocity;
     ePrefabs _myKind = ePrefabs::None;
@@ -96,6 +99,9 @@ protected:
     void LateUpdate() override;
 
 private:
+    mutable const CONCharacter* character_ = nullptr;
+    mutable bool characterKnown_ = false;
+
     void findArea(std::string_view childName, platform::Ref<platform::GameObject>& object,
                   platform::Ref<UCCollider2D>& area);
     void attachTouchArea();

@@ -17,25 +17,41 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/TypeBuilder.h"
+#include "platform/engine/Waits.h"
 #include "platform/render/Camera.h"
 
 using platform::Vector3;
 
+using platform::NextFrame;
+using platform::Routine;
+
 void CONWp::describe(platform::TypeBuilder<CONWp>& t) {
     t.base<CONEntity>();
     t.field("_spriteTs", &CONWp::_spriteTs).field("_myAnim", &CONWp::_myAnim);
+    t.routine("None", &CONWp::None)
+        .routine("RunIntoScreen", &CONWp::RunIntoScreen)
+        .routine("MoveToSky", &CONWp::MoveToSky)
+        .routine("StayInSky", &CONWp::StayInSky)
+        .routine("MoveToGauge", &CONWp::MoveToGauge);
 }
 
 void CONWp::OnEnable() {
     CONEntity::OnEnable();
     _delayTime = _delayTimeStd;
     _wpState = eWpState::None;
-    entered_ = eWpState::None;
-    waitFrame_ = true;
+    NextState();
 }
 
 void CONWp::OnDisable() {
     _bInitCol = false;
+}
+
+void CONWp::NextState() {
+    // By the value of eWpState.
+    static constexpr const char* kRoutines[] = {"None", "RunIntoScreen", "StayInSky", "MoveToGauge",
+                                                "MoveToSky"};
+    StartCoroutine(kRoutines[static_cast<int>(_wpState)]);
 }
 
 void CONWp::setBand() {
@@ -67,12 +83,9 @@ void CONWp::Update() {
             spdlog::warn(" _ touch col is null ");
         }
     }
-    const float dt = platform::Time::deltaTime();
-    stepState(dt);
-    if (!isActive()) return;
     // The flight to the gauge is not cut short: the WP is given on arrival.
     if (_wpState != eWpState::MoveToGauge && _lifeTime > 0) {
-        _lifeTime -= dt;
+        _lifeTime -= platform::Time::deltaTime();
         if (_lifeTime <= 0) retire();
     }
 }
@@ -82,42 +95,74 @@ void CONWp::retire() {
     setActive(false);
 }
 
-void CONWp::enter(eWpState state) {
-    entered_ = state;
-    Vector3 at = transform().position();
-    switch (state) {
-        case eWpState::RunIntoScreen: {
-            const MGGame* game = GameSceneClass::_gMGGame.get();
-            const CONEntity* base =
-                game && game->_gStageManager ? game->_gStageManager->getBaseEntity(eTeam::Team2) : nullptr;
-            const float baseX = base ? base->transform().position().x : 0.0f;
-            const float landX = platform::Random::Range(baseX - 4.0f, baseX - 2.0f);
-            const float vx = landX - 2.0f * at.x;
-            if (vx == 0) {
-                _wpState = eWpState::MoveToSky;
-                return;
-            }
-            _myVelocity = {vx, Global::getYvel(landX, at.x, vx), 0};
-            break;
-        }
-        case eWpState::MoveToSky:
-            if (platform::ClipAnimation* anim = _myAnim.get()) anim->Play("WonderPoint_Up");
-            break;
-        case eWpState::StayInSky:
-            stayTime_ = 0;
-            stayBaseY_ = _spriteTs ? _spriteTs->localPosition().y : 0.0f;
-            stayHeight_ = platform::Random::Range(0.8f, 1.6f);
-            break;
-        case eWpState::MoveToGauge:
-            moveToGauge();
-            break;
-        case eWpState::None:
-            break;
-    }
+Routine CONWp::None() {
+    co_await NextFrame{};
+    const Vector3 at = transform().position();
+    Global::playParticle(ePrefabs::Fx_WonderstoneSpawn, at);
+    setTimer();
+    _wpState = at.x < _minX || at.x > _maxX ? eWpState::RunIntoScreen : eWpState::MoveToSky;
+    co_await NextFrame{};
+    NextState();
 }
 
-void CONWp::moveToGauge() {
-    if (platform::ClipAnimation* anim = _myAnim.get()) anim->Stop();
+Routine CONWp::RunIntoScreen() {
+    const Vector3 at = transform().position();
+    const MGGame* game = GameSceneClass::_gMGGame.get();
+    const CONEntity* base =
+        game && game->_gStageManager ? game->_gStageManager->getBaseEntity(eTeam::Team2) : nullptr;
+    const float baseX = base ? base->transform().position().x : 0.0f;
+    const float landX = platform::Random::Range(baseX - 4.0f, baseX - 2.0f);
+    const float vx = landX - 2.0f * at.x;
+    if (vx == 0) {
+        // No horizontal speed would give no arc: it rises where it is.
+        _wpState = eWpState::MoveToSky;
+    } else {
+        _myVelocity = {vx, Global::getYvel(landX, at.x, vx), 0};
+    }
+    while (_wpState == eWpState::RunIntoScreen) {
+        _myVelocity.y += Environments::_gravity * platform::Time::deltaTime();
+        if (_myVelocity.y < 0 && transform().position().y <= _myGeneratedYPos) {
+            _myVelocity = {};
+            _wpState = eWpState::MoveToSky;
+        }
+        co_await NextFrame{};
+    }
+    NextState();
+}
+
+Routine CONWp::MoveToSky() {
+    platform::ClipAnimation* anim = _myAnim.get();
+    if (anim) anim->Play("WonderPoint_Up");
+    while (_wpState == eWpState::MoveToSky) {
+        if (!anim || !anim->isPlaying()) _wpState = eWpState::StayInSky;
+        co_await NextFrame{};
+    }
+    if (anim) anim->Stop();
+    NextState();
+}
+
+Routine CONWp::StayInSky() {
+    float t = 0;
+    const float baseY = _spriteTs ? _spriteTs->localPosition().y : 0.0f;
+    const float height = platform::Random::Range(0.8f, 1.6f);
+    while (_wpState == eWpState::StayInSky) {
+        t += platform::Time::deltaTime();
+        const float angle = t / 3.14f * 180.0f;
+        if (platform::Transform* picture = _spriteTs.get()) {
+            Vector3 local = picture->localPosition();
+            local.y = baseY + Trigonometric::getSin(angle) * height;
+            picture->setLocalPosition(local);
+        }
+        if (autoCollect()) {
+            _lifeTime += 1;
+            _wpState = eWpState::MoveToGauge;
+        }
+        co_await NextFrame{};
+    }
+    NextState();
+}
+
+void CONWp::setFlight() {
     Vector3 at = transform().position();
     if (platform::Transform* picture = _spriteTs.get()) {
         at.y += picture->localPosition().y;
@@ -138,62 +183,23 @@ void CONWp::moveToGauge() {
     _tragetPos.z = at.z;
 }
 
-void CONWp::stepState(float dt) {
-    if (_wpState != entered_) {
-        enter(_wpState);
-        if (_wpState != entered_) return;
-    }
-    const Vector3 at = transform().position();
-    switch (_wpState) {
-        case eWpState::None:
-            if (waitFrame_) {
-                waitFrame_ = false;
-                return;
-            }
-            Global::playParticle(ePrefabs::Fx_WonderstoneSpawn, at);
-            setTimer();
-            _wpState = at.x < _minX || at.x > _maxX ? eWpState::RunIntoScreen : eWpState::MoveToSky;
-            break;
-        case eWpState::RunIntoScreen:
-            _myVelocity.y += Environments::_gravity * dt;
-            if (_myVelocity.y < 0 && at.y <= _myGeneratedYPos) {
-                _myVelocity = {};
-                _wpState = eWpState::MoveToSky;
-            }
-            break;
-        case eWpState::MoveToSky: {
-            const platform::ClipAnimation* anim = _myAnim.get();
-            if (!anim || !anim->isPlaying()) _wpState = eWpState::StayInSky;
-            break;
+Routine CONWp::MoveToGauge() {
+    if (platform::ClipAnimation* anim = _myAnim.get()) anim->Stop();
+    setFlight();
+    while (_wpState == eWpState::MoveToGauge) {
+        _delayTime -= platform::Time::deltaTime();
+        const float u = 1.0f - _delayTime;
+        const float a = (1 - u) * (1 - u), b = 2 * u * (1 - u), c = u * u;
+        transform().setPosition({a * _startPos.x + b * _bezierPos.x + c * _tragetPos.x,
+                                 a * _startPos.y + b * _bezierPos.y + c * _tragetPos.y,
+                                 a * _startPos.z + b * _bezierPos.z + c * _tragetPos.z});
+        if (_delayTime < 0) {
+            GamePlayData::_wpDic[eTeam::Team1] += 1;
+            platform::EventLog::record("stats", "pickup collected");
+            retire();
+            co_return;
         }
-        case eWpState::StayInSky: {
-            stayTime_ += dt;
-            const float angle = stayTime_ / 3.14f * 180.0f;
-            if (platform::Transform* picture = _spriteTs.get()) {
-                Vector3 local = picture->localPosition();
-                local.y = stayBaseY_ + Trigonometric::getSin(angle) * stayHeight_;
-                picture->setLocalPosition(local);
-            }
-            if (autoCollect()) {
-                _lifeTime += 1;
-                _wpState = eWpState::MoveToGauge;
-            }
-            break;
-        }
-        case eWpState::MoveToGauge: {
-            _delayTime -= dt;
-            const float u = 1.0f - _delayTime;
-            const float a = (1 - u) * (1 - u), b = 2 * u * (1 - u), c = u * u;
-            transform().setPosition({a * _startPos.x + b * _bezierPos.x + c * _tragetPos.x,
-                                     a * _startPos.y + b * _bezierPos.y + c * _tragetPos.y,
-                                     a * _startPos.z + b * _bezierPos.z + c * _tragetPos.z});
-            if (_delayTime < 0) {
-                GamePlayData::_wpDic[eTeam::Team1] += 1;
-                platform::EventLog::record("stats", "pickup collected");
-                retire();
-            }
-            break;
-        }
+        co_await NextFrame{};
     }
 }
 

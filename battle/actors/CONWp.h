@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/actors/CONEntity.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/Vector3.h"
 
 namespace platform {
@@ -11,8 +12,8 @@ enum class eWpState : int { None = 0, RunIntoScreen = 1, StayInSky = 2, MoveToGa
 
 // A WP pickup (kind WpObj): it runs into view when it starts off screen, rises, hovers, and flies
 // into the WP gauge when tapped or collected automatically, giving the player 1 WP on arrival. It
-// vanishes when its lifetime runs out first. Every state has its entry and its per-frame step; the
-// step of a state ends by naming the next one.
+// vanishes when its lifetime runs out first. Each state is a routine started by the state's name; it
+// runs while `_wpState` names it and then starts the routine of the new state.
 // Template fields: "_spriteTs" (the picture, which bobs), "_myAnim" (plays "WonderPoint_Up").
 class CONWp : public CONEntity {
 public:
@@ -38,19 +39,19 @@ protected:
     void OnDisable() override;
     void Update() override;
 
+    virtual platform::Routine None();
+    virtual platform::Routine RunIntoScreen();
+    virtual platform::Routine MoveToSky();
+    virtual platform::Routine StayInSky();
+    virtual platform::Routine MoveToGauge();
+
 private:
+    // Starts the routine named after `_wpState`.
+    void NextState();
     void setBand();
-    void enter(eWpState state);
-    void stepState(float dt);
-    void moveToGauge();
+    // The flight's three points, from where the pickup hovers to the WP icon.
+    void setFlight();
     // Taken off the count and given back to the pool.
     void retire();
     static bool autoCollect();
-
-    // The state whose entry has run, and the frames the None state has waited.
-    eWpState entered_ = eWpState::None;
-    bool waitFrame_ = true;
-    float stayTime_ = 0;
-    float stayBaseY_ = 0;
-    float stayHeight_ = 0;
 };

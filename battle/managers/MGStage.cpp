@@ -11,6 +11,7 @@
 #include "battle_ui/UIRootGame.h"
 #include "combatants/CONBoss.h"
 #include "combatants/MGHero.h"
+#include "combatants/minions/CONMinionHumanSword.h"
 #include "core/enums/EnumText.h"
 #include "core/registry/Environments.h"
 #include "core/registry/GameSceneClass.h"
@@ -508,6 +509,7 @@ void MGStage::setFootmanToBase() {
         footman->clearTarget();
         const Vector3 at = footman->transform().position();
         footman->setPosition(x, at.y, at.z);
+        if (auto* sword = dynamic_cast<CONMinionHumanSword*>(footman)) sword->StartMoveStatus();
     }
 }
 

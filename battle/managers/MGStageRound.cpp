@@ -4,14 +4,19 @@
 
 #include <spdlog/spdlog.h>
 
+#include "battle/managers/MGBg.h"
 #include "battle/managers/MGGame.h"
 #include "battle/managers/MGStage.h"
 #include "battle/managers/MGTeam.h"
 #include "battle/managers/MGWave.h"
+#include "battle_ui/UIEtcBuffBar.h"
 #include "battle_ui/UIRootGame.h"
 #include "battle_ui/UIRootTopBar.h"
 #include "combatants/CONBoss.h"
 #include "combatants/CONHero.h"
+#include "combatants/MGBossWave.h"
+#include "combatants/MGChampAi.h"
+#include "combatants/minions/CONMinionHumanSword.h"
 #include "core/registry/Environments.h"
 #include "core/registry/GameSceneClass.h"
 #include "core/registry/Global.h"
@@ -55,6 +60,17 @@ void setObjectActive(const platform::Ref<platform::GameObject>& object, bool on,
     }
 }
 
+void refreshBuffBar() {
+    const UIRootTopBar* topBar = GameSceneClass::_gTopBarUiRoot.get();
+    platform::GameObject* bar = topBar ? topBar->_buffBarObj.get() : nullptr;
+    UIEtcBuffBar* buffs = bar ? bar->GetComponent<UIEtcBuffBar>() : nullptr;
+    if (buffs) {
+        buffs->refreshBuffInfo();
+    } else {
+        spdlog::debug("no buff bar: skipped");
+    }
+}
+
 }  // namespace
 
 void MGStage::startWave(int, int, int) {
@@ -76,6 +92,7 @@ void MGStage::startWave(int, int, int) {
         spdlog::error("wave {} has no monster: the battle ends without reward", UserData::_myWaveData.idx);
     setBattleReadyData();
     UserStageData::_mapName = "BgStage001";
+    if (MGBg* bg = GameSceneClass::_mgBg.get()) bg->setSubStageBg(UserStageData::_mapName);
     Global::_bDuringStage = true;
     platform::EventLog::record("wave", "wave {} groups {} total {} level {}", UserData::_myWaveData.idx,
                                wave ? wave->_waveList.size() : 0, wave ? wave->monMaxNumInWave : 0,
@@ -86,6 +103,14 @@ void MGStage::startChampWave() {
     _bEmptyWave = false;
     setBattleReadyData();
     UserStageData::_mapName = "BgStage004";
+    if (MGBg* bg = GameSceneClass::_mgBg.get()) bg->setSubStageBg(UserStageData::_mapName);
+    if (MGGame* game = GameSceneClass::_gMGGame.get(); game && game->_gBossWaveManager)
+        game->_gBossWaveManager->setDefaultChampWaveData();
+    if (MGChampAi* ai = GameSceneClass::_gMGChampAi.get()) {
+        ai->StartAi();
+    } else {
+        spdlog::error("no champion AI in the battle scene: the enemy champion never casts");
+    }
     _bDefeatCheckDone = false;
     _bWinTeamDone = false;
     _defeatTeam = eTeam::None;
@@ -114,12 +139,16 @@ void MGStage::setBattleReadyData() {
         UserData::UpdateSpeed3(-1);
         if (UserData::_speed3Cnt <= 0) backToFirstSpeed();
     }
+    refreshBuffBar();
     for (const auto& slot : _equipHeroEn) {
         auto* hero = dynamic_cast<CONCharacter*>(live(slot));
         if (!hero) continue;
         HeroData saved;
         if (UserData::_myHeroData.TryGetValue(hero->_myKind, saved))
             hero->initChar(saved._myLv, saved._enhanceLv);
+    }
+    for (const auto& slot : _footManEn) {
+        if (auto* footman = dynamic_cast<CONMinionHumanSword*>(live(slot))) footman->StartMoveStatus();
     }
 }
 

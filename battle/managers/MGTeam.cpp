@@ -38,7 +38,7 @@ bool isSearchable(const CONEntity& entity) {
 }
 
 bool isDead(const CONEntity& entity) {
-    const auto* character = dynamic_cast<const CONCharacter*>(&entity);
+    const CONCharacter* character = entity.asCharacter();
     return character && character->_myStatus == eCharacterStatus::Death;
 }
 
@@ -72,7 +72,7 @@ CONEntity* nearest(const std::vector<Ref<CONEntity>>& list, bool flyRule, float 
         // The range first: it rules out most of the field without looking at the character.
         const float centreX = e->getCenter().x;
         if (!(std::fabs(x - centreX) < detectRange)) continue;
-        if (const auto* character = dynamic_cast<const CONCharacter*>(e)) {
+        if (const CONCharacter* character = e->asCharacter()) {
             if (skipFlying && character->_unitType == "Fly") continue;
             if (character->_myStatus == eCharacterStatus::Death) continue;
         }

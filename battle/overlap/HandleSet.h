@@ -29,6 +29,7 @@ public:
         if ((count_ + 1) * 2 > slots_.size()) grow();
         place(k);
         ++count_;
+        ++changes_;
     }
 
     // Removes the handle; one not there changes nothing.
@@ -50,14 +51,26 @@ public:
         }
         slots_[i] = 0;
         --count_;
+        ++changes_;
     }
 
     void clear() {
         if (count_ == 0) return;
         std::fill(slots_.begin(), slots_.end(), 0);
         count_ = 0;
+        ++changes_;
+    }
+    // Calls f with every handle, in no meaningful order.
+    template <class F>
+    void forEach(F&& f) const {
+        for (std::uint64_t k : slots_) {
+            if (k != 0)
+                f(platform::HandleId{static_cast<std::uint32_t>(k >> 32), static_cast<std::uint32_t>(k)});
+        }
     }
     std::size_t size() const { return count_; }
+    // How many inserts, erases and clears changed the set so far.
+    std::uint64_t changeCount() const { return changes_; }
     bool empty() const { return count_ == 0; }
 
 private:
@@ -84,4 +97,5 @@ private:
 
     std::vector<std::uint64_t> slots_;
     std::size_t count_ = 0;
+    std::uint64_t changes_ = 0;
 };

@@ -1,11 +1,30 @@
 #include "battle/overlap/MGUCCollider2D.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include <spdlog/spdlog.h>
 
 #include "battle/overlap/UCCollider2D.h"
+#include "platform/engine/Transform.h"
+
+namespace {
+
+// Short lists are scanned whole: sorting would cost more than it saves.
+constexpr std::size_t kScannedWhole = 16;
+
+std::uint64_t handleKey(platform::HandleId id) {
+    return (std::uint64_t{id.index} << 32) | id.generation;
+}
+
+// The entries by handle are an open-addressed table of (key, index), at most half full; a key of
+// 0 marks a free slot (no live handle has it). An area listed twice has two slots.
+std::size_t homeSlot(std::uint64_t key, std::size_t slots) {
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & (slots - 1);
+}
+
+}  // namespace
 
 bool MGUCCollider2D::hasList(eCollisionTag tag) {
     return tag >= eCollisionTag::BeHitTeam1 && tag < eCollisionTag::Count;
@@ -17,6 +36,12 @@ void MGUCCollider2D::addColList(eCollisionTag tag, UCCollider2D& area) {
         return;
     }
     _colList[static_cast<std::size_t>(tag)].emplace_back(area);
+    area.boxChanges_.listedIn(tag);
+    listChanged(tag);
+}
+
+void MGUCCollider2D::listChanged(eCollisionTag tag) {
+    ++listStamps_[static_cast<std::size_t>(tag)];
 }
 
 void MGUCCollider2D::removeColList(eCollisionTag, UCCollider2D& area) {
@@ -34,11 +59,17 @@ void MGUCCollider2D::flushDelList() {
         if (!hasList(area->_myColTag)) continue;
         AreaList& list = _colList[static_cast<std::size_t>(area->_myColTag)];
         auto found = std::find(list.begin(), list.end(), area);
-        if (found != list.end()) list.erase(found);
+        if (found == list.end()) continue;
+        list.erase(found);
+        listChanged(area->_myColTag);
     }
     // An area destroyed with its object has no tag to look up; its entries can only be dead ones.
     if (deadQueued) {
-        for (AreaList& list : _colList) std::erase_if(list, [](const auto& a) { return !a; });
+        for (std::size_t t = 0; t < _colList.size(); ++t) {
+            if (std::erase_if(_colList[t], [](const auto& a) { return !a; }) > 0) {
+                listChanged(static_cast<eCollisionTag>(t));
+            }
+        }
     }
     _delList.clear();
 }
@@ -51,4 +82,109 @@ bool MGUCCollider2D::isCollided(const UCCollider2D& a, const UCCollider2D& b) {
 const MGUCCollider2D::AreaList& MGUCCollider2D::colList(eCollisionTag tag) const {
     static const AreaList none;
     return hasList(tag) ? _colList[static_cast<std::size_t>(tag)] : none;
+}
+
+MGUCCollider2D::Named MGUCCollider2D::findChanges(eCollisionTag tag, const platform::Vector2& center,
+                                                  const platform::Vector2& size, bool on,
+                                                  const HandleSet& held, std::size_t from,
+                                                  std::vector<std::uint32_t>& out) {
+    out.clear();
+    if (!hasList(tag)) return {};
+    const auto t = static_cast<std::size_t>(tag);
+    const Named named{tag, listStamps_[t], platform::Transform::changeStamp(static_cast<int>(t)),
+                      AreaChanges::stamp(tag)};
+    const AreaList& list = _colList[t];
+    if (from >= list.size()) return named;
+    if (list.size() - from <= kScannedWhole || !std::isfinite(center.x) || !std::isfinite(size.x)) {
+        for (std::size_t i = from; i < list.size(); ++i) out.push_back(static_cast<std::uint32_t>(i));
+        return named;
+    }
+    const SortedList& areas = sorted(tag);
+    const auto name = [&](std::uint32_t i) {
+        if (i >= from) out.push_back(i);
+    };
+    if (on && !areas.byX.empty()) {
+        // The overlap test, |p - q| <= (a + b) / 2 in single precision, can pass only for centres
+        // within half the summed widths with the widest b, widened here past its rounding.
+        const float reach = (size.x + areas.widest) / 2;
+        if (reach >= 0) {
+            const double margin = static_cast<double>(reach) * 1e-6 + 1e-30;
+            const double lo = static_cast<double>(center.x) - reach - margin;
+            const double hi = static_cast<double>(center.x) + reach + margin;
+            auto it = std::lower_bound(areas.byX.begin(), areas.byX.end(), lo,
+                                       [](const auto& entry, double x) { return entry.first < x; });
+            for (; it != areas.byX.end() && it->first <= hi; ++it) name(it->second);
+        }
+        for (std::uint32_t i : areas.unbounded) name(i);
+    }
+    const std::size_t slots = areas.byHandle.size();
+    held.forEach([&](platform::HandleId id) {
+        const std::uint64_t key = handleKey(id);
+        for (std::size_t at = homeSlot(key, slots); areas.byHandle[at].first != 0;
+             at = (at + 1) & (slots - 1)) {
+            if (areas.byHandle[at].first == key) name(areas.byHandle[at].second);
+        }
+    });
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return named;
+}
+
+bool MGUCCollider2D::stillHolds(const Named& named) const {
+    if (!hasList(named.tag)) return false;
+    const auto t = static_cast<std::size_t>(named.tag);
+    return named.entries == listStamps_[t] &&
+           named.moves == platform::Transform::changeStamp(static_cast<int>(t)) &&
+           named.boxes == AreaChanges::stamp(named.tag);
+}
+
+const MGUCCollider2D::SortedList& MGUCCollider2D::sorted(eCollisionTag tag) {
+    const auto t = static_cast<std::size_t>(tag);
+    const int channel = static_cast<int>(t);
+    SortedList& areas = sorted_[t];
+    const AreaList& list = _colList[t];
+    const bool sameEntries = areas.made && areas.entries == listStamps_[t] && areas.size == list.size();
+    if (sameEntries && areas.moves == platform::Transform::changeStamp(channel) &&
+        areas.boxes == AreaChanges::stamp(tag)) {
+        return areas;
+    }
+    if (!sameEntries) {
+        areas.byHandle.assign(std::bit_ceil(list.size() * 2 + 1), {0, 0});
+        const std::size_t slots = areas.byHandle.size();
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const std::uint64_t key = handleKey(list[i].handleId());
+            if (key == 0) continue;
+            std::size_t at = homeSlot(key, slots);
+            while (areas.byHandle[at].first != 0) at = (at + 1) & (slots - 1);
+            areas.byHandle[at] = {key, static_cast<std::uint32_t>(i)};
+        }
+    }
+    areas.byX.clear();
+    areas.unbounded.clear();
+    areas.widest = -INFINITY;
+    const std::uint32_t watched = 1u << channel;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const UCCollider2D* area = list[i].get();
+        if (!area) continue;
+        // Whatever the box follows is watched from now on: its next change makes the copy again.
+        area->transform().watch(watched);
+        if (platform::Transform* standard = area->_positionStdTs.get()) standard->watch(watched);
+        if (!area->_bOnOff) continue;
+        const float width = area->_colSize.x;
+        if (std::isnan(width)) continue;  // never overlaps
+        const float x = area->boxCenter().x;
+        if (!std::isfinite(x)) {
+            areas.unbounded.push_back(static_cast<std::uint32_t>(i));
+            continue;
+        }
+        areas.byX.emplace_back(x, static_cast<std::uint32_t>(i));
+        areas.widest = std::max(areas.widest, width);
+    }
+    std::sort(areas.byX.begin(), areas.byX.end());
+    areas.made = true;
+    areas.entries = listStamps_[t];
+    areas.size = list.size();
+    areas.moves = platform::Transform::changeStamp(channel);
+    areas.boxes = AreaChanges::stamp(tag);
+    return areas;
 }

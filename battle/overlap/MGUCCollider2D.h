@@ -2,8 +2,11 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
+#include "battle/overlap/HandleSet.h"
 #include "battle/overlap/eCollisionTag.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Vector2.h"
@@ -36,9 +39,42 @@ public:
     // The list of a tag from BeHitTeam1 to HealTeam2; an empty list for any other tag.
     const AreaList& colList(eCollisionTag tag) const;
 
+    // What a list of entries named by findChanges was drawn from: while nothing of it changes, and
+    // neither does the polling box or what it holds, the names still hold.
+    struct Named {
+        eCollisionTag tag = eCollisionTag::None;
+        std::uint64_t entries = 0, moves = 0, boxes = 0;
+    };
+    // The entries of the tag's list, from index `from` on and in list order, whose overlap with a
+    // box of centre `center` and size `size` (switched on or not) may differ from what `held`
+    // remembers: every area in `held`, and every area that is on and lies near the box in x. Any
+    // other entry is off, dead or clear of the box and not held. Exact however areas moved, were
+    // re-parented or changed their boxes since the last call.
+    Named findChanges(eCollisionTag tag, const platform::Vector2& center, const platform::Vector2& size,
+                      bool on, const HandleSet& held, std::size_t from, std::vector<std::uint32_t>& out);
+    bool stillHolds(const Named& named) const;
+
     std::array<AreaList, static_cast<std::size_t>(eCollisionTag::Count)> _colList;
     AreaList _delList;
 
 private:
+    // A list's areas by the x of their centres, made again when one of them moves or changes its
+    // box, or the list changes; and its entries by handle.
+    struct SortedList {
+        bool made = false;
+        std::uint64_t moves = 0, boxes = 0, entries = 0;
+        std::size_t size = 0;
+        std::vector<std::pair<float, std::uint32_t>> byX;
+        // Areas that are on with a centre that is not a finite number: always named.
+        std::vector<std::uint32_t> unbounded;
+        float widest = 0;
+        std::vector<std::pair<std::uint64_t, std::uint32_t>> byHandle;
+    };
+
     static bool hasList(eCollisionTag tag);
+    const SortedList& sorted(eCollisionTag tag);
+    void listChanged(eCollisionTag tag);
+
+    std::array<SortedList, static_cast<std::size_t>(eCollisionTag::Count)> sorted_;
+    std::array<std::uint64_t, static_cast<std::size_t>(eCollisionTag::Count)> listStamps_{};
 };

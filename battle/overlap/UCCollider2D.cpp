@@ -24,6 +24,12 @@ bool isPollingTag(eCollisionTag tag) {
     }
 }
 
+// The test of one pass: both on and the boxes overlapping, with the poller's centre as read.
+bool collides(const UCCollider2D& poller, const platform::Vector2& center, const UCCollider2D& area) {
+    return poller._bOnOff && area._bOnOff &&
+           MGUCCollider2D::boxesOverlap(center, poller._colSize, area.boxCenter(), area._colSize);
+}
+
 }  // namespace
 
 void UCCollider2D::describe(platform::TypeBuilder<UCCollider2D>& t) {
@@ -45,7 +51,9 @@ void UCCollider2D::widenToAttackRange(CONEntity& owner) {
     const int kind = static_cast<int>(owner._myKind);
     if (kind < 1100 || kind > 2999) return;
     if (const auto* character = dynamic_cast<const CONCharacter*>(&owner)) {
-        if (owner._attackCol) owner._attackCol->_colSize.x = character->_attackRange * 2.5f;
+        if (UCCollider2D* attack = owner._attackCol.get()) {
+            attack->_colSize = {character->_attackRange * 2.5f, attack->_colSize.y};
+        }
     }
 }
 
@@ -127,41 +135,59 @@ platform::Routine UCCollider2D::checkCollision() {
 void UCCollider2D::pollOnce() {
     MGUCCollider2D* registry = GameSceneClass::_gColManager;
     if (!registry || _myTargetTag == eCollisionTag::None) return;
-    // Until a report runs foreign code, neither this area's box nor the tag it polls can change, so
-    // both are read once and again after each report.
-    const MGUCCollider2D::AreaList* list = &registry->colList(_myTargetTag);
-    platform::Vector2 center = boxCenter();
-    // By index with the length read anew: areas registered by a report are visited in this pass.
-    // The last visited area and its result stay in _targetCol and _bCollide, as after each test.
-    UCCollider2D* last = nullptr;
-    bool collide = false;
-    for (std::size_t i = 0; i < list->size(); ++i) {
-        UCCollider2D* area = (*list)[i].get();
-        if (!area) continue;
-        last = area;
-        collide = _bOnOff && area->_bOnOff &&
-                  MGUCCollider2D::boxesOverlap(center, _colSize, area->boxCenter(), area->_colSize);
-        if (collide == bColWithMe(*area)) continue;
-        platform::Ref<UCCollider2D> target = (*list)[i];
-        _targetCol = target;
-        _bCollide = collide;
-        last = nullptr;
-        if (collide) {
-            if (_myEn) _myEn->OnCustomCollision(*target);
-            addColList(*target);
-            if (target && target->_myEn) target->_myEn->OnCustomCollision(*this);
-            if (target) target->addColList(*this);
-        } else {
-            if (_myEn) _myEn->OnCustomCollisionOut(*target);
-            removeColList(*target);
-            if (target && target->_myEn) target->_myEn->OnCustomCollisionOut(*this);
-            if (target) target->removeColList(*this);
+    // A pass visits the polled list in order, by index with the length read anew, so areas
+    // registered by a report are visited in it. Only the entries the registry names can begin or
+    // end an overlap; the others would leave everything as it is. A report runs foreign code: when
+    // it changed more than the pair it reports, the rest of the pass asks again, from the next
+    // entry of the list polled then.
+    std::vector<std::uint32_t> changes;
+    std::size_t from = 0;
+    for (bool askAgain = true; askAgain;) {
+        askAgain = false;
+        const eCollisionTag tag = _myTargetTag;
+        const platform::Vector2 center = boxCenter();
+        const platform::Vector2 size = _colSize;
+        const bool on = _bOnOff;
+        const MGUCCollider2D::Named named =
+            registry->findChanges(tag, center, size, on, _colTargetDic, from, changes);
+        const MGUCCollider2D::AreaList& list = registry->colList(tag);
+        for (const std::uint32_t i : changes) {
+            const UCCollider2D* area = list[i].get();
+            if (!area) continue;
+            const bool collide = collides(*this, center, *area);
+            if (collide == bColWithMe(*area)) continue;
+            const std::uint64_t held = _colTargetDic.changeCount() + 1;
+            report(list[i], collide);
+            from = i + 1;
+            askAgain = _myTargetTag != tag || _colTargetDic.changeCount() != held || !(_colSize == size) ||
+                       _bOnOff != on || !(boxCenter() == center) || !registry->stillHolds(named);
+            if (askAgain) break;
         }
-        list = &registry->colList(_myTargetTag);
-        center = boxCenter();
     }
-    if (last) {
-        _targetCol = last;
-        _bCollide = collide;
+    // The last area visited and its result stay in _targetCol and _bCollide, as after each test.
+    const MGUCCollider2D::AreaList& list = registry->colList(_myTargetTag);
+    for (std::size_t i = list.size(); i-- > from;) {
+        const UCCollider2D* area = list[i].get();
+        if (!area) continue;
+        _targetCol = list[i];
+        _bCollide = collides(*this, boxCenter(), *area);
+        break;
+    }
+}
+
+void UCCollider2D::report(const platform::Ref<UCCollider2D>& area, bool collide) {
+    const platform::Ref<UCCollider2D> target = area;
+    _targetCol = target;
+    _bCollide = collide;
+    if (collide) {
+        if (_myEn) _myEn->OnCustomCollision(*target);
+        addColList(*target);
+        if (target && target->_myEn) target->_myEn->OnCustomCollision(*this);
+        if (target) target->addColList(*this);
+    } else {
+        if (_myEn) _myEn->OnCustomCollisionOut(*target);
+        removeColList(*target);
+        if (target && target->_myEn) target->_myEn->OnCustomCollisionOut(*this);
+        if (target) target->removeColList(*this);
     }
 }

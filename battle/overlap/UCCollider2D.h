@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/overlap/AreaField.h"
 #include "battle/overlap/HandleSet.h"
 #include "battle/overlap/eCollisionTag.h"
 #include "platform/engine/Component.h"
@@ -41,15 +42,17 @@ public:
     // Centre of the box: the owner's position plus the offset (not mirrored when the owner turns).
     platform::Vector2 boxCenter() const;
 
+    // The box's offset, size and switch, and the transform it follows, tell the registry of each
+    // change, so its sorted copies of the lists stay exact; they read as plain values.
     std::string _colName;
-    platform::Vector2 _colPos{0.0f, 0.0f};
-    platform::Vector2 _colSize{0.0f, 0.0f};
-    bool _bOnOff = false;
+    AreaVector _colPos{boxChanges_, {0.0f, 0.0f}};
+    AreaVector _colSize{boxChanges_, {0.0f, 0.0f}};
+    AreaField<bool> _bOnOff{boxChanges_, false};
     platform::Ref<CONEntity> _myEn;
     eCollisionTag _myColTag = eCollisionTag::None;
     // The handles of the overlapped areas.
     HandleSet _colTargetDic;
-    platform::Ref<platform::Transform> _positionStdTs;
+    AreaField<platform::Ref<platform::Transform>> _positionStdTs{boxChanges_, {}};
     eCollisionTag _myTargetTag = eCollisionTag::None;
     bool _bCollide = false;
     platform::Ref<UCCollider2D> _targetCol;
@@ -60,7 +63,12 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class MGUCCollider2D;
+
     void widenToAttackRange(CONEntity& owner);
     platform::Routine checkCollision();
     void pollOnce();
+    void report(const platform::Ref<UCCollider2D>& target, bool collide);
+
+    AreaChanges boxChanges_;
 };

@@ -9,7 +9,10 @@ class TimedRewards;
 class Transform;
 }  // namespace platform
 
+class MGChampAi;
 class MGGame;
+class MGAutoSkill;
+class MGBg;
 class MGPool;
 class MGUCCollider2D;
 class MGNetwork;
@@ -43,6 +46,10 @@ public:
     static inline platform::Ref<UIRootGame> _gGameUiRoot;
     static inline platform::Ref<UIRootTopBar> _gTopBarUiRoot;
     static inline platform::Ref<MGNetwork> _gNetworkManager;
+    // Children of the game root: the automatic skill caster and the battle background.
+    static inline platform::Ref<MGAutoSkill> _gMGAutoSkill;
+    static inline platform::Ref<MGBg> _mgBg;
+    static inline platform::Ref<MGChampAi> _gMGChampAi;
 
     static inline platform::Ref<platform::Transform> _gMainCamTs;
     static inline platform::Ref<platform::Camera> _mainCam;

@@ -127,6 +127,11 @@ void GameObject::replaceTransform(std::unique_ptr<Transform> transform, const Ty
     transform->gameObject_ = this;
     transform->type_ = type;
     transform->copyFrom(*transform_);
+    // The old transform's handle dies and children refer to the new one: for its watchers, a move.
+    transform->parent_ = transform_->parent_;
+    transform->watched_ = transform_->watched_;
+    transform_->moved();
+    for (GameObject* child : children_) child->transform_->parent_ = transform.get();
     engine_->forgetComponent(*components_.front());
     transform_ = transform.get();
     components_.front() = std::move(transform);
@@ -163,6 +168,7 @@ void GameObject::setParentRaw(GameObject* parent) {
     std::erase(siblings(), this);
     parent_ = parent;
     siblings().push_back(this);
+    transform_->parentChanged(parent ? parent->transform_ : nullptr);
 }
 
 }  // namespace platform

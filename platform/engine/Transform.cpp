@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
 
@@ -52,14 +53,10 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
             divideOrZero(unrotated.z, localScale_.z)};
 }
 
-Vector3 Transform::position() const {
-    const Transform* p = parent();
-    return p ? p->TransformPoint(localPosition_) : localPosition_;
-}
-
 void Transform::setPosition(const Vector3& world) {
     const Transform* p = parent();
     localPosition_ = p ? p->InverseTransformPoint(world) : world;
+    moved();
 }
 
 float Transform::rotation() const {
@@ -72,6 +69,7 @@ float Transform::rotation() const {
 void Transform::setRotation(float degrees) {
     const Transform* p = parent();
     localRotation_ = p ? degrees - p->rotation() : degrees;
+    moved();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -79,11 +77,6 @@ Vector3 Transform::lossyScale() const {
     if (!p) return localScale_;
     Vector3 ps = p->lossyScale();
     return {ps.x * localScale_.x, ps.y * localScale_.y, ps.z * localScale_.z};
-}
-
-Transform* Transform::parent() const {
-    GameObject* p = gameObject().parent();
-    return p ? &p->transform() : nullptr;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -109,6 +102,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Vector3 ps = parent ? parent->lossyScale() : Vector3::one();
         localScale_ = {divideOrZero(worldScale.x, ps.x), divideOrZero(worldScale.y, ps.y),
                        divideOrZero(worldScale.z, ps.z)};
+        moved();
     }
     self.refreshActivity();
 }
@@ -184,6 +178,25 @@ void Transform::copyFrom(const Transform& other) {
     localPosition_ = other.localPosition_;
     localRotation_ = other.localRotation_;
     localScale_ = other.localScale_;
+    moved();
+}
+
+void Transform::watch(std::uint32_t channels) {
+    // The parents of a watched transform are watched on its channels too, so the walk stops at the
+    // first one that already is.
+    for (Transform* t = this; t && (t->watched_ & channels) != channels; t = t->parent_)
+        t->watched_ |= channels;
+}
+
+void Transform::countChange(std::uint32_t channels) {
+    for (; channels != 0; channels &= channels - 1)
+        ++changeStamps_[static_cast<std::size_t>(std::countr_zero(channels))];
+}
+
+void Transform::parentChanged(Transform* parent) {
+    parent_ = parent;
+    moved();
+    if (parent_ && watched_ != 0) parent_->watch(watched_);
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "platform/engine/Component.h"
@@ -16,13 +18,22 @@ namespace platform {
 class Transform : public Component {
 public:
     const Vector3& localPosition() const { return localPosition_; }
-    void setLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void setLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        moved();
+    }
     float localRotation() const { return localRotation_; }
-    void setLocalRotation(float degrees) { localRotation_ = degrees; }
+    void setLocalRotation(float degrees) {
+        localRotation_ = degrees;
+        moved();
+    }
     const Vector3& localScale() const { return localScale_; }
-    void setLocalScale(const Vector3& s) { localScale_ = s; }
+    void setLocalScale(const Vector3& s) {
+        localScale_ = s;
+        moved();
+    }
 
-    Vector3 position() const;
+    Vector3 position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
     void setPosition(const Vector3& world);
     // Degrees around z in world space (the sum of the rotations up the hierarchy).
     float rotation() const;
@@ -33,9 +44,12 @@ public:
     // Local point -> world point, and back.
     Vector3 TransformPoint(const Vector3& local) const;
     Vector3 InverseTransformPoint(const Vector3& world) const;
-    void Translate(const Vector3& delta) { localPosition_ += delta; }
+    void Translate(const Vector3& delta) {
+        localPosition_ += delta;
+        moved();
+    }
 
-    Transform* parent() const;
+    Transform* parent() const { return parent_; }
     // Moves the object under `parent` (nullptr: to the root), as last sibling. With worldPositionStays
     // the world position, rotation and scale are kept, otherwise the local values. Refused (logged) when
     // the parent is the object itself or one of its descendants.
@@ -56,7 +70,29 @@ public:
     // subclass and when live objects are copied). Subclasses extend it with their own state.
     virtual void copyFrom(const Transform& other);
 
+    // Watching, for caches of world placements: a transform watched on a channel (0 to 31) adds one
+    // to changeStamp(channel) whenever its local placement or its parent changes, so a cache that
+    // kept the stamp knows it is still exact while the stamp stays. Watching a transform watches
+    // its parents too (their changes move it); an object that moves under a new parent takes its
+    // channels there.
+    void watch(std::uint32_t channels);
+    std::uint32_t watchedChannels() const { return watched_; }
+    static std::uint64_t changeStamp(int channel) { return changeStamps_[static_cast<std::size_t>(channel)]; }
+
 private:
+    friend class GameObject;
+
+    void moved() const {
+        if (watched_ != 0) countChange(watched_);
+    }
+    static void countChange(std::uint32_t channels);
+    // Set by the object when it changes parents: the parent's transform, for the world placement.
+    void parentChanged(Transform* parent);
+
+    static inline std::array<std::uint64_t, 32> changeStamps_{};
+
+    Transform* parent_ = nullptr;
+    std::uint32_t watched_ = 0;
     Vector3 localPosition_;
     float localRotation_ = 0;
     Vector3 localScale_ = Vector3::one();

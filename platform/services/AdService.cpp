@@ -16,6 +16,16 @@ struct AdService::Core {
     double showingEnds = 0;
     std::size_t rewardedLoads = 0, interstitialLoads = 0;
     std::size_t rewardedShows = 0, interstitialShows = 0;
+    AdAppEvents app;
+    // The application's state around showings: a show asks it to leave, a close to come back.
+    bool leaveAsked = false;
+    bool away = false;
+    bool returnAsked = false;
+
+    void closeShowing() {
+        showingOwner = nullptr;
+        returnAsked = true;
+    }
 };
 
 struct AdPlacement::State {
@@ -28,8 +38,9 @@ struct AdPlacement::State {
     std::uint64_t loads = 0;
     std::uint64_t shows = 0;
 
+    // An advert dropped while on screen closes with it.
     ~State() {
-        if (core->showingOwner == this) core->showingOwner = nullptr;
+        if (core->showingOwner == this) core->closeShowing();
     }
 };
 
@@ -126,12 +137,13 @@ void AdPlacement::show() {
 
     state_->loaded = false;
     ++state_->shows;
+    core.leaveAsked = true;
     core.showingOwner = state_.get();
     core.showingKind = state_->kind;
     core.showingEnds = core.queue.now() + length;
 
     auto close = [](State& state) {
-        if (state.core->showingOwner == &state) state.core->showingOwner = nullptr;
+        if (state.core->showingOwner == &state) state.core->closeShowing();
         fire(state.events.closed);
     };
     auto pay = [reward](State& state) { fire(state.events.rewarded, reward); };
@@ -180,7 +192,27 @@ AdPlacement AdService::createInterstitial() {
 }
 
 void AdService::update(double deltaSeconds) {
-    core_->queue.advance(deltaSeconds);
+    Core& core = *core_;
+    // Asked before this update: the return never comes in the update that sent the app away.
+    const bool leave = core.leaveAsked && !core.away;
+    const bool comeBack = !leave && core.away && core.returnAsked && core.showingOwner == nullptr;
+    core.leaveAsked = false;
+    if (leave) {
+        core.away = true;
+        core.returnAsked = false;
+        fire(core.app.focus, false);
+        fire(core.app.pause, true);
+    } else if (comeBack) {
+        core.away = false;
+        core.returnAsked = false;
+        fire(core.app.pause, false);
+        fire(core.app.focus, true);
+    }
+    core.queue.advance(deltaSeconds);
+}
+
+void AdService::setAppEvents(AdAppEvents events) {
+    core_->app = std::move(events);
 }
 
 std::optional<AdShowing> AdService::showing() const {

@@ -9,6 +9,8 @@ EngineServices::EngineServices(Engine& engine)
     poll_ = engine.hooks().add(FramePhase::Network, [this] { services_.pollHttp(); });
     update_ = engine.hooks().add(FramePhase::Network,
                                  [this, &engine] { services_.update(engine.time().unscaledDeltaTime()); });
+    services_.adverts().setAppEvents({[&engine](bool hasFocus) { engine.sendFocus(hasFocus); },
+                                      [&engine](bool paused) { engine.sendPause(paused); }});
 }
 
 Services& EngineServices::current() {

@@ -352,8 +352,6 @@ def gen_tower_gacha():
     n = 0
     for star, chance in ((1, 70), (2, 25), (3, 5)):
         for line, *_ in units.TOWER_LINES:
-            if star == 3 and line in ("GreenBoomerang", "PurpleGuard", "YellowStorm"):
-                continue  # top grade of these lines comes only from the tower tree
             n += 1
             t.add(f"TowerGatcha_{n}", Chance=chance, Name=f"{line}{star}")
 

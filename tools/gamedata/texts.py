@@ -234,6 +234,11 @@ HERO_TEXTS = {
 SKILL_DESC = ("적에게 공격력의 {0}% 피해를 줍니다.", "Deals {0}% of attack as damage.", "造成攻击力{0}%的伤害。")
 HEAL_DESC = ("아군의 체력을 공격력의 {0}%만큼 회복합니다.", "Heals allies by {0}% of attack.", "为友军恢复攻击力{0}%的生命值。")
 
+# Lines with tower texts: the battle's lines and the boomerang line, which has no kinds any more but
+# keeps its texts, so the text table keeps its 665 rows.
+TEXT_TOWER_LINES = [line for line, *_ in units.TOWER_LINES]
+TEXT_TOWER_LINES.insert(TEXT_TOWER_LINES.index("GreenWind") + 1, "GreenBoomerang")
+
 TOWER_DESCS = {
     "RedCannon": ("포탄을 쏘아 주변의 적까지 태웁니다.", "Fires shells that burn every foe nearby.", "发射炮弹，灼烧周围的敌人。"),
     "RedMeteor": ("하늘에서 유성을 떨어뜨려 넓은 범위를 공격합니다.", "Calls down meteors on a wide area.", "从天而降的陨石攻击大片区域。"),
@@ -355,7 +360,7 @@ def all_texts(buildings, lines, items):
         add(f"UI_Hero_{name}", (kor, eng, chn))
         add(f"UI_Hero_Skill_Name_{name}", (skor, seng, schn))
         add(f"UI_Hero_Skill_{name}", HEAL_DESC if name == "Priest" else SKILL_DESC)
-    for line, *_ in units.TOWER_LINES:
+    for line in TEXT_TOWER_LINES:
         for star in (1, 2, 3):
             kind = f"{line}{star}"
             add(f"UI_Tower_Name_{kind}", names.unit_name(kind))
@@ -403,7 +408,7 @@ def all_texts(buildings, lines, items):
     # table keeps its 665 rows: the last era, the minions and the blank base go without a name row.
     for kind in [k for era in units.MONSTER_ERAS[:-1] for k in era]:
         add(f"UI_Unit_Name_{kind}", names.unit_name(kind))
-    for line, *_ in units.TOWER_LINES:
+    for line in TEXT_TOWER_LINES:
         add(f"UI_Tower_Line_{line}", names.TOWER_LINE_NAMES[line])
     for colour, t in names.GEM_NAMES.items():
         add(f"UI_Gem_Name_{colour}", t)

@@ -93,16 +93,17 @@ MINIONS = [
     ("MinionCatapult", False, 200.0, 34.0, 13.0, 0.0),
 ]
 
-# Tower lines by colour: (line name, attack factor, max hits, attack delay, range, reinforcements)
+# Tower lines by colour: (line name, attack factor, max hits, attack delay, range, reinforcements).
+# The towers' hit records carry fixed effect values, so their reinforcements are the two tracks the
+# battle reads: hit count and ranges. The boomerang line has no behaviour and is not in the data.
 TOWER_LINES = [
     ("RedCannon", 1.0, 3, 2.2, 15.0, ("AttackMaxCount", "AttackRange")),
-    ("RedMeteor", 1.5, 5, 3.4, 16.0, ("AttackRange", "AttackDelay")),
-    ("BlueFrost", 0.6, 4, 2.4, 14.0, ("SlowRate", "SlowTime")),
-    ("BlueBalista", 1.3, 1, 1.6, 17.0, ("SlowTime", "AttackRange")),
-    ("YellowStorm", 0.8, 4, 2.0, 14.0, ("AttackMaxCount", "AttackDelay")),
+    ("RedMeteor", 1.5, 5, 3.4, 16.0, ("AttackRange", "AttackMaxCount")),
+    ("BlueFrost", 0.6, 4, 2.4, 14.0, ("AttackMaxCount", "AttackRange")),
+    ("BlueBalista", 1.3, 1, 1.6, 17.0, ("AttackMaxCount", "AttackRange")),
+    ("YellowStorm", 0.8, 4, 2.0, 14.0, ("AttackMaxCount", "AttackRange")),
     ("YellowLightning", 1.1, 3, 1.8, 15.0, ("AttackMaxCount", "AttackRange")),
-    ("GreenWind", 0.5, 4, 2.6, 13.0, ("KnockBackDist", "AttackRange")),
-    ("GreenBoomerang", 0.9, 3, 1.9, 14.0, ("AttackMaxCount", "AttackDelay")),
-    ("PurplePoison", 0.5, 5, 2.8, 14.0, ("DotTime", "DotPower")),
-    ("PurpleGuard", 0.7, 4, 2.5, 13.0, ("DotPower", "AttackRange")),
+    ("GreenWind", 0.5, 4, 2.6, 13.0, ("AttackMaxCount", "AttackRange")),
+    ("PurplePoison", 0.5, 5, 2.8, 14.0, ("AttackMaxCount", "AttackRange")),
+    ("PurpleGuard", 0.7, 4, 2.5, 13.0, ("AttackMaxCount", "AttackRange")),
 ]

@@ -14,9 +14,11 @@
 #include "battle/actors/CONEntity.h"
 #include "battle/managers/MGGame.h"
 #include "battle/managers/MGPool.h"
+#include "battle/managers/MGStage.h"
 #include "battle/managers/MGTeam.h"
 #include "battle/overlap/MGUCCollider2D.h"
 #include "battle_ui/BattleUiTypes.h"
+#include "battle_ui/UIRootGame.h"
 #include "combatants/CombatantsTypes.h"
 #include "core/enums/EnumText.h"
 #include "core/registry/GameSceneClass.h"
@@ -24,14 +26,17 @@
 #include "core/saved/PlayerPrefEx.h"
 #include "core/saved/UserData.h"
 #include "core/saved/UserStageData.h"
+#include "core/sound/MGSound.h"
 #include "core/tables/DBLoader.h"
 #include "platform/anim/AnimationTypes.h"
+#include "platform/audio/AudioTypes.h"
 #include "platform/engine/EventLog.h"
 #include "platform/engine/HeadlessEngine.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/Objects.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/tables/TableReader.h"
 #include "platform/ui/InputState.h"
@@ -53,6 +58,8 @@ struct BattleSetup {
     const GDEChampWaveData* champion = nullptr;
     bool autoBattle = false;
     int playSpeedIdx = 0;
+    // The battle starters' steps and startWave after entering the lobby.
+    bool startWave = false;
 };
 
 // A headless engine at 50 frames a second (0.02 s a frame), the preference store in a fresh folder
@@ -76,6 +83,8 @@ protected:
         BattleTypes::registerAll();
         CombatantsTypes::registerAll();
         BattleUiTypes::registerAll();
+        platform::registerAudioTypes();
+        platform::TypeRegistry::add<MGSound>();
         appendTablesFromText(kBattleTables);
         DBLoader::setPrefabDic(platform::Resources::LoadAll<platform::Template>("Prefabs/Game"));
     }
@@ -107,7 +116,25 @@ protected:
         PlayerPrefEx::setInt("_currentSpeedRateIdx", UserData::_currentSpeedRateIdx);
         log().clear();
         log().setOn(true);
-        return enterLobby();
+        MGGame& game = enterLobby();
+        if (setup.startWave) startWave(game);
+        return game;
+    }
+
+    // What a battle starter does around startWave: the result screen's figures of this run only,
+    // the battle screen, the play count, the wave, and the battle screen's loot counters reset.
+    void startWave(MGGame& game) {
+        MGStage& stage = *game._gStageManager;
+        stage._rewardGoldTemp = 0;
+        stage._victoryRewardJewel = 0;
+        UserData::_rewardExp = 0;
+        if (!GameSceneClass::_gGameUiRoot)
+            platform::Resources::Load<platform::Template>("Prefabs/UI/UIRootGame")
+                ->instantiate(engine.core());
+        ++UserData::_myAutoBalData.playCount;
+        ++UserData::_myAutoBalData.adsCount;
+        stage.startWave();
+        GameSceneClass::_gGameUiRoot->ResetStorageMaxPopup();
     }
 
     // The pool and then the game root, from their templates, as entering the lobby makes them.

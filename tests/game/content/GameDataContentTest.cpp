@@ -220,8 +220,10 @@ TEST_F(GameDataContent, CharacterRowsNameEveryFightingKindOnce) {
             EXPECT_TRUE(seen.insert(name).second) << table << " repeats " << name;
         }
         for (const auto& [name, value] : members) {
+            // The boomerang towers (1321, 1323, 1325) have no behaviour and no rows.
+            const bool boomerang = value == 1321 || value == 1323 || value == 1325;
             const bool fights = value == 0 || value == 1 || (value >= 1100 && value <= 1152) ||
-                                (value >= 1300 && value <= 1334 && value != 1332) ||
+                                (value >= 1300 && value <= 1334 && value != 1332 && !boomerang) ||
                                 (value >= 1500 && value <= 1507);
             EXPECT_EQ(seen.contains(name), fights) << table << " and " << name;
         }

@@ -1,10 +1,12 @@
 #include "online/AdNetworkManager.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "core/saved/UserData.h"
 #include "online/OnlineTypes.h"
 #include "platform/engine/HeadlessEngine.h"
 #include "platform/runtime/PlatformRuntime.h"
@@ -82,6 +84,57 @@ TEST_F(AdNetworkManagerTest, WithNothingLoadedAShowIsNeverAnswered) {
     manager->ShowRewardAd("Energy", 3, [&answers](bool success) { answers.push_back(success); });
     engine.stepSeconds(3.0);
     EXPECT_EQ(answers, std::vector<bool>{true}) << "the second show found nothing loaded";
+}
+
+}  // namespace
+
+namespace {
+
+// The fake clock reads 2026-01-01 00:00:00; the rules' grace time counts from the login time.
+TEST_F(AdNetworkManagerTest, AnInterstitialShowsOnlyWhenLoadedAndPastTheGraceTime) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> authTime;
+        int timingValue;
+        bool loaded;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"one second short", "2025-12-31 23:59:50", 11, true, false},
+        {"exactly the grace time", "2025-12-31 23:59:50", 10, true, true},
+        {"no grace time", "2026-01-01 00:00:00", 0, true, true},
+        {"a login in the future", "2026-01-01 00:00:05", 0, true, false},
+        {"half a second rounds to even: 51.5 s is 52 s", "2025-12-31 23:59:51.5", 9, true, false},
+        {"half a second rounds to even: 50.5 s is 50 s", "2025-12-31 23:59:50.5", 10, true, true},
+        {"nothing loaded", "2025-12-31 23:59:50", 0, false, false},
+        {"no login time", std::nullopt, 0, true, false},
+        {"an empty login time", "", 0, true, false},
+        {"another format", "2025/12/31 23:59:50", 0, true, false},
+        {"an impossible date", "2025-02-30 12:00:00", 0, true, false},
+        {"trailing text", "2025-12-31 23:59:50Z", 0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        network().scripts().interstitial.fills = {c.loaded};
+        manager->RequestInterstitial();
+        engine.stepSeconds(1.1);
+        ASSERT_EQ(manager->IsInterstitialAdLoaded(), c.loaded);
+        UserData::_intstiData._authTime = c.authTime;
+        const std::size_t calls = network().calls().size();
+        EXPECT_EQ(manager->ShowInterstitialAdByFixedTime(c.timingValue), c.shown);
+        const bool showCalled =
+            network().calls().size() > calls && network().calls().back() == "show interstitial";
+        EXPECT_EQ(showCalled, c.shown);
+        engine.stepSeconds(4.0);  // the showing ends
+    }
+}
+
+TEST_F(AdNetworkManagerTest, ShowInterstitialAdAnswersWhetherOneWasShownAndRequestsNone) {
+    EXPECT_TRUE(manager->ShowInterstitialAd());
+    const std::size_t calls = network().calls().size();
+    EXPECT_FALSE(manager->ShowInterstitialAd()) << "used up";
+    EXPECT_EQ(network().calls().size(), calls) << "no new request, no show";
+    EXPECT_FALSE(manager->IsInterstitialAdLoaded());
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "platform/engine/HeadlessEngine.h"
 #include "platform/engine/Objects.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/RectTransform.h"
 
 using namespace platform;
 
@@ -124,6 +127,80 @@ TEST(Transform, SiblingOrderFindAndCycleRefusal) {
     root.transform().SetParent(hero);  // refused: it would make a cycle
     EXPECT_EQ(root.parent(), nullptr);
     EXPECT_TRUE(hero->IsChildOf(root.transform()));
+}
+
+// A watched transform counts every change that can move it, its parents' included, on its own
+// channels only; one moved under a new parent takes its channels there.
+TEST(Transform, WatchedTransformsCountTheirMovesOnTheirChannels) {
+    HeadlessEngine engine;
+    GameObject& root = engine.object("Root");
+    GameObject& parent = engine.object("Parent", &root.transform());
+    GameObject& child = engine.object("Child", &parent.transform());
+    GameObject& other = engine.object("Other");
+    GameObject& elsewhere = engine.object("Elsewhere");
+    Transform& watched = child.transform();
+    watched.watch(1u << 3);
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        bool counted;
+    };
+    const Case cases[] = {
+        {"local position",
+         [&] {
+             watched.setLocalPosition({1, 0, 0});
+         },
+         true},
+        {"local rotation", [&] { watched.setLocalRotation(10); }, true},
+        {"local scale",
+         [&] {
+             watched.setLocalScale({2, 1, 1});
+         },
+         true},
+        {"world position",
+         [&] {
+             watched.setPosition({3, 0, 0});
+         },
+         true},
+        {"world rotation", [&] { watched.setRotation(0); }, true},
+        {"translation",
+         [&] {
+             watched.Translate({1, 0, 0});
+         },
+         true},
+        {"parent moved",
+         [&] {
+             parent.transform().setLocalPosition({0, 2, 0});
+         },
+         true},
+        {"root turned", [&] { root.transform().setLocalRotation(90); }, true},
+        {"other object moved",
+         [&] {
+             other.transform().setLocalPosition({5, 0, 0});
+         },
+         false},
+        {"sibling order", [&] { watched.SetAsFirstSibling(); }, false},
+        {"re-parented", [&] { watched.SetParent(&elsewhere.transform(), false); }, true},
+        {"new parent moved",
+         [&] {
+             elsewhere.transform().setLocalPosition({0, 0, 1});
+         },
+         true},
+        {"parent's transform replaced", [&] { elsewhere.AddComponent<RectTransform>(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        const std::uint64_t before = Transform::changeStamp(3);
+        const std::uint64_t otherChannel = Transform::changeStamp(2);
+        c.make();
+        EXPECT_EQ(Transform::changeStamp(3) != before, c.counted);
+        EXPECT_EQ(Transform::changeStamp(2), otherChannel);
+    }
+    // The child follows the parent's new transform.
+    EXPECT_EQ(watched.parent(), &elsewhere.transform());
+    elsewhere.transform().setLocalPosition({10, 0, 0});
+    EXPECT_FLOAT_EQ(watched.position().x, 10 + watched.localPosition().x);
+    EXPECT_NE(elsewhere.transform().watchedChannels() & (1u << 3), 0u);
 }
 
 TEST(GameObject, ComponentLookupsAndFindObjectOfType) {

@@ -198,3 +198,54 @@ TEST(AdService, AHandlerMayUnhookAndDropItsOwnAdvert) {
     EXPECT_EQ(seen, (std::vector<std::string>{"loaded", "closed"}));
     EXPECT_TRUE(interstitial->isLoaded());
 }
+
+// A showing takes the app away in the update after the show call and brings it back in an update
+// after the one that sent it away, once the advert has closed; updates of 0.25 s, numbered from 1.
+TEST(AdService, AShowingPausesTheAppOnLaterUpdatesAndResumesItAfterTheClose) {
+    struct Case {
+        const char* name;
+        AdKind kind;
+        double showSeconds;
+        bool dropWhileShowing;
+        std::vector<std::string> events;
+    };
+    const std::vector<std::string> atOnce{"1 focus 0", "1 pause 1", "2 pause 0", "2 focus 1"};
+    const Case cases[] = {
+        {"rewarded, no showing time", AdKind::Rewarded, 0, false, atOnce},
+        {"interstitial, no showing time", AdKind::Interstitial, 0, false, atOnce},
+        {"interstitial for 1 s",
+         AdKind::Interstitial,
+         1,
+         false,
+         {"1 focus 0", "1 pause 1", "5 pause 0", "5 focus 1"}},
+        {"interstitial dropped while on screen",
+         AdKind::Interstitial,
+         1,
+         true,
+         {"1 focus 0", "1 pause 1", "3 pause 0", "3 focus 1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AdScripts scripts = quickScripts();
+        scripts.rewarded.showSeconds = c.showSeconds;
+        scripts.interstitial.showSeconds = c.showSeconds;
+        AdService ads(scripts);
+        std::vector<std::string> events;
+        int update = 0;
+        ads.setAppEvents(
+            {[&](bool on) { events.push_back(fmt::format("{} focus {}", update, on ? 1 : 0)); },
+             [&](bool on) { events.push_back(fmt::format("{} pause {}", update, on ? 1 : 0)); }});
+        std::optional<AdPlacement> interstitial;
+        AdPlacement* advert = &ads.rewardedVideo();
+        if (c.kind == AdKind::Interstitial) advert = &interstitial.emplace(ads.createInterstitial());
+        advert->load("unit", {});
+        ads.update(1);
+        advert->show();
+        EXPECT_TRUE(events.empty()) << "nothing inside the show call";
+        for (update = 1; update <= 8; ++update) {
+            if (c.dropWhileShowing && update == 3) interstitial.reset();
+            ads.update(0.25);
+        }
+        EXPECT_EQ(events, c.events);
+    }
+}

@@ -31,12 +31,12 @@ struct CastleSetup {
 
 // The battle fixture with the castle's rows and the player's unit kinds as fixture templates: the
 // real BaseBlank and BaseDeco templates; the four minion kinds, two tower kinds (RedCannon1 with
-// the reinforcements AttackRange and AttackMaxCount, RedMeteor1) and two heroes (level 2), each on
-// a skeleton "TestUnit" with the skins "default" and "skin_01"; the rows of a melee monster with the
-// roster's shortest reach, SlimeWarrior (detect range 1.2 to 1.6, attack range 1.2).
-// Equipped skins: castle 1000, bowman 2002 ("skin_01"), footman 3000, bomb man 4000, catapult 5000;
-// footman 3002 is "skin_01" too, bowman 2009 "skin_09", which the skeleton lacks. The castle skins'
-// base sprites "Base_1" to "Base_10" are in MGRes.
+// the reinforcements AttackRange and AttackMaxCount, RedMeteor1) and two heroes (level 2), each of
+// its own class on a skeleton "TestUnit" with the skins "default" and "skin_01"; the rows of a melee monster
+// with the roster's shortest reach, SlimeWarrior (detect range 1.2 to 1.6, attack range 1.2). Equipped skins:
+// castle 1000, bowman 2002 ("skin_01"), footman 3000, bomb man 4000, catapult 5000; footman 3002 is "skin_01"
+// too, bowman 2009 "skin_09", which the skeleton lacks. The castle skins' base sprites "Base_1" to "Base_10"
+// are in MGRes.
 class CastleFixture : public BattleFixture {
 protected:
     void SetUp() override {
@@ -46,10 +46,13 @@ protected:
             "skins": ["default", "skin_01"],
             "animations": {"Idle": {"duration": 1}, "Move": {"duration": 1}, "Death": {"duration": 1}}})"),
                                                                         "TestUnit"));
-        for (ePrefabs kind : {ePrefabs::MinionHumanSword, ePrefabs::MinionHumanBow, ePrefabs::MinionHumanBomb,
-                              ePrefabs::MinionCatapult, ePrefabs::RedCannon1, ePrefabs::RedMeteor1}) {
-            addUnit(kind, "CONCharacter");
-        }
+        const std::pair<ePrefabs, const char*> units[] = {{ePrefabs::MinionHumanSword, "CONMinionHumanSword"},
+                                                          {ePrefabs::MinionHumanBow, "CONMinionHumanBow"},
+                                                          {ePrefabs::MinionHumanBomb, "CONMinionHumanBomb"},
+                                                          {ePrefabs::MinionCatapult, "CONMinionCatapuIt"},
+                                                          {ePrefabs::RedCannon1, "CONRedCannon"},
+                                                          {ePrefabs::RedMeteor1, "CONRedMeteor"}};
+        for (const auto& [kind, type] : units) addUnit(kind, type);
         for (ePrefabs kind : {ePrefabs::Paladin, ePrefabs::Archer}) {
             addUnit(kind, "CONHero");
             HeroData hero(kind);

@@ -2,77 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/actors/CONWp.h"
-#include "battle/managers/MGGameStatistics.h"
-#include "battle/managers/MGStage.h"
-#include "battle/managers/MGWave.h"
-#include "core/saved/UserItemData.h"
-#include "tests/game/battle/BattleFixture.h"
+#include "tests/game/battle/managers/RoundFixture.h"
 
 namespace {
 
-// Reward row 0: win gold 12, defeat gold 4, a multiplier of 2 (won) and 3 (lost) every 5th wave,
-// wood and jewels 5 on a win, 2 and 1 on a loss, experience 2W² - W + 20. Waves of SlimeGreen groups
-// of 1 (Golem race) and a SlimeBlue boss, so a wave of three groups has four monsters.
-constexpr const char* kRoundTables = R"({
-    "Extra": {"_gdeSchema": "ExtraValue", "MonGroupStart": 3, "MonGroupBasic": 0.5, "MonGroupMax": 10,
-              "BossIdNum": 2, "StorageCnt": 1000, "IFSpawnDelay": 3, "MonLvFreeSet": 1, "MonLvRate": 0.5},
-    "Reward": {"_gdeSchema": "Reward", "WinGold": 12, "DefeatGold": 4, "ChampOpenVal": 20,
-               "BattleValue": [5, 2, 3], "WoodOre": [5, 0, 2, 1], "ExpVal": [2, 1, 20]},
-    "AW_1": {"_gdeSchema": "AutoWave", "GroupNum": 1, "StartNum": 1, "StreamNum": 1000, "Term": 0,
-             "Kind": "SlimeGreen", "Race": "Golem"},
-    "AW_Boss": {"_gdeSchema": "AutoWave", "GroupNum": 2, "StartNum": 1, "StreamNum": 1000, "Term": 0,
-                "Kind": "SlimeBlue", "Race": "Golem"},
-    "WP_0": {"_gdeSchema": "WavePattern", "PtrnList": [1]},
-    "WP_1": {"_gdeSchema": "WavePattern", "PtrnList": [1]},
-    "Bonus": {"_gdeSchema": "BonusWP", "CountFrom": 3, "CountTo": 5, "BounsWP": 2}
-})";
-
-class MGStageRoundTest : public BattleFixture {
-protected:
-    void SetUp() override {
-        BattleFixture::SetUp();
-        std::string player = kPlayerTables;
-        eraseRow(player, "\"Extra\"");
-        eraseRow(player, "\"Reward\"");
-        loadTablesFromText(player);
-        appendTablesFromText(kBattleTables);
-        appendTablesFromText(kRoundTables);
-        addCharacter(ePrefabs::SlimeGreen);
-        addCharacter(ePrefabs::SlimeBlue);
-        UserData::_myWood = 0;
-        UserData::_myJewel = 0;
-        UserData::_rewardExp = 0;
-        UserData::_myAutoBalData = {};
-        UserData::_myWaveData = {};
-        UserData::_autoManaCnt = 0;
-        UserData::_autoManaInfinite = 0;
-        UserItemData::_itemBaseData = {};
-    }
-    MGGame& startAt(int waveIndex) {
-        BattleSetup setup;
-        setup.waveIndex = waveIndex;
-        return startBattle(setup);
-    }
-    // Takes one row out of a table text: the key up to the end of its line.
-    static void eraseRow(std::string& text, const std::string& key) {
-        const std::size_t at = text.find(key);
-        text.erase(at, text.find('\n', at) - at);
-    }
-    MGStage& stage() const { return *GameSceneClass::_gMGGame->_gStageManager; }
-    MGWave& wave() const { return *GameSceneClass::_gMGGame->_gWaveManager; }
-    int countLines(const std::string& part) const {
-        int n = 0;
-        for (const std::string& line : log().lines()) n += line.find(part) != std::string::npos ? 1 : 0;
-        return n;
-    }
-    int pickupsOut() const {
-        int n = 0;
-        for (const auto& ref : pool()._poolListDic[ePrefabs::WpObj])
-            n += ref.get() && ref->isActive() ? 1 : 0;
-        return n;
-    }
-};
+using MGStageRoundTest = RoundFixture;
 
 TEST_F(MGStageRoundTest, RewardsFollowTheWaveThePeriodAndTheOutcome) {
     struct Case {
@@ -125,6 +59,47 @@ TEST_F(MGStageRoundTest, AWaveStartsSpawnsAndItsLastKillPaysAndRecordsOnce) {
     EXPECT_EQ(UserData::_myWaveData.idx, 4);
     EXPECT_EQ(UserData::_myAutoBalData.winCount, 1);
     EXPECT_EQ(countLines("rank_set_wave score=4"), 1);
+}
+
+TEST_F(MGStageRoundTest, TheFollowUpComesTwoSecondsAfterAnEndAndAboutOneAfterARestart) {
+    startAt(3);
+    stage().startWave();
+    stage().defeatMessage(eTeam::Team2);
+    stepSeconds(1.9);
+    EXPECT_EQ(UserData::_myWaveData.idx, 3);
+    ASSERT_TRUE(runUntil([] { return UserData::_myWaveData.idx == 4; }, 0.2));
+    // The fade to the next wave and the automatic restart take one second; the countdown ran on.
+    stepSeconds(1);
+    stage().initStageByAutoBattle();
+    stage().startWave();
+    step();
+    stage().defeatMessage(eTeam::Team2);
+    stepSeconds(0.9);
+    EXPECT_EQ(UserData::_myWaveData.idx, 4);
+    stepSeconds(0.2);
+    EXPECT_EQ(UserData::_myWaveData.idx, 5);
+}
+
+TEST_F(MGStageRoundTest, AWinReachingOrPassingTheBestWaveSendsItToTheRanking) {
+    struct Case {
+        int best;
+        int sent;
+        int bestAfter;
+    };
+    startAt(3);
+    for (const Case& c : {Case{3, 1, 4}, Case{4, 1, 4}, Case{5, 0, 5}}) {
+        SCOPED_TRACE(c.best);
+        UserData::_myWaveData.idx = 3;
+        UserData::_myWaveData._myBestWaveIdx = c.best;
+        stage().initStageByAutoBattle();
+        stage().startWave();
+        log().clear();
+        stage().defeatMessage(eTeam::Team2);
+        stepSeconds(2.1);
+        EXPECT_EQ(UserData::_myWaveData.idx, 4);
+        EXPECT_EQ(UserData::_myWaveData._myBestWaveIdx, c.bestAfter);
+        EXPECT_EQ(countLines("rank_set_wave score=4"), c.sent);
+    }
 }
 
 TEST_F(MGStageRoundTest, ALossPaysTheDefeatRewardAndKeepsTheWave) {

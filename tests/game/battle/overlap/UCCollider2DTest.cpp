@@ -1,6 +1,8 @@
 #include "battle/overlap/UCCollider2D.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -239,6 +241,138 @@ TEST_F(UCCollider2DTest, SpawningAndFreeingAThousandTimesLeavesTheListsAsTheyWer
         step();
     }
     EXPECT_EQ(sizes(), before);
+}
+
+// Runs a piece of code at its next report, once.
+class Disturber : public Witness {
+public:
+    static void describe(platform::TypeBuilder<Disturber>& t) { t.base<Witness>(); }
+    void OnCustomCollision(UCCollider2D& other) override {
+        Witness::OnCustomCollision(other);
+        if (auto run = std::exchange(atNextReport, nullptr)) run();
+    }
+    std::function<void()> atNextReport;
+};
+
+// Polled lists longer than a whole scan pays for are searched through a sorted copy. Whatever moves
+// an area or changes its box after a poll, even during a report of that frame, the next poll sees
+// as a full pass would: here the first poller's report makes the change and the second poller, in
+// the same frame, must report what it changed.
+TEST_F(UCCollider2DTest, AManyAreaListIsPolledExactlyWhateverChangedSinceTheLastPoll) {
+    platform::TypeRegistry::add<Disturber>();
+    struct Field {
+        float base;
+        std::vector<Witness*> victims;  // V0 sets the change off; V17 and V18 are changed
+        platform::GameObject* holder;
+        platform::GameObject* marker;
+        Witness* late;
+        Witness& v(int i) const { return *victims[static_cast<std::size_t>(i)]; }
+        UCCollider2D& box(int i) const { return *v(i)._beHitCol; }
+    };
+    struct Case {
+        const char* change;
+        std::function<void(Field&)> prepare;  // some frames before
+        std::function<void(Field&)> make;     // in the first poller's report
+        std::vector<std::string> seen;        // the second poller's reports in that frame
+    };
+    const auto at = [](Witness& w, float x) { w.setPosition(x, 0, 0); };
+    const Case cases[] = {
+        {"moved", nullptr, [&](Field& f) { at(f.v(17), f.base + 20); }, {"in V17"}},
+        {"re-parented under a placed object",
+         [](Field& f) {
+             f.holder->transform().setLocalPosition({-97, 0, 0});
+         },
+         [](Field& f) { f.v(17).transform().SetParent(&f.holder->transform(), false); },
+         {"in V17"}},
+        {"carried in by a new parent",
+         [](Field& f) { f.v(17).transform().SetParent(&f.holder->transform(), true); },
+         [](Field& f) {
+             f.holder->transform().Translate({-97, 0, 0});
+         },
+         {"in V17"}},
+        {"a held one carried out by a new parent",
+         [&](Field& f) {
+             at(f.v(18), f.base + 20);
+             f.v(18).transform().SetParent(&f.holder->transform(), true);
+         },
+         [](Field& f) {
+             f.holder->transform().Translate({50, 0, 0});
+         },
+         {"out V18"}},
+        {"offset",
+         nullptr,
+         [](Field& f) {
+             f.box(17)._colPos = {-97, 0};
+         },
+         {"in V17"}},
+        {"size",
+         nullptr,
+         [](Field& f) {
+             f.box(17)._colSize = {200, 2};
+         },
+         {"in V17"}},
+        {"switched on",
+         [&](Field& f) {
+             at(f.v(17), f.base + 20);
+             f.box(17)._bOnOff = false;
+         },
+         [](Field& f) { f.box(17)._bOnOff = true; },
+         {"in V17"}},
+        {"a held one switched off",
+         [&](Field& f) { at(f.v(18), f.base + 20); },
+         [](Field& f) { f.box(18)._bOnOff = false; },
+         {"out V18"}},
+        {"set to follow another transform",
+         nullptr,
+         [](Field& f) { f.box(17)._positionStdTs = f.marker->transform(); },
+         {"in V17"}},
+        {"the transform it follows moved",
+         [](Field& f) {
+             f.marker->transform().setLocalPosition({f.base + 300, 0, 0});
+             f.box(17)._positionStdTs = f.marker->transform();
+         },
+         [](Field& f) {
+             f.marker->transform().setLocalPosition({f.base + 20, 0, 0});
+         },
+         {"in V17"}},
+        {"registered during the pass",
+         nullptr,
+         [](Field& f) { GameSceneClass::_gMGGame->_gTeamManager->addTeam(*f.late, eTeam::Team2); },
+         {"in Late"}},
+    };
+    MGTeam& teams = *GameSceneClass::_gMGGame->_gTeamManager;
+    float base = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        // Each case on a stretch of its own, far from the others.
+        base += 1000;
+        Field f{base, {}, &engine.object("Holder"), &engine.object("Marker"), nullptr};
+        f.holder->transform().setLocalPosition({base, 0, 0});
+        f.marker->transform().setLocalPosition({base + 20, 0, 0});
+        for (int i = 0; i < 40; ++i) {
+            f.victims.push_back(&spawnWith("V" + std::to_string(i), "BeHitCollider", base + 100 + i));
+            teams.addTeam(*f.victims.back(), eTeam::Team2);
+        }
+        f.late = &spawnWith("Late", "BeHitCollider", base + 20);
+        Disturber& first = spawnWith<Disturber>("A", "AttackCollider", base);
+        Witness& second = spawnWith("B", "AttackCollider", base + 20);
+        teams.addTeam(first, eTeam::Team1);
+        teams.addTeam(second, eTeam::Team1);
+        if (c.prepare) c.prepare(f);
+        step(2);
+        second.log.clear();
+        first.atNextReport = [&] { c.make(f); };
+        at(f.v(0), base);
+        step();
+        EXPECT_EQ(first.log, std::vector<std::string>{"in V0"});
+        EXPECT_EQ(second.log, c.seen);
+        step();
+        for (const Witness* victim : f.victims) {
+            EXPECT_EQ(second._attackCol->bColWithMe(*victim->_beHitCol),
+                      MGUCCollider2D::isCollided(*second._attackCol, *victim->_beHitCol))
+                << victim->gameObject().name();
+        }
+    }
 }
 
 }  // namespace
