@@ -4,6 +4,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
 
 #include "battle/hits/AirBorneData.h"
 #include "battle/hits/DotHitData.h"
@@ -615,18 +617,30 @@ TEST_F(ChacaraAddAttack, NoTargetInRangeRefusesTheAddAttack) {
 // ---- kinds and their skill classes ----
 
 TEST_F(HeroKindFixture, AKindWithAnotherSkillClassWarnsOnceAndItsAddAttackDoesNothing) {
+    const std::shared_ptr<spdlog::logger> usual = spdlog::default_logger();
+    auto ring = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(16);
+    auto capture = std::make_shared<spdlog::logger>("capture", ring);
+    capture->set_level(spdlog::level::warn);
+    capture->set_pattern("%v");
+    spdlog::set_default_logger(capture);
     CONHero* hero = make(ePrefabs::Paladin, "CONHeroPaladin", "CONSkillDrock");
     ASSERT_NE(hero, nullptr);
     auto& paladin = dynamic_cast<CONHeroPaladin&>(*hero);
-    EXPECT_EQ(paladin._pldnConSKill.get(), nullptr);
     hero->_myTarget = slimeAt(2);
     hero->attackAddMelee(true);
     hero->attackAddMelee(false);
-    EXPECT_EQ(paladin._shootEn.get(), nullptr);
-    EXPECT_TRUE(active(ePrefabs::WideAreaAtk).empty());
     hero->setActive(false);
     hero->setActive(true);
+    step();
+    spdlog::set_default_logger(usual);
+
     EXPECT_EQ(paladin._pldnConSKill.get(), nullptr);
+    EXPECT_EQ(paladin._shootEn.get(), nullptr);
+    EXPECT_TRUE(active(ePrefabs::WideAreaAtk).empty());
+    int warnings = 0;
+    for (const std::string& line : ring->last_formatted())
+        warnings += line.find("not of the kind's skill class") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
 }
 
 struct PatrolCase {
