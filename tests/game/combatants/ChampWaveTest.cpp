@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,8 @@ struct GuardCase {
     int escorts;
     // Lines written about the champion or its escorts, each once.
     std::vector<std::string> logged;
+    // A kind whose template is taken away before the fight.
+    std::optional<ePrefabs> withoutTemplate = std::nullopt;
 };
 
 void PrintTo(const GuardCase& c, std::ostream* os) {
@@ -98,6 +101,7 @@ TEST_P(ChampWaveGuardTest, ARowPlaysWhatItCanWithOneLinePerFault) {
     std::vector<std::string> lines;
     {
         LogCapture capture;
+        if (c.withoutTemplate) Global::_prefabDic.erase(*c.withoutTemplate);
         startFight(c.row);
         stepSeconds(3.5);
         for (const std::string& line : capture.lines())
@@ -115,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, ChampWaveGuardTest,
     testing::Values(
         GuardCase{"NoKind", false, 0, {"error champion NoSuchChamp" + kNoChampion}},
-        GuardCase{"NoTemplate", false, 0, {"error champion GolemBlood" + kNoChampion}},
+        GuardCase{"NoTemplate", false, 0, {"error champion GolemBlood" + kNoChampion}, ePrefabs::GolemBlood},
         GuardCase{"NoGroups",
                   true,
                   0,

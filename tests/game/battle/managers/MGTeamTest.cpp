@@ -82,6 +82,7 @@ TEST_F(MGTeamTest, AFlyingMonsterSpawnsTwoAndAHalfHigherThanAGroundOneOfItsLane)
 
 TEST_F(MGTeamTest, BadInputIsLoggedAndSkipped) {
     // A kind without a template makes nothing.
+    Global::_prefabDic.erase(ePrefabs::DragonKingBrown);
     const int id = Global::_entityIdNumber;
     EXPECT_EQ(teams().createTeamCharacter(ePrefabs::DragonKingBrown, eTeam::Team2), nullptr);
     EXPECT_EQ(Global::_entityIdNumber, id);
