@@ -163,10 +163,10 @@ protected:
         }
         const auto* skeleton = character._myAnimation.get();
         const platform::SkeletonData* data = skeleton ? skeleton->skeletonData().get() : nullptr;
-        for (const std::string& spec : needs.events) {
-            const std::size_t slash = spec.find('/');
-            const std::string animation = slash == std::string::npos ? "Attack" : spec.substr(0, slash);
-            const std::string event = slash == std::string::npos ? spec : spec.substr(slash + 1);
+        for (const std::string& named : needs.events) {
+            const std::size_t slash = named.find('/');
+            const std::string animation = slash == std::string::npos ? "Attack" : named.substr(0, slash);
+            const std::string event = slash == std::string::npos ? named : named.substr(slash + 1);
             const platform::SkeletonAnimationData* found = data ? data->findAnimation(animation) : nullptr;
             if (!found || !eventAt(*found, event))
                 problems.push_back("no event \"" + event + "\" in \"" + animation + "\"");
