@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include <spdlog/sinks/ringbuffer_sink.h>
-#include <spdlog/spdlog.h>
 
 #include "battle/managers/GamePlayData.h"
 #include "battle/managers/MGStage.h"
@@ -18,6 +16,7 @@
 #include "core/registry/Environments.h"
 #include "platform/anim/SkeletonLibrary.h"
 #include "platform/runtime/PlatformRuntime.h"
+#include "tests/game/LogCapture.h"
 #include "tests/game/battle/BattleFixture.h"
 
 // The battle fixture with the champion kinds SlimeBlood (melee, HP 1000, attack 50) and
@@ -176,27 +175,4 @@ protected:
             "ChampName": "SlimeBlood", "ChampSkDt1": [99, 0, 0], "ChampSkDt3": [99, 0, 0],
             "MonNums": [3, 3], "MonNames": ["NoSuchSlime", "SlimeGreen"]}
     })";
-};
-
-// Warnings and errors written while it lives, without their line ends.
-class LogCapture {
-public:
-    LogCapture() : usual_(spdlog::default_logger()) {
-        ring_ = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64);
-        auto capture = std::make_shared<spdlog::logger>("capture", ring_);
-        capture->set_level(spdlog::level::warn);
-        capture->set_pattern("%l %v");
-        spdlog::set_default_logger(capture);
-    }
-    ~LogCapture() { spdlog::set_default_logger(usual_); }
-    std::vector<std::string> lines() const {
-        std::vector<std::string> found = ring_->last_formatted();
-        for (std::string& line : found)
-            while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
-        return found;
-    }
-
-private:
-    std::shared_ptr<spdlog::logger> usual_;
-    std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> ring_;
 };

@@ -4,8 +4,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <spdlog/sinks/ringbuffer_sink.h>
-#include <spdlog/spdlog.h>
 
 #include "battle/hits/AirBorneData.h"
 #include "battle/hits/DotHitData.h"
@@ -32,6 +30,7 @@
 #include "combatants/CONHeroPaladin.h"
 #include "combatants/CONHeroRangus.h"
 #include "combatants/CONHeroWarrior.h"
+#include "tests/game/LogCapture.h"
 #include "tests/game/combatants/HeroKindFixture.h"
 
 namespace {
@@ -617,12 +616,7 @@ TEST_F(ChacaraAddAttack, NoTargetInRangeRefusesTheAddAttack) {
 // ---- kinds and their skill classes ----
 
 TEST_F(HeroKindFixture, AKindWithAnotherSkillClassWarnsOnceAndItsAddAttackDoesNothing) {
-    const std::shared_ptr<spdlog::logger> usual = spdlog::default_logger();
-    auto ring = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(16);
-    auto capture = std::make_shared<spdlog::logger>("capture", ring);
-    capture->set_level(spdlog::level::warn);
-    capture->set_pattern("%v");
-    spdlog::set_default_logger(capture);
+    LogCapture capture;
     CONHero* hero = make(ePrefabs::Paladin, "CONHeroPaladin", "CONSkillDrock");
     ASSERT_NE(hero, nullptr);
     auto& paladin = dynamic_cast<CONHeroPaladin&>(*hero);
@@ -632,15 +626,11 @@ TEST_F(HeroKindFixture, AKindWithAnotherSkillClassWarnsOnceAndItsAddAttackDoesNo
     hero->setActive(false);
     hero->setActive(true);
     step();
-    spdlog::set_default_logger(usual);
 
     EXPECT_EQ(paladin._pldnConSKill.get(), nullptr);
     EXPECT_EQ(paladin._shootEn.get(), nullptr);
     EXPECT_TRUE(active(ePrefabs::WideAreaAtk).empty());
-    int warnings = 0;
-    for (const std::string& line : ring->last_formatted())
-        warnings += line.find("not of the kind's skill class") != std::string::npos;
-    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(capture.count("not of the kind's skill class"), 1);
 }
 
 struct PatrolCase {

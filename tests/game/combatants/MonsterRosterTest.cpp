@@ -4,8 +4,6 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <spdlog/sinks/ringbuffer_sink.h>
-#include <spdlog/spdlog.h>
 
 #include "battle/hits/BaseHitData.h"
 #include "battle/managers/GamePlayData.h"
@@ -17,6 +15,7 @@
 #include "combatants/monsters/CONSkeletonHunter.h"
 #include "platform/engine/TypeInfo.h"
 #include "platform/engine/TypeRegistry.h"
+#include "tests/game/LogCapture.h"
 #include "tests/game/combatants/MonsterFixture.h"
 
 namespace {
@@ -243,16 +242,14 @@ TEST_F(MonsterRosterTest, APairingErrorIsLoggedOnceAndFreesTheObject) {
     pool()._poolListDic[ePrefabs::Skeleton_Bow_Arrow].clear();
     CONMonster* bowman = monster(ePrefabs::SkeletonBowman);
     ASSERT_NE(bowman, nullptr);
-    const std::shared_ptr<spdlog::logger> usual = spdlog::default_logger();
-    auto ring = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(16);
-    auto capture = std::make_shared<spdlog::logger>("capture", ring);
-    capture->set_pattern("%v");
-    spdlog::set_default_logger(capture);
-    log().clear();
-    bowman->RangeAttack();
-    bowman->RangeAttack();
-    spdlog::set_default_logger(usual);
-    const std::vector<std::string> lines = ring->last_formatted();
+    std::vector<std::string> lines;
+    {
+        LogCapture capture(spdlog::level::info, "%v");
+        log().clear();
+        bowman->RangeAttack();
+        bowman->RangeAttack();
+        lines = capture.lines();
+    }
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("Skeleton_Bow_Arrow"), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find("CONSkeletonArrow"), std::string::npos) << lines[0];

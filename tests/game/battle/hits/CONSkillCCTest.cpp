@@ -7,7 +7,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>
 
 #include "battle/hits/AirBorneData.h"
@@ -24,6 +23,7 @@
 #include "core/registry/Global.h"
 #include "platform/anim/AnimationTypes.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "tests/game/LogCapture.h"
 #include "tests/game/battle/BattleFixture.h"
 #include "tests/game/battle/CountingParticles.h"
 #include "tests/game/battle/ProbeCharacter.h"
@@ -617,12 +617,7 @@ TEST_F(CONSkillCCTest, AHeroFreedDuringAStatChangeComesBackWithItsOwnArmour) {
 // record is read as no chain.
 TEST_F(CONSkillCCTest, ARecordOfTheWrongClassStartsNothingAndAChainWithoutARecordIsNone) {
     CONCharacter& slime = victim();
-    const std::shared_ptr<spdlog::logger> usual = spdlog::default_logger();
-    auto ring = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(16);
-    auto capture = std::make_shared<spdlog::logger>("capture", ring);
-    capture->set_level(spdlog::level::warn);
-    capture->set_pattern("%v");
-    spdlog::set_default_logger(capture);
+    LogCapture capture(spdlog::level::warn, "%v");
     mark();
     runner(slime).addBD(makeRecord<BaseHitData>(eHitType::Stun));
     step();
@@ -636,11 +631,9 @@ TEST_F(CONSkillCCTest, ARecordOfTheWrongClassStartsNothingAndAChainWithoutARecor
     lonely->_nextData._nextType = eNextHit::Exit;
     runner(slime).addBD(lonely);
     step(2);
-    spdlog::set_default_logger(usual);
+    const std::vector<std::string> warnings = capture.lines();
 
     const std::string name = slime.logName();
-    std::vector<std::string> warnings = ring->last_formatted();
-    for (std::string& line : warnings) line.pop_back();
     EXPECT_EQ(warnings,
               (std::vector<std::string>{
                   "a Stun hit on " + name + " came on a BaseHitData record; it starts no effect",
