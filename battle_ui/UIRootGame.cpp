@@ -1,7 +1,7 @@
 #include "battle_ui/UIRootGame.h"
 
 #include "battle/managers/MGGame.h"
-#include "combatants/MGHero.h"
+#include "combatants/heroes/MGHero.h"
 #include "core/registry/GameSceneClass.h"
 #include "core/registry/Global.h"
 #include "core/saved/UserItemData.h"

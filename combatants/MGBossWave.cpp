@@ -4,9 +4,9 @@
 
 #include "battle/managers/MGGame.h"
 #include "battle/managers/MGTeam.h"
-#include "combatants/CONChamp.h"
-#include "combatants/CONChampSkill.h"
-#include "combatants/MGChamp.h"
+#include "combatants/champions/CONChamp.h"
+#include "combatants/champions/CONChampSkill.h"
+#include "combatants/champions/MGChamp.h"
 #include "core/enums/EnumText.h"
 #include "core/registry/Environments.h"
 #include "core/registry/GameSceneClass.h"

@@ -13,7 +13,7 @@
 #include "battle/managers/MGStage.h"
 #include "battle_ui/UIRootGame.h"
 #include "battle_ui/UIRootTopBar.h"
-#include "combatants/MGHero.h"
+#include "combatants/heroes/MGHero.h"
 #include "core/enums/EnumText.h"
 #include "core/registry/CHECK_AUTH_INTERSTITIAL.h"
 #include "core/registry/GameSceneClass.h"

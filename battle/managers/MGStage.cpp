@@ -10,7 +10,7 @@
 #include "battle/managers/MGTeam.h"
 #include "battle_ui/UIRootGame.h"
 #include "combatants/CONBoss.h"
-#include "combatants/MGHero.h"
+#include "combatants/heroes/MGHero.h"
 #include "combatants/minions/CONMinionHumanSword.h"
 #include "core/enums/EnumText.h"
 #include "core/registry/Environments.h"

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "combatants/CONChamp.h"
-#include "combatants/CONChampSkill.h"
-#include "combatants/MGChampAi.h"
+#include "combatants/champions/CONChamp.h"
+#include "combatants/champions/CONChampSkill.h"
+#include "combatants/champions/MGChampAi.h"
 #include "tests/game/content/ClassNeeds.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/game/combatants/HeroFixture.h"
+#include "tests/game/combatants/heroes/HeroFixture.h"
 
 namespace {
 

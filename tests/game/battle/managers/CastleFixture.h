@@ -6,7 +6,7 @@
 
 #include "battle/managers/MGStage.h"
 #include "combatants/CONBoss.h"
-#include "combatants/CONHero.h"
+#include "combatants/heroes/CONHero.h"
 #include "core/registry/MGRes.h"
 #include "core/saved/HeroData.h"
 #include "core/saved/TowerData.h"

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "battle/hits/BaseHitData.h"
+#include "combatants/skills/CONSkill.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Vector2.h"
+
+// A strike of a square box at the remembered target, and a slam shown at the hero.
+// Template fields: "_exploRange", "_exploCenter", "_addAtkDmgRate", "_addAtckAddRate", "_addAtkExploRange",
+// "_addAtkDur".
+class CONSkillAnne : public CONSkill {
+public:
+    static void describe(platform::TypeBuilder<CONSkillAnne>& t);
+
+    eHitType getSkillType() const override;
+    void activeSkill(int idx, bool bOnOff) override;
+    void EventToSkill(const platform::TrackEntry& entry, const platform::SkeletonEvent& e) override;
+
+    std::shared_ptr<BaseHitData> _hitData;
+    float _exploRange = 0;
+    platform::Vector2 _exploCenter;
+    float _addAtkDmgRate = 0;
+    float _addAtckAddRate = 0;
+    float _addAtkExploRange = 0;
+    float _addAtkDur = 0;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+
+private:
+    void createHitData();
+    platform::Routine skill00();
+};
