@@ -5,8 +5,18 @@
 #include <algorithm>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/ParentingStamp.h"
 
 namespace platform {
+namespace {
+
+std::uint64_t parentChanges = 0;
+
+}  // namespace
+
+std::uint64_t parentingStamp() {
+    return parentChanges;
+}
 
 GameObject::GameObject(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {
     auto transform = std::make_unique<Transform>();
@@ -167,6 +177,7 @@ std::vector<GameObject*>& GameObject::siblings() const {
 void GameObject::setParentRaw(GameObject* parent) {
     std::erase(siblings(), this);
     parent_ = parent;
+    ++parentChanges;
     siblings().push_back(this);
     transform_->parentChanged(parent ? parent->transform_ : nullptr);
 }
