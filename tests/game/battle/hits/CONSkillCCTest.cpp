@@ -388,9 +388,10 @@ TEST_F(CONSkillCCTest, ABaseOrACaughtCharacterIgnoresEveryRecordWithItsFollowUps
     }
     step(3);
     const std::string baseName = base.logName(), slimeName = slime.logName();
+    // In update order, which is creation order: the slime was made ahead with the pool.
     EXPECT_EQ(ccLines(), (std::vector<std::string>{
-                             "1 " + baseName + " Stun dropped", "1 " + baseName + " Catch dropped",
-                             "1 " + slimeName + " Stun dropped", "1 " + slimeName + " Catch dropped"}));
+                             "1 " + slimeName + " Stun dropped", "1 " + slimeName + " Catch dropped",
+                             "1 " + baseName + " Stun dropped", "1 " + baseName + " Catch dropped"}));
     EXPECT_TRUE(runner(slime)._myScheduler->activeList().empty());
     EXPECT_TRUE(runner(base)._myScheduler->activeList().empty());
     step(kFrameRate - 2);
