@@ -5,8 +5,18 @@
 #include <algorithm>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/ParentingStamp.h"
 
 namespace platform {
+namespace {
+
+std::uint64_t parentChanges = 0;
+
+}  // namespace
+
+std::uint64_t parentingStamp() {
+    return parentChanges;
+}
 
 GameObject::GameObject(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {
     auto transform = std::make_unique<Transform>();
@@ -171,6 +181,7 @@ void GameObject::setParentRaw(GameObject* parent) {
     if (auto at = std::find(old.rbegin(), old.rend(), this); at != old.rend())
         old.erase(std::next(at).base());
     parent_ = parent;
+    ++parentChanges;
     siblings().push_back(this);
     transform_->parentChanged(parent ? parent->transform_ : nullptr);
 }

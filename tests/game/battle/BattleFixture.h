@@ -20,6 +20,7 @@
 #include "battle_ui/BattleUiTypes.h"
 #include "battle_ui/UIRootGame.h"
 #include "combatants/CombatantsTypes.h"
+#include "core/CoreTypes.h"
 #include "core/enums/EnumText.h"
 #include "core/registry/GameSceneClass.h"
 #include "core/registry/Global.h"
@@ -83,6 +84,7 @@ protected:
         BattleTypes::registerAll();
         CombatantsTypes::registerAll();
         BattleUiTypes::registerAll();
+        CoreTypes::registerAll();
         platform::registerAudioTypes();
         platform::TypeRegistry::add<MGSound>();
         appendTablesFromText(kBattleTables);
