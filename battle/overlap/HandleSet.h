@@ -13,7 +13,7 @@
 class HandleSet {
 public:
     bool contains(platform::HandleId id) const {
-        if (slots_.empty()) return false;
+        if (count_ == 0) return false;
         const std::uint64_t k = key(id);
         if (k == 0) return false;
         for (std::size_t i = home(k);; i = (i + 1) & mask()) {

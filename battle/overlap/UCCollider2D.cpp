@@ -160,11 +160,14 @@ void UCCollider2D::pollOnce() {
         const MGUCCollider2D::AreaList& list = registry->colList(tag);
         for (const MGUCCollider2D::NamedEntry& entry : changes) {
             const std::uint32_t i = entry.index;
-            const UCCollider2D* area = list[i].get();
-            if (!area) continue;
+            // A dead area is passed over like one whose overlap is unchanged; with the box copied,
+            // only an area to report on needs looking up.
+            const UCCollider2D* area = entry.copied ? nullptr : list[i].get();
+            if (!entry.copied && !area) continue;
             const bool collide =
                 entry.copied ? collides(*this, center, entry) : collides(*this, center, *area);
             if (collide == _colTargetDic.contains(list[i].handleId())) continue;
+            if (entry.copied && !list[i]) continue;
             const std::uint64_t held = _colTargetDic.changeCount() + 1;
             report(list[i], collide);
             from = i + 1;
