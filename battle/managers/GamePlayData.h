@@ -10,7 +10,7 @@ class GamePlayData {
 public:
     GamePlayData() = delete;
 
-    static inline std::map<eTeam, float> _wpDic;
+    static std::map<eTeam, float> _wpDic;
     static inline float _castleMaxHp = 0;
     static inline float _castleCurHp = 0;
     static inline float _bossMaxHp = 0;

@@ -2,6 +2,10 @@
 
 #include "platform/engine/Time.h"
 
+// Out of line, so that the sources including the header do not each compile their construction
+// and destruction.
+std::vector<float> PlaySpeedChanger::speeds;
+
 void PlaySpeedChanger::Init() {
     speeds.clear();
     speeds.push_back(platform::Time::timeScale());

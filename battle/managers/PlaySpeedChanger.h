@@ -9,7 +9,7 @@ public:
     PlaySpeedChanger() = delete;
 
     // The last entry is the remembered speed; empty until the first Set.
-    static inline std::vector<float> speeds;
+    static std::vector<float> speeds;
 
     // Remembers the engine's current time scale as the only entry.
     static void Init();

@@ -14,6 +14,17 @@
 #include "core/saved/UserData.h"
 #include "core/tables/DBLoader.h"
 
+// Out of line, so that the sources including the header do not each compile their construction
+// and destruction.
+std::unordered_map<ePrefabs, std::shared_ptr<const platform::Template>> Global::_prefabDic;
+std::unordered_map<std::string, platform::Sprite> Global::_sprDic;
+std::unordered_map<std::string, std::shared_ptr<const platform::SkeletonData>> Global::_SSdDic;
+std::unordered_map<std::string, std::shared_ptr<const platform::SkeletonData>> Global::_spineBldgDic;
+std::unordered_map<ePrefabs, const GDECharacterBasicData*> Global::_charBasicDtDic;
+std::unordered_map<ePrefabs, const GDECharacterGrowthData*> Global::_charGrowthDtDic;
+std::map<std::string, std::string, std::less<>> Global::_textDic;
+std::map<std::string, CHECK_AUTH_INTERSTITIAL, std::less<>> Global::_intstConditionDic;
+
 std::string Global::getText(std::string_view textId) {
     auto found = _textDic.find(textId);
     return found == _textDic.end() ? std::string() : found->second;

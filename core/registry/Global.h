@@ -34,25 +34,24 @@ public:
 
     // Object templates by kind, from Prefabs/UI/ (boot) and Prefabs/Game/ (title screen); filled
     // through DBLoader::setPrefabDic and only grown afterwards.
-    static inline std::unordered_map<ePrefabs, std::shared_ptr<const platform::Template>> _prefabDic;
+    static std::unordered_map<ePrefabs, std::shared_ptr<const platform::Template>> _prefabDic;
 
     // Sprites of UI/Heroes/, UI/ETC/ and UI/IconTown/, skeleton data of UI/SSDA/ and the town
     // buildings' skeleton data of TownSpine/, by name; filled by the boot through DBLoader.
-    static inline std::unordered_map<std::string, platform::Sprite> _sprDic;
-    static inline std::unordered_map<std::string, std::shared_ptr<const platform::SkeletonData>> _SSdDic;
-    static inline std::unordered_map<std::string, std::shared_ptr<const platform::SkeletonData>>
-        _spineBldgDic;
+    static std::unordered_map<std::string, platform::Sprite> _sprDic;
+    static std::unordered_map<std::string, std::shared_ptr<const platform::SkeletonData>> _SSdDic;
+    static std::unordered_map<std::string, std::shared_ptr<const platform::SkeletonData>> _spineBldgDic;
 
     // The CharacterBasic and CharacterGrowth row of each kind; rebuilt by the boot. The rows
     // belong to DBLoader's lists and stay valid until its next Init.
-    static inline std::unordered_map<ePrefabs, const GDECharacterBasicData*> _charBasicDtDic;
-    static inline std::unordered_map<ePrefabs, const GDECharacterGrowthData*> _charGrowthDtDic;
+    static std::unordered_map<ePrefabs, const GDECharacterBasicData*> _charBasicDtDic;
+    static std::unordered_map<ePrefabs, const GDECharacterGrowthData*> _charGrowthDtDic;
 
     // Text id to text in the current language; rebuilt whenever a TextLoader is created.
-    static inline std::map<std::string, std::string, std::less<>> _textDic;
+    static std::map<std::string, std::string, std::less<>> _textDic;
 
     // The interstitial rules of the login reply, by the text of their condition.
-    static inline std::map<std::string, CHECK_AUTH_INTERSTITIAL, std::less<>> _intstConditionDic;
+    static std::map<std::string, CHECK_AUTH_INTERSTITIAL, std::less<>> _intstConditionDic;
 
     static inline eNowGameMode _nowGameMode = eNowGameMode::None;
     static inline eGameStatus _gameStat = eGameStatus::None;

@@ -4,6 +4,10 @@
 
 #include <spdlog/spdlog.h>
 
+// Out of line, so that the sources including the header do not each compile their construction
+// and destruction.
+std::string PlayerPrefEx::_libraryName = "Korvane";
+
 namespace {
 const std::string kVersionKey = "_playerPrefEx";
 }  // namespace

@@ -94,5 +94,5 @@ private:
         }
     }
 
-    static inline std::string _libraryName = "Korvane";
+    static std::string _libraryName;
 };

@@ -14,6 +14,27 @@
 #include "platform/text/NetFormat.h"
 #include "platform/text/NetParse.h"
 
+// Out of line, so that the sources including the header do not each compile their construction
+// and destruction.
+std::string UserData::_TqUId;
+std::string UserData::_nickName;
+platform::serial::NetDictionary<ePrefabs, HeroData> UserData::_myHeroData;
+platform::serial::NetDictionary<int32_t, Bldg> UserData::_myBldgData;
+platform::serial::NetDictionary<ePrefabs, HeroUIData> UserData::_myHeroUiData;
+platform::serial::NetList<ePrefabs> UserData::_myHeroDeckList;
+platform::serial::NetDictionary<ePrefabs, TowerData> UserData::_myTowerData;
+platform::serial::NetList<ePrefabs> UserData::_myTowerDeckList;
+WaveData UserData::_myWaveData;
+AutoBalanceData UserData::_myAutoBalData;
+GateData UserData::_myGateData;
+MinionData UserData::_BowManData;
+MinionData UserData::_FootManData;
+MinionData UserData::_BombManData;
+MinionData UserData::_CatapultData;
+std::string UserData::_LocalPushOldTime;
+std::string UserData::_firstNoticeCheck;
+InterstitialData UserData::_intstiData;
+
 namespace {
 
 constexpr double kLegacyOverflowAmount = 3000000000.0;

@@ -27,8 +27,8 @@ class UserData {
 public:
     UserData() = delete;
 
-    static inline std::string _TqUId;
-    static inline std::string _nickName;
+    static std::string _TqUId;
+    static std::string _nickName;
     static inline int32_t _payCount = 0;
     static inline int32_t _bldgLocalPush = 0;
     static inline int32_t _hallLocalPush = 0;
@@ -54,27 +54,27 @@ public:
     static inline int32_t _set3BuyCheck = 0;
     static inline int32_t _keyAdsCnt = 0;
     static inline int32_t _energyAdsCnt = 0;
-    static inline platform::serial::NetDictionary<ePrefabs, HeroData> _myHeroData;
-    static inline platform::serial::NetDictionary<int32_t, Bldg> _myBldgData;
-    static inline platform::serial::NetDictionary<ePrefabs, HeroUIData> _myHeroUiData;
-    static inline platform::serial::NetList<ePrefabs> _myHeroDeckList;
-    static inline platform::serial::NetDictionary<ePrefabs, TowerData> _myTowerData;
-    static inline platform::serial::NetList<ePrefabs> _myTowerDeckList;
-    static inline WaveData _myWaveData;
-    static inline AutoBalanceData _myAutoBalData;
-    static inline GateData _myGateData;
+    static platform::serial::NetDictionary<ePrefabs, HeroData> _myHeroData;
+    static platform::serial::NetDictionary<int32_t, Bldg> _myBldgData;
+    static platform::serial::NetDictionary<ePrefabs, HeroUIData> _myHeroUiData;
+    static platform::serial::NetList<ePrefabs> _myHeroDeckList;
+    static platform::serial::NetDictionary<ePrefabs, TowerData> _myTowerData;
+    static platform::serial::NetList<ePrefabs> _myTowerDeckList;
+    static WaveData _myWaveData;
+    static AutoBalanceData _myAutoBalData;
+    static GateData _myGateData;
     static inline int32_t _TownOpen = 0;
     static inline int32_t _BldgCnt = 0;
     static inline int32_t _GateLevel = 0;
-    static inline MinionData _BowManData;
-    static inline MinionData _FootManData;
-    static inline MinionData _BombManData;
-    static inline MinionData _CatapultData;
+    static MinionData _BowManData;
+    static MinionData _FootManData;
+    static MinionData _BombManData;
+    static MinionData _CatapultData;
     static inline int32_t _TowerBuildCount = 0;
     static inline int32_t _FirstReward = 0;
-    static inline std::string _LocalPushOldTime;
+    static std::string _LocalPushOldTime;
     static inline int32_t _LocalPushCheck = 0;
-    static inline std::string _firstNoticeCheck;
+    static std::string _firstNoticeCheck;
     static inline int32_t _FirstReturn = 0;
     static inline int32_t _bChampModeOpen = 0;
     static inline int32_t _AdsReturnCnt = 0;
@@ -90,7 +90,7 @@ public:
     static constexpr int32_t MAX_TAL_LV = 50;
     // The champion fight chosen on the champion screen; the row belongs to DBLoader.
     static inline const GDEChampWaveData* _selectChampData = nullptr;
-    static inline InterstitialData _intstiData;
+    static InterstitialData _intstiData;
 
     static void init();
     // Stores the main fields again and flushes the store.

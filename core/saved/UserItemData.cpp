@@ -5,6 +5,17 @@
 #include "core/saved/PlayerPrefEx.h"
 #include "core/tables/DBLoader.h"
 
+// Out of line, so that the sources including the header do not each compile their construction
+// and destruction.
+platform::serial::NetList<Item> UserItemData::_myItemList;
+platform::serial::NetList<Item> UserItemData::_myGemList;
+platform::serial::NetList<Item> UserItemData::_myItemBoxList;
+platform::serial::NetDictionary<int32_t, Item> UserItemData::_equipmentList;
+platform::serial::NetDictionary<int32_t, Item> UserItemData::_itemEqList;
+platform::serial::NetDictionary<int32_t, Item> UserItemData::_gemList;
+sItemBaseData UserItemData::_itemBaseData;
+platform::serial::NetList<Item> UserItemData::_waveGetItem;
+
 namespace {
 
 const GDEEtcValuesData* etcValues() {

@@ -13,12 +13,12 @@ class UserItemData {
 public:
     UserItemData() = delete;
 
-    static inline platform::serial::NetList<Item> _myItemList;
-    static inline platform::serial::NetList<Item> _myGemList;
-    static inline platform::serial::NetList<Item> _myItemBoxList;
-    static inline platform::serial::NetDictionary<int32_t, Item> _equipmentList;
-    static inline platform::serial::NetDictionary<int32_t, Item> _itemEqList;
-    static inline platform::serial::NetDictionary<int32_t, Item> _gemList;
+    static platform::serial::NetList<Item> _myItemList;
+    static platform::serial::NetList<Item> _myGemList;
+    static platform::serial::NetList<Item> _myItemBoxList;
+    static platform::serial::NetDictionary<int32_t, Item> _equipmentList;
+    static platform::serial::NetDictionary<int32_t, Item> _itemEqList;
+    static platform::serial::NetDictionary<int32_t, Item> _gemList;
     static inline int32_t _tabOpenCnt = 0;
     static inline int32_t _keyFirstCheck = 0;
     static inline int32_t _keyCnt = 0;
@@ -31,14 +31,14 @@ public:
     static inline int32_t _keyMaxUpgradeCnt = 0;
     // Not stored: every stat-sheet build clears and refills it, so it holds the game-wide
     // bonuses gathered for the last sheet built.
-    static inline sItemBaseData _itemBaseData;
+    static sItemBaseData _itemBaseData;
     static inline int32_t _tutorialStep = 0;
     static inline int32_t _boxStorageCnt = 0;
     static constexpr int32_t GEM_MAX_TIER = 13;
     static inline int32_t _newItem = 0;
     static inline int32_t _newGem = 0;
     static inline int32_t _newBox = 0;
-    static inline platform::serial::NetList<Item> _waveGetItem;
+    static platform::serial::NetList<Item> _waveGetItem;
 
     static void Init();
     static void SaveData();

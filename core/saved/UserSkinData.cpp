@@ -4,6 +4,11 @@
 #include "core/tables/DBLoader.h"
 #include "platform/text/NetFormat.h"
 
+// Out of line, so that the sources including the header do not each compile their construction
+// and destruction.
+platform::serial::NetList<int32_t> UserSkinData::_eqDataList;
+platform::serial::NetDictionary<int32_t, int32_t> UserSkinData::_adsCntDic;
+
 namespace {
 
 std::string buyKey(int index) {

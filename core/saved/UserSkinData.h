@@ -11,8 +11,8 @@ class UserSkinData {
 public:
     UserSkinData() = delete;
 
-    static inline platform::serial::NetList<int32_t> _eqDataList;
-    static inline platform::serial::NetDictionary<int32_t, int32_t> _adsCntDic;
+    static platform::serial::NetList<int32_t> _eqDataList;
+    static platform::serial::NetDictionary<int32_t, int32_t> _adsCntDic;
 
     static void Init();
     static void SaveEqData();

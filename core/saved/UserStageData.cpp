@@ -7,6 +7,14 @@
 #include "core/tables/DBLoader.h"
 #include "core/util/Util.h"
 
+// Out of line, so that the sources including the header do not each compile their construction
+// and destruction.
+std::optional<StageData> UserStageData::_selectStage;
+platform::serial::NetList<int32_t> UserStageData::_starReward;
+platform::serial::NetList<int32_t> UserStageData::_champClearList;
+std::string UserStageData::_mapName;
+platform::serial::NetList<StageData> UserStageData::_stageDataList;
+
 namespace {
 
 void appendStages(int from, int to) {

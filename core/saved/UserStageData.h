@@ -19,7 +19,7 @@ public:
     static inline int32_t _bossSelectIdx = 0;
     static inline int32_t _bossSelectDiff = 0;
     // The stage of the next map battle; none for endless and champion battles.
-    static inline std::optional<StageData> _selectStage;
+    static std::optional<StageData> _selectStage;
     static inline int32_t _staminaCnt = 0;
     static inline int32_t _staminaMax = 0;
     static inline int32_t _staminaReloadTime = 0;
@@ -31,14 +31,14 @@ public:
     static inline int32_t _ifReward = 0;
     static inline int32_t _mapTutorial = 0;
     static inline int32_t _mapInfoPopup = 0;
-    static inline platform::serial::NetList<int32_t> _starReward;
-    static inline platform::serial::NetList<int32_t> _champClearList;
-    static inline std::string _mapName;
+    static platform::serial::NetList<int32_t> _starReward;
+    static platform::serial::NetList<int32_t> _champClearList;
+    static std::string _mapName;
     static inline int32_t _newIcon = 0;
     static inline int32_t _champNewIcon = 0;
     static inline int32_t _selectDiff = 0;
     static inline int32_t _starBugCheck = 0;
-    static inline platform::serial::NetList<StageData> _stageDataList;
+    static platform::serial::NetList<StageData> _stageDataList;
 
     static void Init();
     static void SaveData();

@@ -7,6 +7,10 @@
 #include "core/saved/PlayerPrefEx.h"
 #include "core/tables/DBLoader.h"
 
+// Out of line, so that the sources including the header do not each compile their construction
+// and destruction.
+platform::serial::NetDictionary<std::string, int32_t> UserTownData::_upgradeData;
+
 using platform::Vector3;
 
 namespace {

@@ -26,7 +26,7 @@ public:
     static inline std::array<platform::Vector3, 5> _workerList2{};
     static inline std::array<platform::Vector3, 5> _workerList3{};
     // Level of each upgrade line by its IndexName, saved whole under "_upgradeData".
-    static inline platform::serial::NetDictionary<std::string, int32_t> _upgradeData;
+    static platform::serial::NetDictionary<std::string, int32_t> _upgradeData;
     // Unix seconds when the player last left the game; 0 when none is pending.
     static inline int32_t _outUnixTime = 0;
     // 1 while the map buildings' name labels are hidden.

@@ -57,6 +57,10 @@ void append(DBList<Row>& list, std::vector<Row>& rows) {
 
 }  // namespace
 
+#define GDE_DBLOADER_DEFINE(Schema, field, property) DBList<GDE##Schema##Data> DBLoader::field;
+GDE_TABLES(GDE_DBLOADER_DEFINE)
+#undef GDE_DBLOADER_DEFINE
+
 void DBLoader::Init() {
 #define GDE_DBLOADER_CLEAR(Schema, field, property) field.clear();
     GDE_TABLES(GDE_DBLOADER_CLEAR)

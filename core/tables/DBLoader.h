@@ -145,7 +145,9 @@ public:
     static int GetGemBoxMaxCount();
 
 private:
-#define GDE_DBLOADER_FIELD(Schema, field, property) static inline DBList<GDE##Schema##Data> field;
+    // Defined in DBLoader.cpp, so that the code building and destroying the 35 lists is compiled
+    // once, not in every source that includes this header.
+#define GDE_DBLOADER_FIELD(Schema, field, property) static DBList<GDE##Schema##Data> field;
     GDE_TABLES(GDE_DBLOADER_FIELD)
 #undef GDE_DBLOADER_FIELD
 };
