@@ -81,7 +81,11 @@ protected:
         // It stays the skill target for as long as a test runs.
         if (slime) slime->_myCurHP = 1e6f;
         GamePlayData::_wpDic[eTeam::Team1] = 5;
-        return makeScreen();
+        makeScreen();
+        // The WP gauge sets the start WP on its first frame; these tests set the WP themselves.
+        if (platform::Transform* gauge = screen->transform().Find("WPGauge"))
+            gauge->gameObject().SetActive(false);
+        return *screen;
     }
 
     // The battle screen from its template on a 1280 x 720 canvas named "Canvas".
