@@ -155,8 +155,14 @@ void CONSkillCC::ExitCC(eHitType inType) {
     if (chain._nextType == eNextHit::Exit) {
         RunCC(chain._nextData);
     } else if (chain._nextType == eNextHit::None && inType != eHitType::Heal) {
-        _myEn->setStatus(eCharacterStatus::Move);
+        askStatus(eCharacterStatus::Move);
     }
+}
+
+void CONSkillCC::askStatus(eCharacterStatus status) {
+    const eCharacterStatus now = _myEn->getStatus();
+    if (now == eCharacterStatus::DeathAway || now == eCharacterStatus::Death) return;
+    _myEn->setStatus(status);
 }
 
 Routine CONSkillCC::breakRoutine(std::shared_ptr<BaseHitData> inData) {
@@ -226,9 +232,9 @@ Routine CONSkillCC::Stun() {
     float timer = _stunData->_stunTime;
     if (_myEn->_monType == eMonType::Champ) timer *= 0.5f;
     _myEn->_myVelocity = {0, 0, 0};
-    _myEn->setStatus(eCharacterStatus::Stun);
+    askStatus(eCharacterStatus::Stun);
     co_await runTimer(type, timer);
-    _myEn->setStatus(eCharacterStatus::StunOut);
+    askStatus(eCharacterStatus::StunOut);
     ExitCC(type);
 }
 
@@ -271,9 +277,9 @@ Routine CONSkillCC::Catch() {
     _catData = as<CatchData>(_myHitCCDic[index(type)]);
     float timer = _catData->_catchTime;
     _myEn->_myVelocity = {0, 0, 0};
-    _myEn->setStatus(eCharacterStatus::Catch);
+    askStatus(eCharacterStatus::Catch);
     co_await runTimer(type, timer);
-    _myEn->setStatus(eCharacterStatus::CatchOut);
+    askStatus(eCharacterStatus::CatchOut);
     ExitCC(type);
 }
 
@@ -297,7 +303,7 @@ Routine CONSkillCC::Airborne() {
 
 Routine CONSkillCC::flight(eHitType type, float vx) {
     CONCharacter& en = *_myEn;
-    if (en.getStatus() != eCharacterStatus::Stun) en.setStatus(eCharacterStatus::Damage);
+    if (en.getStatus() != eCharacterStatus::Stun) askStatus(eCharacterStatus::Damage);
     en._myVelocity = {vx, Environments::_gravity * -0.5f * 0.5f, 0};
     while (!ending(type)) {
         en._myVelocity.y += Environments::_gravity * platform::Time::deltaTime();
@@ -306,7 +312,7 @@ Routine CONSkillCC::flight(eHitType type, float vx) {
         co_await NextFrame{};
     }
     en._myVelocity = {0, 0, 0};
-    en.setStatus(eCharacterStatus::DamageOut);
+    askStatus(eCharacterStatus::DamageOut);
     const platform::Vector3 at = en.transform().position();
     en.transform().setPosition({at.x, en._myGeneratedYPos, at.z});
 }

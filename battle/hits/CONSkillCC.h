@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/actors/eCharacterStatus.h"
 #include "battle/hits/eHitType.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
@@ -91,6 +92,10 @@ private:
     // False, with one warning per type and class, when the record is not of the class its type reads.
     bool hasRecordClass(eHitType type, const BaseHitData& inData) const;
     void record(eHitType type, const char* what) const;
+    // The effects' status requests, through the character's guard; none once the character is dying
+    // or dead, whose fall would otherwise give way to the effect's status (its flight off the field
+    // accepts any) and leave a dead character walking.
+    void askStatus(eCharacterStatus status);
 
     // The common frame of the effect routines: the first step clears the type's break flag; every
     // step asks whether the flag ends the effect, and counts a timer down, raising the flag once it

@@ -106,7 +106,8 @@ def base(name, children):
 @dataclass
 class Kind:
     """One kind: its template extends `base` and carries `cls`; its skeleton has the timing and skins
-    given. `children` overrides or adds children by path; `fields` are further fields of the class."""
+    given. `children` overrides or adds children by path; `fields` are further fields of the class;
+    `components` are further components of the kind's object, after the class."""
     name: str
     cls: str
     base: str
@@ -116,6 +117,7 @@ class Kind:
     children: dict = field(default_factory=dict)
     fields: dict = field(default_factory=dict)
     extra_animations: dict = field(default_factory=dict)
+    components: list = field(default_factory=list)
 
     def template(self):
         children = {"SpriteObject": {"components": [{"type": "SkeletonAnimation",
@@ -124,7 +126,7 @@ class Kind:
         fields = {"_myKind": self.name}
         fields.update(self.fields)
         return {"base": GAME + self.base, "name": self.name,
-                "components": [{"type": self.cls, "fields": fields}],
+                "components": [{"type": self.cls, "fields": fields}] + list(self.components),
                 "children": dict(sorted(children.items()))}
 
     def skeleton(self):

@@ -91,6 +91,6 @@ def _kind(name, cls, base_name, large, heavy):
 
 KINDS = [_kind(*row) for row in ROSTER]
 
-# Listed, made on first use: an instance made ahead would wake at the pool's creation and draw its
-# ranges from the battle's random stream before the battle starts.
-POOL = {"_poolCharcterList": [(kind.name, 0) for kind in KINDS]}
+# One of each made ahead, so that the wave bringing a kind first does not pay for making it; further
+# ones are made when a wave needs them.
+POOL = {"_poolCharcterList": [(kind.name, 1) for kind in KINDS]}

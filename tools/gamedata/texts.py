@@ -22,7 +22,10 @@ FIXED = {
                        "{0}已建造完成，快来看看你的城镇吧！"),
     # battle screen
     "UI_CHEST": ("상자", "Chest", "宝箱"),
-    "UI_Battle_Notice": ("{0} 보관함이 가득 찼습니다!", "Your {0} storage is full!", "{0}仓库已满！"),
+    "UI_Battle_Notice": ("{0} {1} 보관함이 가득 찼습니다!", "Your {0} {1} storage is full!", "{0}{1}仓库已满！"),
+    "UI_Battle_Auto": ("자동 전투", "Auto Battle", "自动战斗"),
+    "UI_Battle_AutoSkill": ("자동 스킬", "Auto Skill", "自动技能"),
+    "UI_AutoSkill_Buy": ("구매", "Buy", "购买"),
     "UI_AutoSkill_Title": ("자동 스킬", "Auto Skill", "自动技能"),
     "UI_AutoSkill_Desc": ("{0}웨이브 동안 영웅이 스킬을 자동으로 사용합니다.",
                           "Your heroes cast their skills by themselves for {0} waves.",

@@ -197,10 +197,20 @@ protected:
     }
     std::uint64_t logHash() const { return log().hash(); }
 
-    // Registers a template compiled from text under a kind, for kinds whose content does not exist.
+    // Registers a template compiled from text under a kind, for kinds whose content does not exist
+    // or is replaced by the test's. When it differs from the kind's template so far, the instances
+    // the pool made from that one (ahead, at its creation) give way: the kind's list starts again
+    // empty. The same template again keeps them, so that a freed one is reused.
     void addTemplate(ePrefabs kind, const std::string& json) {
-        Global::_prefabDic[kind] =
+        auto made =
             engine.core().resources().compileTemplate(platform::Json::parse(json), "test", "Test/Template");
+        std::shared_ptr<const platform::Template>& registered = Global::_prefabDic[kind];
+        const bool changed = !registered || registered->resolved() != made->resolved();
+        registered = std::move(made);
+        MGPool* pool = GameSceneClass::_gMGPool.get();
+        if (!changed || !pool) return;
+        if (auto listed = pool->_poolListDic.find(kind); listed != pool->_poolListDic.end())
+            listed->second.clear();
     }
 
     // A character template of the kind: an attack area (off, 1 x 1 at (0.5, 0.5)) and a BeHit area

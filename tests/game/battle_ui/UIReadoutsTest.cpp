@@ -20,11 +20,11 @@
 #include "platform/engine/Json.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "tests/game/battle_ui/BattleScreenFixture.h"
+#include "tests/game/battle_ui/BattleHudFixture.h"
 
 namespace {
 
-class UIReadoutsTest : public BattleScreenFixture {
+class UIReadoutsTest : public BattleHudFixture {
 protected:
     // The battle screen of a battle in the lobby scene's game root, one frame on.
     UIRootGame& screenInBattle() {

@@ -14,17 +14,17 @@
 #include "platform/engine/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "tests/game/battle_ui/BattleScreenFixture.h"
+#include "tests/game/battle_ui/BattleHudFixture.h"
 
 namespace {
 
 // The result panel of the shipped battle screen over a battle in the game root; the endless ladder
 // counts its waves from ExtraValue's IFPlusIdx 30, the storage holds 1000, a won wave pays 40 wood
 // and 40 jewels.
-class UIShowGameResultTest : public BattleScreenFixture {
+class UIShowGameResultTest : public BattleHudFixture {
 protected:
     void SetUp() override {
-        BattleScreenFixture::SetUp();
+        BattleHudFixture::SetUp();
         std::string player = kPlayerTables;
         for (const auto& [from, to] :
              {std::pair<std::string, std::string>{"\"GateEnhanceVal\": 0.25}",

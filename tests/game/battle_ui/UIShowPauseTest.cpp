@@ -10,14 +10,14 @@
 #include "platform/engine/Time.h"
 #include "platform/ui/UiDriver.h"
 #include "tests/game/UiPressed.h"
-#include "tests/game/battle_ui/BattleScreenFixture.h"
+#include "tests/game/battle_ui/BattleHudFixture.h"
 
 namespace {
 
-class UIShowPauseTest : public BattleScreenFixture {
+class UIShowPauseTest : public BattleHudFixture {
 protected:
     void SetUp() override {
-        BattleScreenFixture::SetUp();
+        BattleHudFixture::SetUp();
         log().setOn(true);
         PlaySpeedChanger::Set(1.5f);
         bar = &makeTopBar();

@@ -163,13 +163,32 @@ protected:
         }
         const auto* skeleton = character._myAnimation.get();
         const platform::SkeletonData* data = skeleton ? skeleton->skeletonData().get() : nullptr;
+        // The events of one animation are read in the order the row names them.
+        struct Read {
+            std::string animation, event;
+            std::size_t index;
+        };
+        std::vector<Read> lastOf;
         for (const std::string& named : needs.events) {
             const std::size_t slash = named.find('/');
             const std::string animation = slash == std::string::npos ? "Attack" : named.substr(0, slash);
             const std::string event = slash == std::string::npos ? named : named.substr(slash + 1);
             const platform::SkeletonAnimationData* found = data ? data->findAnimation(animation) : nullptr;
-            if (!found || !eventAt(*found, event))
+            const std::optional<std::size_t> at = found ? eventAt(*found, event) : std::nullopt;
+            if (!at) {
                 problems.push_back("no event \"" + event + "\" in \"" + animation + "\"");
+                continue;
+            }
+            auto last = std::find_if(lastOf.begin(), lastOf.end(),
+                                     [&](const Read& read) { return read.animation == animation; });
+            if (last == lastOf.end()) {
+                lastOf.push_back({animation, event, *at});
+                continue;
+            }
+            if (*at < last->index)
+                problems.push_back("\"" + event + "\" before \"" + last->event + "\" in \"" + animation +
+                                   "\"");
+            *last = {animation, event, *at};
         }
         if (!needs.attackType.empty()) {
             const GDECharacterBasicData* row = DBLoader::GetCharacterBasicData(EnumName(character._myKind));

@@ -60,12 +60,19 @@ TEST_F(CONCharacterTest, CreationMakesTheSheetTheRunnerAndAFreshRecord) {
 // A reused character draws a new detect range, and its speed bonus is drawn from the speed that
 // already holds the previous bonus; an initialisation after the enable draws once more.
 TEST_F(CONCharacterTest, EachUseDrawsARangeAndABonusFromTheSpeedHoldingThePreviousOne) {
-    platform::RandomStream expected = engine.core().random();
-    CONCharacter* slime = dynamic_cast<CONCharacter*>(pool().createObj(ePrefabs::SlimeGreen, {0, 0, 0}));
+    // The pool made one slime ahead; its enable there drew the first range and bonus.
+    const auto& madeAhead = pool()._poolListDic.at(ePrefabs::SlimeGreen);
+    ASSERT_EQ(madeAhead.size(), 1u);
+    auto* slime = dynamic_cast<CONCharacter*>(madeAhead.front().get());
     ASSERT_NE(slime, nullptr);
-    // The pool pre-creates nothing of this kind, so it is made and enabled as it comes out.
+    const float bonus0 = slime->_myCharDt._myDeltaStat._deltaMoveSpeed;
+    EXPECT_GE(bonus0, 1.5f * 0.01f);
+    EXPECT_LE(bonus0, 1.5f * 0.2f);
+
+    platform::RandomStream expected = engine.core().random();
+    ASSERT_EQ(pool().createObj(ePrefabs::SlimeGreen, {0, 0, 0}), slime);
     const float range1 = expected.range(2.0f, 4.0f);
-    const float bonus1 = 1.5f * expected.range(0.01f, 0.2f);
+    const float bonus1 = (1.5f + bonus0) * expected.range(0.01f, 0.2f);
     EXPECT_FLOAT_EQ(slime->_detectRange, range1);
     EXPECT_FLOAT_EQ(slime->_myCharDt._myDeltaStat._deltaMoveSpeed, bonus1);
 

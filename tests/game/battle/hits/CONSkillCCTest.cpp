@@ -388,9 +388,10 @@ TEST_F(CONSkillCCTest, ABaseOrACaughtCharacterIgnoresEveryRecordWithItsFollowUps
     }
     step(3);
     const std::string baseName = base.logName(), slimeName = slime.logName();
+    // In update order, which is creation order: the slime was made ahead with the pool.
     EXPECT_EQ(ccLines(), (std::vector<std::string>{
-                             "1 " + baseName + " Stun dropped", "1 " + baseName + " Catch dropped",
-                             "1 " + slimeName + " Stun dropped", "1 " + slimeName + " Catch dropped"}));
+                             "1 " + slimeName + " Stun dropped", "1 " + slimeName + " Catch dropped",
+                             "1 " + baseName + " Stun dropped", "1 " + baseName + " Catch dropped"}));
     EXPECT_TRUE(runner(slime)._myScheduler->activeList().empty());
     EXPECT_TRUE(runner(base)._myScheduler->activeList().empty());
     step(kFrameRate - 2);
@@ -700,6 +701,53 @@ TEST_F(CONSkillCCTest, AWalkingMonsterStandsWhileStunnedFliesWhenKnockedBackAndW
     EXPECT_EQ(statusChanges(),
               (std::vector<std::string>{"1 Move>Stun", "18 Stun>StunOut", "18 StunOut>Move", "20 Move>Damage",
                                         "52 Damage>DamageOut", "52 DamageOut>Move"}));
+}
+
+// A monster that dies while an effect runs, or from a blow that brings one, falls to its death and
+// dies once: the effect asks a dying character for no status (its flight off the field would take
+// any and it would walk on dead), and the effect's own timer still runs out.
+TEST_F(CONSkillCCTest, AnEffectOnADyingMonsterLeavesItsFallToDeath) {
+    probe::registerProbe();
+    addTemplate(ePrefabs::SlimeThief, probe::probeJson("SlimeThief", "ProbeMelee", kCharacterAreas));
+    addTemplate(ePrefabs::Fx_Stun, entityJson("Fx_Stun"));
+    struct Case {
+        const char* name;
+        std::shared_ptr<BaseHitData> before;
+        std::shared_ptr<BaseHitData> blow;
+        std::vector<std::string> effects;
+    };
+    const Case cases[] = {
+        {"slowed, then killed", slow(0.25f, -0.5f), normal(), {"Slow end"}},
+        {"killed by a stunning blow", nullptr, stun(0.25f), {"Stun start", "Stun end"}},
+        {"killed by a knock-back", nullptr, knockBack(2), {"KnockBack start", "KnockBack end"}},
+    };
+    const auto withoutFrames = [](std::vector<std::string> lines) {
+        for (std::string& line : lines) line.erase(0, line.find(' ') + 1);
+        return lines;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CONCharacter& thief = victim(ePrefabs::SlimeThief, eTeam::Team2, 5);
+        step(3);
+        ASSERT_EQ(thief.getStatus(), eCharacterStatus::Move);
+        if (c.before) {
+            runner(thief).addBD(c.before);
+            step(2);
+        }
+        mark();
+        c.blow->_attackPower = {1e6f, 0};
+        thief.beHit(nullptr, c.blow);
+        step(2 * kFrameRate);
+        EXPECT_EQ(withoutFrames(statusChanges()),
+                  (std::vector<std::string>{"Move>DeathAway", "DeathAway>Death"}));
+        EXPECT_EQ(withoutFrames(ccEvents()), c.effects);
+        const auto& lines = log().lines();
+        EXPECT_EQ(
+            std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& line) { return line.find(" death ") != std::string::npos; }),
+            1);
+        EXPECT_FALSE(thief.isActive());
+    }
 }
 
 }  // namespace
