@@ -7,7 +7,6 @@
 #include "battle_ui/UIHeroBtnBattle.h"
 #include "battle_ui/UIRootGame.h"
 #include "core/saved/HeroUIData.h"
-#include "core/saved/UserTownData.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Display.h"
 #include "platform/ui/Image.h"
@@ -81,9 +80,6 @@ protected:
         slime = spawnCharacter(ePrefabs::SlimeGreen, eTeam::Team2, 3);
         // It stays the skill target for as long as a test runs.
         if (slime) slime->_myCurHP = 1e6f;
-        // The screen's WP gauge gives the battle its start WP on its first frame: ten starting-mana
-        // upgrades of the town make that 5 as well.
-        UserTownData::SetUpgradeCnt("bldg_manatree_02", 10);
         GamePlayData::_wpDic[eTeam::Team1] = 5;
         makeScreen();
         // The WP gauge sets the start WP on its first frame; these tests set the WP themselves.
