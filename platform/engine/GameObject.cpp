@@ -175,7 +175,11 @@ std::vector<GameObject*>& GameObject::siblings() const {
 }
 
 void GameObject::setParentRaw(GameObject* parent) {
-    std::erase(siblings(), this);
+    // Searched from the end: objects that change parents often (pooled ones) were put last when they
+    // last moved, and the siblings after them are the ones that shift.
+    std::vector<GameObject*>& old = siblings();
+    if (auto at = std::find(old.rbegin(), old.rend(), this); at != old.rend())
+        old.erase(std::next(at).base());
     parent_ = parent;
     ++parentChanges;
     siblings().push_back(this);
