@@ -18,7 +18,7 @@ namespace platform {
 namespace {
 
 // How many list slots ahead of the component it calls a frame pass asks memory for.
-constexpr std::size_t kAhead = 8;
+constexpr std::size_t kAhead = 16;
 
 std::vector<Engine*>& liveEngines() {
     static std::vector<Engine*> engines;

@@ -16,7 +16,7 @@ namespace {
 constexpr double kTimeSlack = 1e-7;
 
 // How many tasks ahead of the one it steps the routine phase asks memory for.
-constexpr std::size_t kAhead = 8;
+constexpr std::size_t kAhead = 16;
 
 // The free tasks of this thread. Tasks are recycled rather than freed, so that a handle can always read
 // the generation of the task it names; the free ones go with the thread.
