@@ -4,6 +4,7 @@
 
 #include "battle/managers/PlaySpeedChanger.h"
 #include "battle_ui/UIEnergyPopup.h"
+#include "battle_ui/UIShowShipReward.h"
 #include "battle_ui/UIStamina.h"
 #include "core/enums/eWorkerType.h"
 #include "core/registry/Environments.h"
@@ -86,7 +87,8 @@ void UIRootTopBar::describe(platform::TypeBuilder<UIRootTopBar>& t) {
         .method("OnClickMore", &UIRootTopBar::OnClickMore)
         .method("OffMoreBtn", &UIRootTopBar::OffMoreBtn)
         .method("OnClickShop", &UIRootTopBar::OnClickShop)
-        .method("OnClickStamina", &UIRootTopBar::OnClickStamina);
+        .method("OnClickStamina", &UIRootTopBar::OnClickStamina)
+        .method("OnClickShip", &UIRootTopBar::OnClickShip);
 }
 
 void UIRootTopBar::Awake() {
@@ -230,6 +232,10 @@ void UIRootTopBar::OnClickStamina() {
     made.transform().setLocalPosition(platform::Vector3{0.0f, 0.0f, 0.0f});
     made.transform().setLocalScale(platform::Vector3{1.0f, 1.0f, 1.0f});
     if (UIEnergyPopup* popup = made.GetComponent<UIEnergyPopup>()) popup->Init();
+}
+
+void UIRootTopBar::OnClickShip() {
+    UIShowShipReward::Open();
 }
 
 void UIRootTopBar::TownRewardCheck() {

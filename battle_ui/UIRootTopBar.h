@@ -49,6 +49,8 @@ public:
     void OnClickShop(int idx);
     // The stamina refill popup, made under the UI root the first time.
     void OnClickStamina();
+    // The ship reward popup, made under the UI root the first time.
+    void OnClickShip();
     // Checks the offline town reward one second later.
     void TownRewardCheck();
 

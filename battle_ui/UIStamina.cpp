@@ -92,18 +92,33 @@ void UIStamina::Update() {
 
 void UIStamina::StaminaUpdate() {
     if (_txtTime) {
-        _txtTime->setText(UserStageData::_staminaEndTime == kStopped
-                              ? std::string("MAX")
-                              : Util::GetReplaceTime3(UserStageData::_staminaEndTime - Util::GetUnixTime()));
+        const bool stopped = UserStageData::_staminaEndTime == kStopped;
+        const int left = stopped ? 0 : UserStageData::_staminaEndTime - Util::GetUnixTime();
+        show(*_txtTime, _shownTime, stopped ? INT64_MIN + 1 : left,
+             [&] { return stopped ? std::string("MAX") : Util::GetReplaceTime3(left); });
     }
     if (_txtCnt) {
-        _txtCnt->setText(
-            platform::NetFormat::Format("{0}/{1}", UserStageData::_staminaCnt, UserStageData::_staminaMax));
+        const std::int64_t from =
+            static_cast<std::int64_t>(UserStageData::_staminaCnt) * (std::int64_t{1} << 32) +
+            static_cast<std::uint32_t>(UserStageData::_staminaMax);
+        show(*_txtCnt, _shownCnt, from, [] {
+            return platform::NetFormat::Format("{0}/{1}", UserStageData::_staminaCnt,
+                                               UserStageData::_staminaMax);
+        });
     }
     if (tick(UserStageData::_staminaCnt, UserStageData::_staminaMax, UserStageData::_staminaEndTime,
              UserStageData::_staminaReloadTime)) {
         UserStageData::SaveData();
     }
+}
+
+template <class Make>
+void UIStamina::show(platform::Text& text, Shown& shown, std::int64_t from, Make make) {
+    // Another writer may have changed the text meanwhile; then it is written again.
+    if (shown.from == from && text.text() == shown.text) return;
+    shown.text = make();
+    shown.from = from;
+    text.setText(shown.text);
 }
 
 void UIStamina::KeyUpdate() {

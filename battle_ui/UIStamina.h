@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/TypeBuilder.h"
@@ -32,4 +35,14 @@ private:
     void KeyInit();
     void StaminaUpdate();
     void KeyUpdate();
+
+    // A text as this ticker last wrote it and the numbers it was made from, so that a frame whose
+    // numbers are unchanged formats nothing.
+    struct Shown {
+        std::int64_t from = INT64_MIN;
+        std::string text;
+    };
+    template <class Make>
+    static void show(platform::Text& text, Shown& shown, std::int64_t from, Make make);
+    Shown _shownTime, _shownCnt;
 };

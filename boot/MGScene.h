@@ -27,7 +27,7 @@ public:
     void generate() {}
 
     // To Title or Lobby through "LoadingScene".
-    void changeSceneWithLoading(eSceneName inScene);
+    void changeSceneWithLoading(eSceneName inScene) override;
     // Replaces the shown screen root by the root of inScene ("UIRoot" + its name).
     void changeUiGo(eSceneName inScene);
     // The loading screen is done: the lobby, the pool and game root, the shared popups and bars.

@@ -72,7 +72,11 @@ void UIGameAwake::initBasicData() {
     setGameOptionsOnce();
     initValuesOnce();
 
-    // The game clock and the support mail first: the player state reads the clock.
+    // The game clock and the support mail first: the player state reads the clock. The timed-rewards
+    // clock runs on the engine's wall clock and is ticked every frame by the services.
+    platform::TimedRewards& timedRewards = platform::EngineServices::current().timedRewards();
+    timedRewards.start();
+    GameSceneClass::_gTimeRewards = &timedRewards;
     Util::InstallGameHooks();
     UserData::init();
     UserTownData::Init();

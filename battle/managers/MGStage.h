@@ -143,6 +143,11 @@ public:
     // Gold and the wood-and-ore figure paid since the caller last reset them, for the result screen.
     double _rewardGoldTemp = 0;
     int _victoryRewardJewel = 0;
+    // Whether the write path refused a wood or a jewel reward at the storage cap since that reset.
+    bool _rewardWoodRefused = false;
+    bool _rewardJewelRefused = false;
+    // What every battle starter does before the battle: the totals above back to 0 and no refusal.
+    void resetRewardTotals();
     // Row 0 of the Reward table, taken at each reward; null without one.
     const GDERewardData* rewdDt = nullptr;
     // The wave started has no monster: it ends at the next statistics step and pays nothing.

@@ -191,8 +191,8 @@ void MGStage::waveClearReward(eTeam team) {
         wood = entry(r.WoodOre(), 2, 0);
         jewel = entry(r.WoodOre(), 3, 0);
     }
-    UserMoney::ChangeWood(wood, true, false);
-    UserMoney::ChangeJewel(jewel, true, false);
+    if (!UserMoney::ChangeWood(wood, true, false)) _rewardWoodRefused = true;
+    if (!UserMoney::ChangeJewel(jewel, true, false)) _rewardJewelRefused = true;
     const int paid = static_cast<int>((1.0f + UserItemData::_itemBaseData._itemVictoryAddGoldPercent) *
                                       static_cast<float>(g));
     _rewardGoldTemp += paid;
@@ -200,6 +200,13 @@ void MGStage::waveClearReward(eTeam team) {
     _victoryRewardJewel += shown;
     UserData::_rewardExp += exp;
     platform::EventLog::record("reward", "gold {} wood {} jewels {} experience {}", paid, wood, jewel, exp);
+}
+
+void MGStage::resetRewardTotals() {
+    _rewardGoldTemp = 0;
+    _victoryRewardJewel = 0;
+    _rewardWoodRefused = false;
+    _rewardJewelRefused = false;
 }
 
 void MGStage::endEmptyWave() {

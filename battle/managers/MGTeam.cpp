@@ -61,25 +61,26 @@ int skinEntry(ePrefabs kind) {
 // The first candidate whose centre x is best by `better` (smaller for the castle side, larger for
 // the player's side); the first found wins ties.
 template <class Better>
-CONEntity* nearest(const std::vector<Ref<CONEntity>>& list, bool flyRule, float detectRange, float x,
-                   std::string_view attackType, Better better) {
+CONEntity* nearest(const std::vector<Ref<CONEntity>>& list, TeamCentres& centres, bool flyRule,
+                   float detectRange, float x, std::string_view attackType, Better better) {
     const bool skipFlying = flyRule && attackType == "Melee";
+    const std::vector<float>& centreXs = centres.of(list);
     CONEntity* found = nullptr;
     float foundX = 0;
-    for (const Ref<CONEntity>& ref : list) {
-        CONEntity* e = ref.get();
-        if (!e || !isSearchable(*e)) continue;
-        // The range first: it rules out most of the field without looking at the character.
-        const float centreX = e->getCenter().x;
+    for (std::size_t i = 0; i < centreXs.size(); ++i) {
+        // The range first: it rules out most of the field without looking at the character. Only
+        // a better centre can change the choice, so the others are not looked at either.
+        const float centreX = centreXs[i];
         if (!(std::fabs(x - centreX) < detectRange)) continue;
+        if (found && !better(centreX, foundX)) continue;
+        CONEntity* e = list[i].get();
+        if (!e || !isSearchable(*e)) continue;
         if (const CONCharacter* character = e->asCharacter()) {
             if (skipFlying && character->_unitType == "Fly") continue;
             if (character->_myStatus == eCharacterStatus::Death) continue;
         }
-        if (!found || better(centreX, foundX)) {
-            found = e;
-            foundX = centreX;
-        }
+        found = e;
+        foundX = centreX;
     }
     return found;
 }
@@ -196,13 +197,15 @@ CONEntity* MGTeam::findSingleTargetNear(eTeam oppoTeam, float detectRange, const
     const auto larger = [](float a, float b) { return a > b; };
     const bool castleSide = oppoTeam == eTeam::Team2;
     if (castleSide && !_baseAttackers.empty()) {
-        if (CONEntity* found =
-                nearest(_baseAttackers, true, detectRange, myPosition.x, attackType, smaller)) {
+        if (CONEntity* found = nearest(_baseAttackers, attackerCentres_, true, detectRange, myPosition.x,
+                                       attackType, smaller)) {
             return found;
         }
     }
-    if (castleSide) return nearest(members(oppoTeam), true, detectRange, myPosition.x, attackType, smaller);
-    return nearest(members(oppoTeam), false, detectRange, myPosition.x, attackType, larger);
+    TeamCentres& centres = memberCentres_[static_cast<std::size_t>(oppoTeam)];
+    if (castleSide)
+        return nearest(members(oppoTeam), centres, true, detectRange, myPosition.x, attackType, smaller);
+    return nearest(members(oppoTeam), centres, false, detectRange, myPosition.x, attackType, larger);
 }
 
 void MGTeam::findMultiRndTarget(eTeam oppoTeam, float detectRange, const Vector3& myPosition, int count,

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "battle/eTeam.h"
+#include "battle/managers/TeamCentres.h"
+#include "battle/overlap/eCollisionTag.h"
 #include "core/registry/ePrefabs.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Vector3.h"
@@ -68,6 +70,13 @@ public:
     int layerMaxCount = 0;
 
 private:
+    // The overlap registry watches transforms on the channels of its tags; the searches use the
+    // ones after them.
+    static constexpr int kCentreChannel = static_cast<int>(eCollisionTag::Count);
+
     std::vector<platform::Ref<CONEntity>>& members(eTeam team);
     float spawnX(ePrefabs kind, eTeam team) const;
+
+    std::array<TeamCentres, 2> memberCentres_{TeamCentres(kCentreChannel), TeamCentres(kCentreChannel + 1)};
+    TeamCentres attackerCentres_{kCentreChannel + 2};
 };

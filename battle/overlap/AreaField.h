@@ -11,18 +11,23 @@
 
 // Counts, for each registry list, the changes of the boxes of the areas listed in it, so the
 // registry's sorted copy of a list can tell it is still exact. An area counts its changes in
-// every list it has ever been put in.
+// every list it has ever been put in, and in the centre stamp once an actor's centre has been
+// read from it.
 class AreaChanges {
 public:
     void listedIn(eCollisionTag tag) { lists_ |= 1u << static_cast<unsigned>(tag); }
+    void placesCentre() { lists_ |= 1u << kCentre; }
     void changed() const {
         for (std::uint32_t left = lists_; left != 0; left &= left - 1) ++stamps_[std::countr_zero(left)];
     }
     static std::uint64_t stamp(eCollisionTag tag) { return stamps_[static_cast<std::size_t>(tag)]; }
+    static std::uint64_t centreStamp() { return stamps_[kCentre]; }
 
 private:
+    static constexpr std::size_t kCentre = static_cast<std::size_t>(eCollisionTag::Count);
+
     std::uint32_t lists_ = 0;
-    static inline std::array<std::uint64_t, static_cast<std::size_t>(eCollisionTag::Count)> stamps_{};
+    static inline std::array<std::uint64_t, kCentre + 1> stamps_{};
 };
 
 // A field of an overlap area that decides where its box is or whether it is on. It reads as its

@@ -63,6 +63,8 @@ public:
     // Calls f with every handle, in no meaningful order.
     template <class F>
     void forEach(F&& f) const {
+        // A cleared set keeps its slots; an empty one need not read them.
+        if (count_ == 0) return;
         for (std::uint64_t k : slots_) {
             if (k != 0)
                 f(platform::HandleId{static_cast<std::uint32_t>(k >> 32), static_cast<std::uint32_t>(k)});

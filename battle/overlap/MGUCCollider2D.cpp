@@ -86,8 +86,7 @@ const MGUCCollider2D::AreaList& MGUCCollider2D::colList(eCollisionTag tag) const
 
 MGUCCollider2D::Named MGUCCollider2D::findChanges(eCollisionTag tag, const platform::Vector2& center,
                                                   const platform::Vector2& size, bool on,
-                                                  const HandleSet& held, std::size_t from,
-                                                  std::vector<std::uint32_t>& out) {
+                                                  const HandleSet& held, std::size_t from, NamedList& out) {
     out.clear();
     if (!hasList(tag)) return {};
     const auto t = static_cast<std::size_t>(tag);
@@ -96,12 +95,15 @@ MGUCCollider2D::Named MGUCCollider2D::findChanges(eCollisionTag tag, const platf
     const AreaList& list = _colList[t];
     if (from >= list.size()) return named;
     if (list.size() - from <= kScannedWhole || !std::isfinite(center.x) || !std::isfinite(size.x)) {
-        for (std::size_t i = from; i < list.size(); ++i) out.push_back(static_cast<std::uint32_t>(i));
+        for (std::size_t i = from; i < list.size(); ++i)
+            out.push_back({static_cast<std::uint32_t>(i), false, false, {}, {}});
         return named;
     }
     const SortedList& areas = sorted(tag);
+    // Named entries are marked, then read out in list order, each once.
+    named_.assign((list.size() + 63) / 64, 0);
     const auto name = [&](std::uint32_t i) {
-        if (i >= from) out.push_back(i);
+        if (i / 64 < named_.size()) named_[i / 64] |= std::uint64_t{1} << (i % 64);
     };
     if (on && !areas.byX.empty()) {
         // The overlap test, |p - q| <= (a + b) / 2 in single precision, can pass only for centres
@@ -125,9 +127,28 @@ MGUCCollider2D::Named MGUCCollider2D::findChanges(eCollisionTag tag, const platf
             if (areas.byHandle[at].first == key) name(areas.byHandle[at].second);
         }
     });
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end()), out.end());
+    for (std::size_t word = from / 64; word < named_.size(); ++word) {
+        std::uint64_t bits = named_[word];
+        if (word == from / 64) bits &= ~std::uint64_t{0} << (from % 64);
+        for (; bits != 0; bits &= bits - 1) {
+            const std::size_t i = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+            const Box& box = areas.boxOf[i];
+            out.push_back({static_cast<std::uint32_t>(i), true, box.on, box.centre, box.size});
+        }
+    }
     return named;
+}
+
+MGUCCollider2D::NamedList MGUCCollider2D::borrowList() {
+    if (spareLists_.empty()) return {};
+    NamedList list = std::move(spareLists_.back());
+    spareLists_.pop_back();
+    return list;
+}
+
+void MGUCCollider2D::giveBack(NamedList list) {
+    list.clear();
+    spareLists_.push_back(std::move(list));
 }
 
 bool MGUCCollider2D::stillHolds(const Named& named) const {
@@ -161,6 +182,7 @@ const MGUCCollider2D::SortedList& MGUCCollider2D::sorted(eCollisionTag tag) {
     }
     areas.byX.clear();
     areas.unbounded.clear();
+    areas.boxOf.assign(list.size(), {});
     areas.widest = -INFINITY;
     const std::uint32_t watched = 1u << channel;
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -169,10 +191,14 @@ const MGUCCollider2D::SortedList& MGUCCollider2D::sorted(eCollisionTag tag) {
         // Whatever the box follows is watched from now on: its next change makes the copy again.
         area->transform().watch(watched);
         if (platform::Transform* standard = area->_positionStdTs.get()) standard->watch(watched);
-        if (!area->_bOnOff) continue;
-        const float width = area->_colSize.x;
+        Box& box = areas.boxOf[i];
+        box.on = area->_bOnOff;
+        box.size = area->_colSize;
+        if (!box.on) continue;
+        box.centre = area->boxCenter();
+        const float width = box.size.x;
         if (std::isnan(width)) continue;  // never overlaps
-        const float x = area->boxCenter().x;
+        const float x = box.centre.x;
         if (!std::isfinite(x)) {
             areas.unbounded.push_back(static_cast<std::uint32_t>(i));
             continue;

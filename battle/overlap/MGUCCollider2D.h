@@ -45,21 +45,38 @@ public:
         eCollisionTag tag = eCollisionTag::None;
         std::uint64_t entries = 0, moves = 0, boxes = 0;
     };
+    // An entry named by findChanges. A long list has a sorted copy in the registry, and its
+    // entries carry the area's box from it (`copied`), exact while the names still hold.
+    struct NamedEntry {
+        std::uint32_t index = 0;
+        bool copied = false;
+        bool on = false;
+        platform::Vector2 centre, size;
+    };
+    using NamedList = std::vector<NamedEntry>;
     // The entries of the tag's list, from index `from` on and in list order, whose overlap with a
     // box of centre `center` and size `size` (switched on or not) may differ from what `held`
     // remembers: every area in `held`, and every area that is on and lies near the box in x. Any
     // other entry is off, dead or clear of the box and not held. Exact however areas moved, were
     // re-parented or changed their boxes since the last call.
     Named findChanges(eCollisionTag tag, const platform::Vector2& center, const platform::Vector2& size,
-                      bool on, const HandleSet& held, std::size_t from, std::vector<std::uint32_t>& out);
+                      bool on, const HandleSet& held, std::size_t from, NamedList& out);
     bool stillHolds(const Named& named) const;
+    // Lists for findChanges to fill, kept for reuse; a poll started inside another's report
+    // borrows one of its own.
+    NamedList borrowList();
+    void giveBack(NamedList list);
 
     std::array<AreaList, static_cast<std::size_t>(eCollisionTag::Count)> _colList;
     AreaList _delList;
 
 private:
     // A list's areas by the x of their centres, made again when one of them moves or changes its
-    // box, or the list changes; and its entries by handle.
+    // box, or the list changes; its entries by handle, and their boxes by entry.
+    struct Box {
+        platform::Vector2 centre, size;
+        bool on = false;
+    };
     struct SortedList {
         bool made = false;
         std::uint64_t moves = 0, boxes = 0, entries = 0;
@@ -69,6 +86,7 @@ private:
         std::vector<std::uint32_t> unbounded;
         float widest = 0;
         std::vector<std::pair<std::uint64_t, std::uint32_t>> byHandle;
+        std::vector<Box> boxOf;
     };
 
     static bool hasList(eCollisionTag tag);
@@ -76,5 +94,7 @@ private:
     void listChanged(eCollisionTag tag);
 
     std::array<SortedList, static_cast<std::size_t>(eCollisionTag::Count)> sorted_;
+    std::vector<std::uint64_t> named_;
+    std::vector<NamedList> spareLists_;
     std::array<std::uint64_t, static_cast<std::size_t>(eCollisionTag::Count)> listStamps_{};
 };

@@ -30,6 +30,13 @@ bool collides(const UCCollider2D& poller, const platform::Vector2& center, const
            MGUCCollider2D::boxesOverlap(center, poller._colSize, area.boxCenter(), area._colSize);
 }
 
+// The same test on the area's box as the registry's copy has it.
+bool collides(const UCCollider2D& poller, const platform::Vector2& center,
+              const MGUCCollider2D::NamedEntry& area) {
+    return poller._bOnOff && area.on &&
+           MGUCCollider2D::boxesOverlap(center, poller._colSize, area.centre, area.size);
+}
+
 }  // namespace
 
 void UCCollider2D::describe(platform::TypeBuilder<UCCollider2D>& t) {
@@ -140,7 +147,7 @@ void UCCollider2D::pollOnce() {
     // end an overlap; the others would leave everything as it is. A report runs foreign code: when
     // it changed more than the pair it reports, the rest of the pass asks again, from the next
     // entry of the list polled then.
-    std::vector<std::uint32_t> changes;
+    MGUCCollider2D::NamedList changes = registry->borrowList();
     std::size_t from = 0;
     for (bool askAgain = true; askAgain;) {
         askAgain = false;
@@ -151,11 +158,13 @@ void UCCollider2D::pollOnce() {
         const MGUCCollider2D::Named named =
             registry->findChanges(tag, center, size, on, _colTargetDic, from, changes);
         const MGUCCollider2D::AreaList& list = registry->colList(tag);
-        for (const std::uint32_t i : changes) {
+        for (const MGUCCollider2D::NamedEntry& entry : changes) {
+            const std::uint32_t i = entry.index;
             const UCCollider2D* area = list[i].get();
             if (!area) continue;
-            const bool collide = collides(*this, center, *area);
-            if (collide == bColWithMe(*area)) continue;
+            const bool collide =
+                entry.copied ? collides(*this, center, entry) : collides(*this, center, *area);
+            if (collide == _colTargetDic.contains(list[i].handleId())) continue;
             const std::uint64_t held = _colTargetDic.changeCount() + 1;
             report(list[i], collide);
             from = i + 1;
@@ -164,6 +173,7 @@ void UCCollider2D::pollOnce() {
             if (askAgain) break;
         }
     }
+    registry->giveBack(std::move(changes));
     // The last area visited and its result stay in _targetCol and _bCollide, as after each test.
     const MGUCCollider2D::AreaList& list = registry->colList(_myTargetTag);
     for (std::size_t i = list.size(); i-- > from;) {

@@ -41,6 +41,9 @@ public:
 
     // Centre of the box: the owner's position plus the offset (not mirrored when the owner turns).
     platform::Vector2 boxCenter() const;
+    // The box's offset places its owner's centre: from now on its changes count in the centre
+    // stamp.
+    void placesCentre() { boxChanges_.placesCentre(); }
 
     // The box's offset, size and switch, and the transform it follows, tell the registry of each
     // change, so its sorted copies of the lists stay exact; they read as plain values.

@@ -29,6 +29,7 @@ class UIShopPackagePopup;
 class UIRewardPopup;
 class UIKeyPopup;
 class UIEnergyPopup;
+class UIShowShipReward;
 class SceneFlow;
 
 // The live scene objects by role. Each object writes itself into its slot when it is created;
@@ -76,7 +77,8 @@ public:
     static inline platform::Ref<UIRewardPopup> _gUIRewardPopup;
     static inline platform::Ref<UIKeyPopup> _gUIKeyPopup;
     static inline platform::Ref<UIEnergyPopup> _gUIEnergyPopup;
+    static inline platform::Ref<UIShowShipReward> _gUIShipReward;
 
     // The scene manager while it lives.
-    static inline const SceneFlow* _gSceneFlow = nullptr;
+    static inline SceneFlow* _gSceneFlow = nullptr;
 };

@@ -231,4 +231,5 @@
     X(UIBossPopup, 9120)             \
     X(UIBoxPackage, 9121)            \
     X(UIPolicyPopup, 9122)           \
-    X(UIRankPopup, 9123)
+    X(UIRankPopup, 9123)             \
+    X(UIShowShipReward, 9124)

@@ -11,6 +11,7 @@
 #include "core/saved/Item.h"
 #include "core/saved/UserData.h"
 #include "core/saved/UserItemData.h"
+#include "core/saved/UserMoney.h"
 #include "core/saved/UserStageData.h"
 #include "core/tables/DBLoader.h"
 #include "core/text/TextLoader.h"
@@ -390,7 +391,8 @@ int Util::GetStorageCap(const Bldg* storage) {
 }
 
 int Util::GetStorageMaxCheck() {
-    const int cap = GetStorageCap(UserData::GetBldg("bldg_storage"));
+    // The write path's own cap, so "full" here means a gain there is refused.
+    const int cap = UserMoney::StorageCap();
     int flags = 0;
     if (UserData::_myWood >= cap) flags |= 2;
     if (UserData::_myJewel >= cap) flags |= 1;

@@ -17,6 +17,9 @@
 namespace platform {
 namespace {
 
+// How many list slots ahead of the component it calls a frame pass asks memory for.
+constexpr std::size_t kAhead = 8;
+
 std::vector<Engine*>& liveEngines() {
     static std::vector<Engine*> engines;
     return engines;
@@ -157,6 +160,13 @@ void Engine::runUpdates(BehaviourList& list, const char* hookName, void (Compone
     // Components added during the pass have not started, so they are skipped until the next frame.
     const std::size_t n = list.size();
     for (std::size_t i = list.nextReady(0, n); i < n; i = list.nextReady(i + 1, n)) {
+        // Components lie all over the heap: ask for one a few slots ahead while this one runs.
+        if (i + kAhead < n) {
+            if (const Component* ahead = list[i + kAhead]) {
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(&ahead->enableDelivered_);
+            }
+        }
         Component* c = list[i];
         // Marked components are started; a disabled one stays unmarked until it is enabled again.
         if (!c->enableDelivered_) {

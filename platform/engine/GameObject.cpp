@@ -5,8 +5,18 @@
 #include <algorithm>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/ParentingStamp.h"
 
 namespace platform {
+namespace {
+
+std::uint64_t parentChanges = 0;
+
+}  // namespace
+
+std::uint64_t parentingStamp() {
+    return parentChanges;
+}
 
 GameObject::GameObject(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {
     auto transform = std::make_unique<Transform>();
@@ -165,8 +175,13 @@ std::vector<GameObject*>& GameObject::siblings() const {
 }
 
 void GameObject::setParentRaw(GameObject* parent) {
-    std::erase(siblings(), this);
+    // Searched from the end: objects that change parents often (pooled ones) were put last when they
+    // last moved, and the siblings after them are the ones that shift.
+    std::vector<GameObject*>& old = siblings();
+    if (auto at = std::find(old.rbegin(), old.rend(), this); at != old.rend())
+        old.erase(std::next(at).base());
     parent_ = parent;
+    ++parentChanges;
     siblings().push_back(this);
     transform_->parentChanged(parent ? parent->transform_ : nullptr);
 }

@@ -15,6 +15,9 @@ namespace {
 // Sums of frame times that should land exactly on a wait's end (0.1 s at 10 fps) count as reaching it.
 constexpr double kTimeSlack = 1e-7;
 
+// How many tasks ahead of the one it steps the routine phase asks memory for.
+constexpr std::size_t kAhead = 8;
+
 // The free tasks of this thread. Tasks are recycled rather than freed, so that a handle can always read
 // the generation of the task it names; the free ones go with the thread.
 thread_local bool taskPoolGone = false;
@@ -122,8 +125,9 @@ RoutineHandle RoutineRunner::start(Routine routine, Component* owner, std::strin
 }
 
 void RoutineRunner::step(RoutineTask& task) {
+    // Only an Until wait leaves a predicate; the check spares the function object's cache line.
+    if (task.wait.kind == Routine::Wait::Kind::Until) task.wait.predicate = nullptr;
     task.wait.kind = Routine::Wait::Kind::None;
-    if (task.wait.predicate) task.wait.predicate = nullptr;
     task.lastStepFrame = time_.frameCount();
     while (!task.empty()) {
         Routine::Handle h = task.top;
@@ -186,6 +190,16 @@ void RoutineRunner::resumeFrame() {
     ++iterating_;
     std::size_t count = tasks_.size();
     for (std::size_t i = 0; i < count; ++i) {
+        // Tasks and frames lie all over the heap and a step touches little of each, so the pass waits
+        // on memory: ask for the tasks ahead, and for the frames of those asked for earlier.
+        if (i + 2 * kAhead < count) {
+            const RoutineTask* ahead = tasks_[i + 2 * kAhead];
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(&ahead->wait.amount);  // the end of what the pass reads
+        }
+        if (i + kAhead < count) {
+            if (void* frame = tasks_[i + kAhead]->top.address()) __builtin_prefetch(frame);
+        }
         RoutineTask& task = *tasks_[i];
         if (!task.alive() || task.running || task.lastStepFrame == time_.frameCount()) continue;
         bool ended;

@@ -12,7 +12,7 @@ void WorldRenderer::OnEnable() {
 }
 
 void WorldRenderer::OnDisable() {
-    engine().service<ComponentList<WorldRenderer>>().remove(*this);
+    engine().service<ComponentList<WorldRenderer>>().remove(sequence_);
 }
 
 void WorldRenderer::describe(TypeBuilder<WorldRenderer>& t) {

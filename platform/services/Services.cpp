@@ -33,7 +33,9 @@ Services::Services(const Settings& settings, const Options& options)
       attribution_(Attribution::optionsFromSettings(settings, options.dataDir)),
       notifications_(options.dataDir),
       reachability_(http_, Reachability::optionsFromSettings(settings)),
-      timedRewards_(TimedRewards::optionsFromSettings(settings)),
+      timedRewards_(TimedRewards::optionsFromSettings(settings),
+                    options.timedRewardsClock ? options.timedRewardsClock
+                                              : TimedRewards::Clock(std::chrono::system_clock::now)),
       video_(VideoPlayer::optionsFromSettings(settings)) {}
 
 void Services::update(double deltaSeconds) {

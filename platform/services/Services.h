@@ -25,6 +25,8 @@ public:
     struct Options {
         std::filesystem::path dataDir;    // the user's data folder (as the preference store uses)
         std::optional<std::string> lang;  // the --lang option
+        // The timed-rewards clock's time; the system clock when empty.
+        TimedRewards::Clock timedRewardsClock = {};
     };
 
     Services(const Settings& settings, const Options& options);

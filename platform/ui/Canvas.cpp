@@ -43,7 +43,7 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() {
-    engine().service<ComponentList<Canvas>>().remove(*this);
+    engine().service<ComponentList<Canvas>>().remove(sequence_);
 }
 
 void Canvas::Awake() {

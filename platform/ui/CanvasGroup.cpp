@@ -1,6 +1,7 @@
 #include "platform/ui/CanvasGroup.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ParentingStamp.h"
 #include "platform/engine/TypeBuilder.h"
 #include "platform/ui/ComponentCast.h"
 
@@ -13,19 +14,16 @@ void CanvasGroup::describe(TypeBuilder<CanvasGroup>& t) {
         .field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
 }
 
+CanvasGroup::CanvasGroup() {
+    ++groupStamp_;
+}
+
+CanvasGroup::~CanvasGroup() {
+    ++groupStamp_;
+}
+
 CanvasGroup::Effect CanvasGroup::effectOn(const GameObject& object) {
-    Effect e;
-    for (const GameObject* g = &object; g; g = g->parent()) {
-        bool stop = false;
-        for (const auto& c : g->components()) {
-            auto* group = componentCast<CanvasGroup>(c.get());
-            if (!group || !group->enabled()) continue;
-            group->applyTo(e);
-            stop = stop || group->ignoreParentGroups;
-        }
-        if (stop) break;
-    }
-    return e;
+    return Chain().effectOn(object);
 }
 
 void CanvasGroup::applyTo(Effect& e) const {
@@ -38,6 +36,41 @@ void CanvasGroup::applyTo(Effect& e) const {
         e.blocksRaycasts = false;
         e.blocker = this;
     }
+}
+
+CanvasGroup::Effect CanvasGroup::Chain::effectOn(const GameObject& object) {
+    if (object_ != &object || seenParenting_ != parentingStamp() || seenGroups_ != groupStamp_) {
+        collect(object);
+    }
+    return apply();
+}
+
+void CanvasGroup::Chain::collect(const GameObject& object) {
+    links_.clear();
+    for (const GameObject* g = &object; g; g = g->parent()) {
+        const std::size_t first = links_.size();
+        for (const auto& c : g->components()) {
+            if (const auto* group = componentCast<CanvasGroup>(c.get())) links_.push_back({group, false});
+        }
+        if (links_.size() > first) links_.back().lastOnItsObject = true;
+    }
+    object_ = &object;
+    seenParenting_ = parentingStamp();
+    seenGroups_ = groupStamp_;
+}
+
+CanvasGroup::Effect CanvasGroup::Chain::apply() const {
+    // Every group of an object counts; one that ignores its parents ends the walk after its object.
+    Effect e;
+    bool stop = false;
+    for (const Link& link : links_) {
+        if (link.group->enabled()) {
+            link.group->applyTo(e);
+            stop = stop || link.group->ignoreParentGroups;
+        }
+        if (stop && link.lastOnItsObject) break;
+    }
+    return e;
 }
 
 }  // namespace platform

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/TypeBuilder.h"
 
@@ -12,6 +15,9 @@ class GameObject;
 class CanvasGroup : public Component {
 public:
     static void describe(TypeBuilder<CanvasGroup>& t);
+
+    CanvasGroup();
+    ~CanvasGroup() override;
 
     float alpha = 1;
     bool interactable = true;
@@ -29,6 +35,31 @@ public:
     static Effect effectOn(const GameObject& object);
     // Folds this group into the effect of the groups above it.
     void applyTo(Effect& effect) const;
+
+    // The groups on one object and its parents, found once and kept until an object anywhere gets
+    // another parent or a group is added or destroyed; their fields and enabled flags are read afresh
+    // on every call. For widgets that ask every frame.
+    class Chain {
+    public:
+        Effect effectOn(const GameObject& object);
+
+    private:
+        struct Link {
+            const CanvasGroup* group;
+            bool lastOnItsObject;
+        };
+        void collect(const GameObject& object);
+        Effect apply() const;
+
+        std::vector<Link> links_;
+        const GameObject* object_ = nullptr;
+        std::uint64_t seenParenting_ = 0;
+        std::uint64_t seenGroups_ = 0;
+    };
+
+private:
+    // Changes whenever a group is made or destroyed.
+    static inline std::uint64_t groupStamp_ = 0;
 };
 
 }  // namespace platform

@@ -24,18 +24,15 @@ class ComponentList {
 public:
     explicit ComponentList(Engine&) {}
 
+    // Lists the component under its creation sequence (unique to it); listing it again changes nothing.
     void add(T& item, std::uint64_t sequence) {
-        Ref<T> ref(item);
-        for (const Entry& e : entries_) {
-            if (e.item == ref) return;
-        }
-        auto at = std::upper_bound(entries_.begin(), entries_.end(), sequence,
-                                   [](std::uint64_t s, const Entry& e) { return s < e.sequence; });
-        entries_.insert(at, {ref, sequence});
+        const auto at = find(sequence);
+        if (at != entries_.end() && at->sequence == sequence) return;
+        entries_.insert(at, {Ref<T>(item), sequence});
     }
-    void remove(T& item) {
-        Ref<T> ref(item);
-        std::erase_if(entries_, [&](const Entry& e) { return e.item == ref || !e.item; });
+    void remove(std::uint64_t sequence) {
+        const auto at = find(sequence);
+        if (at != entries_.end() && at->sequence == sequence) entries_.erase(at);
     }
     // The live entries, in creation order.
     std::vector<T*> items() const {
@@ -52,6 +49,12 @@ private:
         Ref<T> item;
         std::uint64_t sequence;
     };
+    // Entries stay in creation order, so the place of a sequence is a binary search away.
+    typename std::vector<Entry>::iterator find(std::uint64_t sequence) {
+        return std::lower_bound(entries_.begin(), entries_.end(), sequence,
+                                [](const Entry& e, std::uint64_t s) { return e.sequence < s; });
+    }
+
     std::vector<Entry> entries_;
 };
 

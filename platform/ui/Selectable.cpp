@@ -1,7 +1,6 @@
 #include "platform/ui/Selectable.h"
 
 #include "platform/engine/TypeBuilder.h"
-#include "platform/ui/CanvasGroup.h"
 
 namespace platform {
 namespace {
@@ -24,7 +23,7 @@ void Selectable::setInteractable(bool value) {
 }
 
 bool Selectable::IsInteractable() const {
-    return interactable_ && CanvasGroup::effectOn(gameObject()).interactable;
+    return interactable_ && groups_.effectOn(gameObject()).interactable;
 }
 
 void Selectable::Awake() {

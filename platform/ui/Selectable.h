@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Ref.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/Graphic.h"
 
@@ -39,6 +40,8 @@ private:
     bool interactable_ = true;
     bool pressed_ = false;
     bool hovered_ = false;
+    // Asked every frame for the tint, so the groups above are found once, not on every call.
+    mutable CanvasGroup::Chain groups_;
 };
 
 }  // namespace platform

@@ -22,7 +22,10 @@ FIXED = {
                        "{0}已建造完成，快来看看你的城镇吧！"),
     # battle screen
     "UI_CHEST": ("상자", "Chest", "宝箱"),
-    "UI_Battle_Notice": ("{0} 보관함이 가득 찼습니다!", "Your {0} storage is full!", "{0}仓库已满！"),
+    "UI_Battle_Notice": ("{0} {1} 보관함이 가득 찼습니다!", "Your {0} {1} storage is full!", "{0}{1}仓库已满！"),
+    "UI_Battle_Auto": ("자동 전투", "Auto Battle", "自动战斗"),
+    "UI_Battle_AutoSkill": ("자동 스킬", "Auto Skill", "自动技能"),
+    "UI_AutoSkill_Buy": ("구매", "Buy", "购买"),
     "UI_AutoSkill_Title": ("자동 스킬", "Auto Skill", "自动技能"),
     "UI_AutoSkill_Desc": ("{0}웨이브 동안 영웅이 스킬을 자동으로 사용합니다.",
                           "Your heroes cast their skills by themselves for {0} waves.",
@@ -285,6 +288,15 @@ BOX_SHOP_DESCS = {
     24: ("여러 개의 보석이 들어 있는 주머니입니다.", "A pouch full of gems.", "装满宝石的袋子。"),
 }
 
+# Fixed texts of the battle screen's ship popup and result panel. They take the rows of the monster
+# names given away below, so every other row keeps its number.
+BATTLE_PANEL_TEXTS = {
+    "UI_Result_Exp": ("재능 경험치", "Talent EXP", "天赋经验"),
+    "UI_Ship_Title": ("보급선", "Supply Ship", "补给船"),
+    "UI_Ship_Claim": ("받기", "Claim", "领取"),
+    "UI_Ship_Double": ("광고 보고 2배", "Watch Ad: x2", "看广告 x2"),
+}
+
 RATING_NAMES = {"Normal": ("일반", "Normal", "普通"), "Magic": ("마법", "Magic", "魔法"), "Rare": ("희귀", "Rare", "稀有"),
                 "Unique": ("유일", "Unique", "独特")}
 TALENT_NAMES = [
@@ -405,9 +417,12 @@ def all_texts(buildings, lines, items):
     for champ in units.CHAMPIONS:
         add(f"Champ_{champ}", names.unit_name(champ))
     # Names of the monsters of the first five eras, for the unit screens and the champion escorts. The
-    # table keeps its 665 rows: the last era, the minions and the blank base go without a name row.
-    for kind in [k for era in units.MONSTER_ERAS[:-1] for k in era]:
+    # table keeps its 665 rows: the last era, the minions, the blank base and the last four monsters of
+    # the fifth era (whose rows went to the ship popup and the result panel) go without a name row.
+    for kind in [k for era in units.MONSTER_ERAS[:-1] for k in era][:-4]:
         add(f"UI_Unit_Name_{kind}", names.unit_name(kind))
+    for tid, t in BATTLE_PANEL_TEXTS.items():
+        add(tid, t)
     for line in TEXT_TOWER_LINES:
         add(f"UI_Tower_Line_{line}", names.TOWER_LINE_NAMES[line])
     for colour, t in names.GEM_NAMES.items():

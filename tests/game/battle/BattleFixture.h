@@ -20,6 +20,7 @@
 #include "battle_ui/BattleUiTypes.h"
 #include "battle_ui/UIRootGame.h"
 #include "combatants/CombatantsTypes.h"
+#include "core/CoreTypes.h"
 #include "core/enums/EnumText.h"
 #include "core/registry/GameSceneClass.h"
 #include "core/registry/Global.h"
@@ -83,6 +84,8 @@ protected:
         BattleTypes::registerAll();
         CombatantsTypes::registerAll();
         BattleUiTypes::registerAll();
+        // The battle screen's labels.
+        CoreTypes::registerAll();
         platform::registerAudioTypes();
         platform::TypeRegistry::add<MGSound>();
         appendTablesFromText(kBattleTables);
@@ -125,8 +128,7 @@ protected:
     // the battle screen, the play count, the wave, and the battle screen's loot counters reset.
     void startWave(MGGame& game) {
         MGStage& stage = *game._gStageManager;
-        stage._rewardGoldTemp = 0;
-        stage._victoryRewardJewel = 0;
+        stage.resetRewardTotals();
         UserData::_rewardExp = 0;
         if (!GameSceneClass::_gGameUiRoot)
             platform::Resources::Load<platform::Template>("Prefabs/UI/UIRootGame")
@@ -177,6 +179,22 @@ protected:
         return true;
     }
     platform::EventLog& log() const { return engine.core().service<platform::EventLog>(); }
+    // The lines of one event-log channel, without their frame numbers.
+    std::vector<std::string> channel(const std::string& name) const {
+        std::vector<std::string> found;
+        const std::string tag = " " + name + " ";
+        for (const std::string& line : log().lines()) {
+            const auto at = line.find(tag);
+            if (at != std::string::npos) found.push_back(line.substr(at + tag.size()));
+        }
+        return found;
+    }
+    // How many lines of the channel contain the text.
+    int count(const std::string& name, const std::string& text) const {
+        int n = 0;
+        for (const std::string& line : channel(name)) n += line.find(text) != std::string::npos ? 1 : 0;
+        return n;
+    }
     std::uint64_t logHash() const { return log().hash(); }
 
     // Registers a template compiled from text under a kind, for kinds whose content does not exist.

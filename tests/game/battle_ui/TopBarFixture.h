@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -19,11 +20,24 @@
 #include "platform/runtime/PlatformRuntime.h"
 #include "tests/game/core/saved/SaveFixture.h"
 
-// Where the scene manager says the game is.
+// Where the scene manager says the game is; a scene change asked of it is only kept.
 struct FixedSceneFlow : SceneFlow {
     eSceneName scene = eSceneName::Lobby;
+    std::vector<eSceneName> changes;
     eSceneName curScene() const override { return scene; }
+    void changeSceneWithLoading(eSceneName inScene) override { changes.push_back(inScene); }
 };
+
+// An object made from the shipped template Prefabs/UI/<name>, and its component T.
+template <class T>
+T* makeFromUiTemplate(const std::string& name, platform::Transform* parent) {
+    auto original = platform::Resources::Load<platform::Template>("Prefabs/UI/" + name);
+    EXPECT_TRUE(original) << name;
+    if (!original) return nullptr;
+    T* made = platform::Instantiate(*original, parent, false).GetComponent<T>();
+    EXPECT_NE(made, nullptr) << name;
+    return made;
+}
 
 // The UI root and the top bar made from their shipped templates over a few rows: workers pay from
 // 600 s away, an advert adds 5 stamina, the three stamina packs, stamina 30 at most.
@@ -49,12 +63,7 @@ protected:
 
     template <class T>
     T* make(const std::string& name, platform::Transform* parent) {
-        auto original = platform::Resources::Load<platform::Template>("Prefabs/UI/" + name);
-        EXPECT_TRUE(original) << name;
-        if (!original) return nullptr;
-        T* made = platform::Instantiate(*original, parent, false).GetComponent<T>();
-        EXPECT_NE(made, nullptr) << name;
-        return made;
+        return makeFromUiTemplate<T>(name, parent);
     }
 
     UIRootTopBar& makeTopBar() {

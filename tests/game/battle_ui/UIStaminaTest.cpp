@@ -12,6 +12,7 @@
 #include "core/util/Util.h"
 #include "platform/engine/HeadlessEngine.h"
 #include "platform/engine/Objects.h"
+#include "platform/ui/Text.h"
 #include "tests/game/core/saved/PlayerStateFixture.h"
 
 namespace {
@@ -196,6 +197,43 @@ TEST_F(UIStaminaTimerTest, APeriodOfZeroFillsAPointAFrame) {
     EXPECT_EQ(UserStageData::_staminaCnt, 3);
     engine.step(2);
     EXPECT_EQ(UserStageData::_staminaCnt, 5);
+}
+
+// The texts follow the count and the time left on every frame, and a text another writer changed
+// is written again, though the numbers behind it stayed the same.
+TEST_F(UIStaminaTimerTest, TheTextsShowTheCountAndTheTimeLeftEveryFrame) {
+    engine.clock().set(1700);
+    UserStageData::_staminaCnt = 3;
+    UserStageData::_staminaEndTime = 2000;
+    UIStamina& ticker = makeTicker();
+    platform::Text& count = engine.object("Count").AddComponent<platform::Text>();
+    platform::Text& time = engine.object("Time").AddComponent<platform::Text>();
+    ticker._txtCnt = platform::Ref<platform::Text>(count);
+    ticker._txtTime = platform::Ref<platform::Text>(time);
+    auto shown = [&] { return count.text() + " " + time.text(); };
+
+    engine.step();
+    EXPECT_EQ(shown(), "3/10 05:00");
+    engine.clock().set(1759);
+    engine.step();
+    EXPECT_EQ(shown(), "3/10 04:01");
+    count.setText("?");
+    time.setText("?");
+    engine.step();
+    EXPECT_EQ(shown(), "3/10 04:01");
+    UserStageData::_staminaCnt = 4;
+    engine.step();
+    EXPECT_EQ(shown(), "4/10 04:01");
+    // At the end time the frame shows what it started with, then counts the point.
+    engine.clock().set(2000);
+    engine.step();
+    EXPECT_EQ(shown(), "4/10 MAX");
+    engine.step();
+    EXPECT_EQ(shown(), "5/10 05:00");
+    UserStageData::_staminaCnt = 10;
+    UserStageData::_staminaEndTime = kStopped;
+    engine.step();
+    EXPECT_EQ(shown(), "10/10 MAX");
 }
 
 }  // namespace

@@ -75,6 +75,22 @@ TEST_F(BootFixture, StartGoesThroughTitleAndAtLeastOneSecondOfLoadingToTheLobby)
     EXPECT_EQ(platform::FindObjectsOfType<UIRoot>().size(), 1u);
 }
 
+// The timed-rewards clock is the game clock from the boot on: registered, read on the engine's wall
+// clock, its date fetched by the per-frame tick, its claim told to whoever listens.
+TEST_F(BootFixture, TheBootStartsAndRegistersTheTimedRewardsClockOnTheEnginesWallClock) {
+    platform::TimedRewards& clock = platform::EngineServices::current().timedRewards();
+    ASSERT_EQ(GameSceneClass::_gTimeRewards, &clock);
+    engine.clock().set(1767225600.0 + 3600.25);
+    EXPECT_EQ(Util::GetUnixTime(), 1767225600 + 3600);
+    EXPECT_EQ(clock.localSeconds(), 1767225600 + 3600);
+    EXPECT_TRUE(stepUntil([&] { return clock.hasFetchedTime(); }, 120));
+    int claimed = 0;
+    clock.claimed().subscribe([&](std::size_t) { ++claimed; });
+    EXPECT_TRUE(clock.claim(0));
+    EXPECT_FALSE(clock.claim(0));
+    EXPECT_EQ(claimed, 1);
+}
+
 TEST_F(BootFixture, TheAttributionClientStartsOnceAndTheSupportMailCarriesItsAdvertisingId) {
     unsetenv("DISPLAY");  // record the mail link instead of starting a mail program
     unsetenv("WAYLAND_DISPLAY");

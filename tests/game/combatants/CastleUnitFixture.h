@@ -79,23 +79,6 @@ protected:
         return dynamic_cast<T*>(made);
     }
 
-    // The lines of one event-log channel, without their frame numbers.
-    std::vector<std::string> channel(const std::string& name) const {
-        std::vector<std::string> found;
-        const std::string tag = " " + name + " ";
-        for (const std::string& line : log().lines()) {
-            const auto at = line.find(tag);
-            if (at != std::string::npos) found.push_back(line.substr(at + tag.size()));
-        }
-        return found;
-    }
-    // How many lines of the channel contain the text.
-    int count(const std::string& name, const std::string& text) const {
-        int n = 0;
-        for (const std::string& line : channel(name)) n += line.find(text) != std::string::npos ? 1 : 0;
-        return n;
-    }
-
     // The diagnostics logged while it lives.
     struct CapturedLog {
         CapturedLog() : ring(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64)) {

@@ -211,7 +211,7 @@ TEST_F(GameDataContent, IndexedListsAreLongEnough) {
 
 TEST_F(GameDataContent, CharacterRowsNameEveryFightingKindOnce) {
     const auto& members = ePrefabsMembers();
-    ASSERT_EQ(members.size(), 227u);
+    ASSERT_EQ(members.size(), 228u);
     for (const char* table : {"CharacterBasic", "CharacterGrowth"}) {
         std::set<std::string> seen;
         for (const auto* row : rows(table)) {

@@ -73,15 +73,4 @@ protected:
             "CriticalRate": 0, "CriticalDamage": 0, "HPRegen": 0, "Reinforce1": "", "Reinforce2": ""},
         "CG_BaseTest1": {"_gdeSchema": "CharacterGrowth", "Index": 1000, "IndexName": "BaseTest1",
             "HPBarPos": 2}})";
-
-    // The lines of one channel, without their frame numbers.
-    std::vector<std::string> channel(const std::string& name) const {
-        std::vector<std::string> found;
-        const std::string tag = " " + name + " ";
-        for (const std::string& line : log().lines()) {
-            const auto at = line.find(tag);
-            if (at != std::string::npos) found.push_back(line.substr(at + tag.size()));
-        }
-        return found;
-    }
 };

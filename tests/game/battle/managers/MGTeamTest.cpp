@@ -1,6 +1,7 @@
 #include "battle/managers/MGTeam.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -8,6 +9,7 @@
 
 #include "battle/actors/CONCharacter.h"
 #include "battle/hits/BaseHitData.h"
+#include "battle/overlap/UCCollider2D.h"
 #include "core/registry/Environments.h"
 #include "platform/engine/RandomStream.h"
 #include "tests/game/battle/BattleFixture.h"
@@ -158,6 +160,119 @@ TEST_F(MGTeamTest, SingleTargetPrefersTheCastleSideMostAndCastleAttackers) {
     CONCharacter* front = spawnCharacter(ePrefabs::SlimeGreen, eTeam::Team1, -1);
     EXPECT_EQ(teams().findSingleTargetNear(eTeam::Team1, 10, {0, 0, 0}, "Melee"), front);
     (void)back;
+}
+
+// A search answers for the field as it is, whatever changed since the one before: each change
+// turns the answer from one monster to the other.
+TEST_F(MGTeamTest, SingleTargetSeesEveryChangeSinceTheLastSearch) {
+    struct Monsters {
+        Ref<CONCharacter> a, b;
+    };
+    struct Case {
+        const char* what;
+        // Before the first search; a's BeHit box may be moved to put its centre past b's.
+        platform::Vector2 aBox;
+        bool attackers;
+        std::function<CONEntity*(Monsters&)> change;
+    };
+    const platform::Vector2 standard{0, 0.5f}, behindB{-3, 0.5f};
+    const auto holderAt = [](float x) -> platform::GameObject& {
+        platform::GameObject& holder = platform::GameObject::Create("Holder");
+        holder.transform().setPosition({x, 0, 0});
+        return holder;
+    };
+    const Case cases[] = {
+        {"moved", standard, false,
+         [&](Monsters& m) -> CONEntity* {
+             m.a->setPosition(6, 0, 0);
+             return m.b.get();
+         }},
+        {"castle attacker moved", standard, true,
+         [&](Monsters& m) -> CONEntity* {
+             m.a->setPosition(6, 0, 0);
+             return m.b.get();
+         }},
+        {"re-parented", standard, false,
+         [&](Monsters& m) -> CONEntity* {
+             m.a->transform().SetParent(&holderAt(10).transform(), false);
+             return m.b.get();
+         }},
+        {"its parent moved", standard, false,
+         [&](Monsters& m) -> CONEntity* {
+             platform::GameObject& holder = holderAt(0);
+             m.a->transform().SetParent(&holder.transform(), true);
+             EXPECT_EQ(teams().findSingleTargetNear(eTeam::Team2, 10, {0, 0, 0}, "Melee"), m.a.get());
+             holder.transform().setPosition({10, 0, 0});
+             return m.b.get();
+         }},
+        {"turned", behindB, false,
+         [&](Monsters& m) -> CONEntity* {
+             m.a->transform().setLocalScale({1, 1, 1});
+             return m.a.get();
+         }},
+        {"box moved", standard, false,
+         [&](Monsters& m) -> CONEntity* {
+             m.a->_beHitCol->_colPos = behindB;
+             return m.b.get();
+         }},
+        {"box destroyed", behindB, false,
+         [&](Monsters& m) -> CONEntity* {
+             platform::Destroy(m.a->_beHitColliderObj.get());
+             step();
+             return m.a.get();
+         }},
+        {"freed", standard, false,
+         [&](Monsters& m) -> CONEntity* {
+             m.a->setActive(false);
+             return m.b.get();
+         }},
+        {"freed and spawned again from the pool", standard, false,
+         [&](Monsters& m) -> CONEntity* {
+             m.b->setActive(false);
+             m.a->setActive(false);
+             EXPECT_EQ(teams().findSingleTargetNear(eTeam::Team2, 10, {0, 0, 0}, "Melee"), nullptr);
+             CONEntity* again = monster(ePrefabs::SlimeGreen, 1);
+             EXPECT_TRUE(again == m.a.get() || again == m.b.get());
+             return again;
+         }},
+        {"destroyed", standard, false,
+         [&](Monsters& m) -> CONEntity* {
+             platform::Destroy(&m.a->gameObject());
+             step();
+             return m.b.get();
+         }},
+        {"taken out of the list by hand", standard, false,
+         [&](Monsters& m) -> CONEntity* {
+             auto& list = teams()._charListTeamArray[1];
+             list.erase(std::find(list.begin(), list.end(), Ref<CONEntity>(m.a.get())));
+             return m.b.get();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Monsters m{monster(ePrefabs::SlimeGreen, 2), monster(ePrefabs::SlimeGreen, 4)};
+        m.a->_beHitCol->_colPos = c.aBox;
+        if (c.attackers) {
+            teams().addBaseAttacker(*m.a);
+            teams().addBaseAttacker(*m.b);
+        }
+        CONEntity* first = c.aBox == standard ? m.a.get() : m.b.get();
+        EXPECT_EQ(teams().findSingleTargetNear(eTeam::Team2, 10, {0, 0, 0}, "Melee"), first);
+        CONEntity* expected = c.change(m);
+        EXPECT_EQ(teams().findSingleTargetNear(eTeam::Team2, 10, {0, 0, 0}, "Melee"), expected);
+        teams().removeBaseAttackers();
+        for (const Ref<CONCharacter>& left : {m.a, m.b}) {
+            if (!left) continue;
+            // An actor without its box is not used again.
+            if (UCCollider2D* box = left->_beHitCol.get()) {
+                box->_colPos = standard;
+                if (left->isActive()) left->setActive(false);
+            } else {
+                platform::Destroy(&left->gameObject());
+            }
+        }
+        step();
+    }
 }
 
 TEST_F(MGTeamTest, CastleAttackersAreListedOncePerIdAndLeaveWhenFreed) {

@@ -278,6 +278,14 @@ TEST_F(UCCollider2DTest, AManyAreaListIsPolledExactlyWhateverChangedSinceTheLast
     const auto at = [](Witness& w, float x) { w.setPosition(x, 0, 0); };
     const Case cases[] = {
         {"moved", nullptr, [&](Field& f) { at(f.v(17), f.base + 20); }, {"in V17"}},
+        {"moved in y only",
+         [&](Field& f) { f.v(17).setPosition(f.base + 20, 50, 0); },
+         [&](Field& f) { at(f.v(17), f.base + 20); },
+         {"in V17"}},
+        {"a held one moved out in y only",
+         [&](Field& f) { at(f.v(18), f.base + 20); },
+         [&](Field& f) { f.v(18).setPosition(f.base + 20, 50, 0); },
+         {"out V18"}},
         {"re-parented under a placed object",
          [](Field& f) {
              f.holder->transform().setLocalPosition({-97, 0, 0});

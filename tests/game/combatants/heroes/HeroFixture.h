@@ -173,6 +173,9 @@ public:
         ASSERT_NE(paladin, nullptr);
         slime = spawnCharacter(ePrefabs::SlimeGreen, eTeam::Team2, 3);
         step();
+        // A button starts in None on its first frame; these stand ready to be pressed.
+        for (UIHeroSlotButton& slot : root->_myHeroButtons)
+            slot._myButtonBattle->_myStat = eHeroBtnState::SkillAble;
         GamePlayData::_wpDic[eTeam::Team1] = 5;
     }
 

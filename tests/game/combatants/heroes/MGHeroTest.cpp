@@ -309,3 +309,51 @@ TEST_F(HeroSearchTest, AHeroKilledFreedAndMadeAgainStartsInNoneAndStaysRegistere
 }
 
 }  // namespace
+
+namespace {
+
+// What a battle button reads of the Paladin (cool time 8, summon cool-down 12.5) along its life, a
+// row per step: whether the manager returns the hero, its HP rate, skill cool rate and summon
+// cool-down. An empty battle screen lets the press and the skill's end find no button.
+TEST_F(MGHeroTest, WhatTheBattleButtonReadsFollowsTheHerosLife) {
+    startBattle();
+    engine.object("UIRootGame").AddComponent<UIRootGame>();
+    CONHero* paladin = nullptr;
+    const auto kill = [&] {
+        paladin->setStatus(eCharacterStatus::Death);
+        heroes().heroDead(*paladin, eTeam::Team1);
+    };
+    struct Row {
+        const char* what;
+        std::function<void()> act;
+        bool registered;
+        float hpRate, coolRate, summonCool;
+    };
+    const Row rows[] = {
+        {"before the hero is made", [] {}, false, 0, 0, 12.5f},
+        {"made, its construction slot freed",
+         [&] {
+             paladin = dynamic_cast<CONHero*>(heroes().createHeroInLobby(ePrefabs::Paladin, 0));
+             heroes()._coolDownList[0].init();
+             step();
+         },
+         true, 1, 0, 0},
+        {"half its HP", [&] { paladin->_myCurHP = paladin->_myCharDt.getHP() / 2; }, true, 0.5f, 0, 0},
+        {"right after a skill", [&] { paladin->_myCONSkill->skillDone(); }, true, 0.5f, 1, 0},
+        {"half the cool time later", [&] { stepSeconds(4); }, true, 0.5f, 0.5f, 0},
+        {"the whole cool time later", [&] { stepSeconds(4); }, true, 0.5f, 0, 0},
+        {"dead", kill, false, 0, 0, 12.5f},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.act();
+        EXPECT_EQ(heroes().getHero(ePrefabs::Paladin, eTeam::Team1) != nullptr, row.registered);
+        EXPECT_FLOAT_EQ(heroes().getHeroHpRate(ePrefabs::Paladin, eTeam::Team1), row.hpRate);
+        EXPECT_NEAR(heroes().getHeroSkillCoolRate(ePrefabs::Paladin, eTeam::Team1), row.coolRate, 0.01f);
+        EXPECT_FLOAT_EQ(heroes().getHeroSummonCoolTime(ePrefabs::Paladin, eTeam::Team1), row.summonCool);
+    }
+    heroes().sendPushed(ePrefabs::Paladin);
+    for (const std::string& line : log().lines()) EXPECT_EQ(line.find("button"), std::string::npos) << line;
+}
+
+}  // namespace

@@ -12,7 +12,7 @@ namespace {
 constexpr auto& kEntries = platform::EnumNames<ePrefabs>::entries;
 
 TEST(ePrefabs, EveryMemberOnceWithItsValue) {
-    EXPECT_EQ(std::size(kEntries), 227u);
+    EXPECT_EQ(std::size(kEntries), 228u);
     std::set<std::string> names;
     std::set<int> values;
     for (const auto& [name, value] : kEntries) {
