@@ -29,6 +29,7 @@
 #include "core/saved/UserStageData.h"
 #include "core/sound/MGSound.h"
 #include "core/tables/DBLoader.h"
+#include "lobby/BattleHandOver.h"
 #include "platform/anim/AnimationTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/engine/EventLog.h"
@@ -42,6 +43,7 @@
 #include "platform/tables/TableReader.h"
 #include "platform/ui/InputState.h"
 #include "platform/ui/UiTypes.h"
+#include "tests/game/FixedSceneFlow.h"
 #include "tests/game/core/saved/PlayerStateFixture.h"
 
 // What a battle test starts from: the random seed and frame rate, and the saved state the battle
@@ -91,6 +93,10 @@ protected:
         appendTablesFromText(kBattleTables);
         DBLoader::setPrefabDic(platform::Resources::LoadAll<platform::Template>("Prefabs/Game"));
     }
+    void TearDown() override {
+        if (GameSceneClass::_gSceneFlow == &sceneFlow) GameSceneClass::_gSceneFlow = nullptr;
+        PlayerStateFixture::TearDown();
+    }
 
     // Writes the saved state of the setup through the saved-state classes, reseeds the engine,
     // switches the event log on (empty) and enters the lobby as the scene manager does.
@@ -124,19 +130,19 @@ protected:
         return game;
     }
 
-    // What a battle starter does around startWave: the result screen's figures of this run only,
-    // the battle screen, the play count, the wave, and the battle screen's loot counters reset.
-    void startWave(MGGame& game) {
-        MGStage& stage = *game._gStageManager;
-        stage.resetRewardTotals();
-        UserData::_rewardExp = 0;
-        if (!GameSceneClass::_gGameUiRoot)
-            platform::Resources::Load<platform::Template>("Prefabs/UI/UIRootGame")
-                ->instantiate(engine.core());
-        ++UserData::_myAutoBalData.playCount;
-        ++UserData::_myAutoBalData.adsCount;
-        stage.startWave();
-        GameSceneClass::_gGameUiRoot->ResetStorageMaxPopup();
+    // The lobby's battle hand-over, or a stage's when the setup selects one; the fixture's scene
+    // manager stands in for the real one unless the test installed its own.
+    void startWave(MGGame&) {
+        BattleHandOver::Args args;
+        if (UserStageData::_selectStage) {
+            args.mode = BattleHandOver::Mode::Stage;
+            args.stage = UserStageData::_selectStage;
+        }
+        handOver(args);
+    }
+    void handOver(const BattleHandOver::Args& args) {
+        if (!GameSceneClass::_gSceneFlow) GameSceneClass::_gSceneFlow = &sceneFlow;
+        ASSERT_TRUE(BattleHandOver::start(args));
     }
 
     // The pool and then the game root, from their templates, as entering the lobby makes them.
@@ -250,6 +256,7 @@ protected:
     }
 
     platform::HeadlessEngine engine{.seed = 3, .frameRate = 50};
+    FixedSceneFlow sceneFlow;
 
     static constexpr const char* kCharacterAreas = R"([
         {"name": "AttackCollider", "active": false, "components": [{"type": "UCCollider2D",

@@ -70,7 +70,7 @@ protected:
         return nullptr;
     }
 
-    // The battle with the champion row, the castle standing at x 0, and the champion start.
+    // The battle with the champion row, the castle standing at x 0, and the champion hand-over.
     void startFight(const std::string& key = "Fight") {
         BattleSetup setup;
         setup.champion = row(key);
@@ -79,7 +79,9 @@ protected:
         // Its first frame sets the sheet's HP, which a base kind without a gate has not.
         step();
         castle->_myCurHP = 5000;
-        stage().startChampWave();
+        BattleHandOver::Args champion;
+        champion.mode = BattleHandOver::Mode::Champion;
+        handOver(champion);
     }
 
     CONCharacter& placeCastle(float x) {
