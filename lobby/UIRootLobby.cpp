@@ -30,6 +30,7 @@
 #include "lobby/UIBoard.h"
 #include "lobby/UIRoot.h"
 #include "online/AdNetworkManager.h"
+#include "online/MGNetwork.h"
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/engine/EventLog.h"
 #include "platform/engine/Objects.h"
@@ -272,7 +273,11 @@ void UIRootLobby::Awake() {
     missing("refreshUpgradePrice");
     InitLobbyData();
     ShopSaleActive();
-    missing("MGNetwork.Protocol_check_retention_Req");
+    if (GameSceneClass::_gNetworkManager) {
+        MGNetwork::Protocol_check_retention_Req();
+    } else {
+        missing("game-server client");
+    }
 }
 
 void UIRootLobby::bindTabs() {
@@ -575,7 +580,7 @@ void UIRootLobby::btnClickType(eLobbyButtons id) {
     switch (id) {
         case eLobbyButtons::Battle:
             _handedOver = true;
-            BattleHandOver::start();
+            if (!BattleHandOver::start()) _handedOver = false;
             clickSound();
             return;
         case eLobbyButtons::UpgradeGate:

@@ -87,7 +87,12 @@ TEST_F(TopBarDrive, TheMoreMenuOpensAndTheBackKeyClosesIt) {
     EXPECT_FALSE(driver.isShown(kBar + "MoreMenu/RankButton"));
 }
 
+// The lobby opens with its main frame shown: the first press slides it away.
 TEST_F(TopBarDrive, InTheLobbyTheBackKeyAsksToQuitAndAgainTakesTheQuestionBack) {
+    driver.pressBack();
+    engine.step(2);
+    EXPECT_TRUE(GameSceneClass::_gLobbyUiRoot->bMainFrameHide);
+    EXPECT_FALSE(driver.isShown("UIRoot/QuitPopup/Frame/YesButton"));
     driver.pressBack();
     engine.step(2);
     EXPECT_TRUE(driver.isShown("UIRoot/QuitPopup/Frame/YesButton"));

@@ -5,7 +5,9 @@
 
 #include "battle_ui/UIRootTopBar.h"
 #include "core/registry/GameSceneClass.h"
+#include "core/saved/UserData.h"
 #include "lobby/UIRootLobby.h"
+#include "platform/engine/EventLog.h"
 #include "platform/ui/UiDriver.h"
 #include "tests/game/GoldenPicture.h"
 #include "tests/game/UiPressed.h"
@@ -56,6 +58,30 @@ TEST_F(LobbyDrive, TheLobbyWithTheFrameClosedMatchesItsPicture) {
     ASSERT_TRUE(GameSceneClass::_gLobbyUiRoot->bMainFrameHide);
     showOnlyLobbyAndBar();
     expectFrameMatchesGolden(engine.core(), kGoldenDir / "golden_lobby_closed.png");
+}
+
+// Two presses before the frame ends (or the map tutorial's press during a hand-over) start one
+// battle: the root that handed over ignores its buttons until it is gone.
+TEST_F(LobbyDrive, TwoBattlePressesInOneFrameStartOneBattle) {
+    platform::EventLog& log = engine.core().service<platform::EventLog>();
+    log.clear();
+    log.setOn(true);
+    const int plays = UserData::_myAutoBalData.playCount;
+    ASSERT_TRUE(pressed(driver.press("UIRoot/UIRootLobby/Battle")));
+    driver.press("UIRoot/UIRootLobby/Battle");
+    if (UIRootLobby* lobby = GameSceneClass::_gLobbyUiRoot.get())
+        lobby->btnClickType(UIRootLobby::eLobbyButtons::Battle);
+    engine.step(3);
+    int screens = 0;
+    int waves = 0;
+    for (const std::string& line : log.lines()) {
+        screens += line.find(" screen UIRootGame") != std::string::npos ? 1 : 0;
+        waves += line.find(" wave wave ") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(screens, 1);
+    EXPECT_EQ(waves, 1);
+    EXPECT_EQ(UserData::_myAutoBalData.playCount, plays + 1);
+    EXPECT_FALSE(GameSceneClass::_gLobbyUiRoot);
 }
 
 }  // namespace

@@ -373,21 +373,6 @@ TEST_F(UIRootLobbyTest, TheButtonDispatch) {
     EXPECT_TRUE(lobby->tglBase->isOn());
 }
 
-// After the Battle press the root is on its way out: its buttons do nothing more.
-TEST_F(UIRootLobbyTest, AfterTheBattlePressTheRootIgnoresItsButtons) {
-    UserData::_myWaveData.idx = 30;
-    makeLobby();
-    const int clicks = count("sound", "fx_click_02");
-    ASSERT_TRUE(pressed(driver.press(kLobby + "Battle")));
-    EXPECT_EQ(count("sound", "fx_click_02") - clicks, 1);
-    driver.press(kLobby + "Battle");
-    lobby->btnClickType(eLobbyButtons::TowerRemove);
-    lobby->btnClickType(eLobbyButtons::Return);
-    EXPECT_EQ(count("sound", "fx_click_02") - clicks, 1);
-    EXPECT_FALSE(shown(lobby->_towerRemovePopupObj));
-    EXPECT_FALSE(shown(lobby->_returnPopupObj));
-}
-
 // The deck faces follow the stored deck; a player past wave 0 without Paladin gets him first.
 TEST_F(UIRootLobbyTest, DeckFacesAndTheFirstHero) {
     struct Case {
@@ -528,6 +513,49 @@ TEST_F(UIRootLobbyTest, AClaimWhileEnabledSchedulesTheRewardReminderAndNoneAfter
     clock.claimed().emit(0);
     EXPECT_EQ(notifications.pending().size(), before + 2);
     GameSceneClass::_gTimeRewards = nullptr;
+}
+
+// The stage map's mode buttons: the endless screen always, the champion screen only once the mode is
+// open; each new mark is cleared once, and only the endless one saved.
+TEST_F(UIRootLobbyTest, TheModeOpenersMakeTheirScreensAndClearTheirNewMarks) {
+    for (ePrefabs kind : {ePrefabs::UIInfinityPopup, ePrefabs::UIBossPopup, ePrefabs::UIMapTutorial}) {
+        Global::_prefabDic[kind] = engine.core().resources().compileTemplate(
+            platform::Json::parse(R"({"name": ")" + EnumName(kind) + R"("})"), "test", "Test/Mode");
+    }
+    makeLobby();
+    UserStageData::_newIcon = 0;
+    lobby->OnClickIfStart();
+    EXPECT_EQ(UserStageData::_newIcon, 1);
+    EXPECT_EQ(PlayerPrefEx::getInt("_newIcon"), 1);
+    EXPECT_EQ(count("sound", "NEW_Infinite_Popup"), 1);
+    EXPECT_NE(root->transform().Find("UIInfinityPopup"), nullptr);
+
+    UserData::_bChampModeOpen = 0;
+    UserStageData::_champNewIcon = 0;
+    lobby->OnClickBoss();
+    EXPECT_EQ(count("sound", "NEW_Champ_Popup"), 0);
+    EXPECT_EQ(root->transform().Find("UIBossPopup"), nullptr);
+    UserData::_bChampModeOpen = 1;
+    lobby->OnClickBoss();
+    EXPECT_EQ(count("sound", "NEW_Champ_Popup"), 1);
+    EXPECT_EQ(UserStageData::_champNewIcon, 1);
+    EXPECT_EQ(PlayerPrefEx::getInt("_champNewIcon"), 0);
+    EXPECT_NE(root->transform().Find("UIBossPopup"), nullptr);
+
+    lobby->createMapTutorial(2);
+    EXPECT_NE(root->transform().Find("UIMapTutorial"), nullptr);
+}
+
+// The shadow behind a detail popup closes both details and the sub popup host.
+TEST_F(UIRootLobbyTest, TheSubPopupShadowClosesTheDetails) {
+    makeLobby();
+    for (auto* object : {&lobby->subPopupShadowObj, &lobby->subPopupObj, &lobby->heroDetailPopupObj,
+                         &lobby->towerDetailPopupObj})
+        (*object)->SetActive(true);
+    ASSERT_TRUE(pressed(driver.press(kLobby + "SubPopupShadow")));
+    EXPECT_FALSE(lobby->subPopupObj->activeSelf());
+    EXPECT_FALSE(lobby->heroDetailPopupObj->activeSelf());
+    EXPECT_FALSE(lobby->towerDetailPopupObj->activeSelf());
 }
 
 }  // namespace
