@@ -110,43 +110,38 @@ Road& road() {
     return made;
 }
 
-void BM_ReturnToTheLobby(benchmark::State& state) {
+enum class Timed { HandOver, Return };
+
+// Lobby, battle, lobby again, every iteration; the iteration's time is the leg asked for.
+void roundTrips(benchmark::State& state, Timed timed) {
     Road& r = road();
     if (!r.reached) {
         state.SkipWithError("the lobby was not reached");
         return;
     }
     for (auto _ : state) {
-        r.handOver();
+        const double handOver = r.handOver();
         if (!GameSceneClass::_gGameUiRoot) {
             state.SkipWithError("no battle started");
             return;
         }
-        state.SetIterationTime(r.returnToTheLobby());
+        const double back = r.returnToTheLobby();
         if (!GameSceneClass::_gLobbyUiRoot) {
             state.SkipWithError("the lobby was not reached again");
             return;
         }
+        state.SetIterationTime(timed == Timed::HandOver ? handOver : back);
         r.settle();
     }
+}
+
+void BM_ReturnToTheLobby(benchmark::State& state) {
+    roundTrips(state, Timed::Return);
 }
 BENCHMARK(BM_ReturnToTheLobby)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 void BM_BattleHandOver(benchmark::State& state) {
-    Road& r = road();
-    if (!r.reached) {
-        state.SkipWithError("the lobby was not reached");
-        return;
-    }
-    for (auto _ : state) {
-        state.SetIterationTime(r.handOver());
-        if (!GameSceneClass::_gGameUiRoot) {
-            state.SkipWithError("no battle started");
-            return;
-        }
-        r.returnToTheLobby();
-        r.settle();
-    }
+    roundTrips(state, Timed::HandOver);
 }
 BENCHMARK(BM_BattleHandOver)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
