@@ -31,5 +31,6 @@ public:
 
     BattleHandOver() = delete;
 
-    static void start(const Args& args = {});
+    static void start(const Args& args);
+    static void start() { start(Args{}); }
 };
