@@ -8,6 +8,7 @@
 
 #include "core/registry/GameSceneClass.h"
 #include "core/tables/DBLoader.h"
+#include "core/tables/GDEGameVersionData.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/PersistentInstance.h"
 #include "platform/settings/Settings.h"

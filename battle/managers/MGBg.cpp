@@ -21,6 +21,7 @@
 #include "core/registry/InterstitialRules.h"
 #include "core/saved/UserData.h"
 #include "core/tables/DBLoader.h"
+#include "core/tables/GDEGameVersionData.h"
 #include "core/util/Util.h"
 #include "online/AdNetworkManager.h"
 #include "online/MGNetwork.h"
