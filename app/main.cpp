@@ -1,23 +1,19 @@
-// The korvane program: parses the options, starts the engine on the assets' first scene and runs the
+// The korvane program: reads the options, starts the engine on the assets' first scene and runs the
 // frame loop with the driver the options ask for.
 #include <spdlog/spdlog.h>
-#include <CLI/CLI.hpp>
 
 #include <unistd.h>
 #include <atomic>
-#include <charconv>
 #include <climits>
-#include <cmath>
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <random>
 #include <string>
 
+#include "app/AppOptions.h"
 #include "boot/GameTypes.h"
-#include "platform/Version.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/HeadlessDriver.h"
 #include "platform/engine/SceneManager.h"
@@ -30,49 +26,7 @@
 
 namespace {
 
-struct AppOptions {
-    bool headless = false;
-    std::int64_t frames = 0;
-    double seconds = 0;
-    bool framesGiven = false;
-    bool secondsGiven = false;
-    std::uint64_t seed = 0;
-    bool seedGiven = false;
-    std::string assets;
-    std::string dataDir;
-    std::string config;
-    std::string lang;
-    bool notifications = false;
-    std::string screenshot;
-    std::string buildType;
-};
-
 std::atomic<bool> interrupted{false};
-
-// The longest run --seconds takes: beyond it the fixed steps no longer add up in double precision.
-constexpr double kMostSeconds = 1e12;
-
-// Accepts positive numbers that fit what they count, with a plain message: whole numbers up to the
-// largest 64-bit count, other numbers finite and up to kMostSeconds.
-CLI::Validator positive(bool whole) {
-    return CLI::Validator(
-        [whole](std::string& text) -> std::string {
-            bool ok = false;
-            if (whole) {
-                std::int64_t v = 0;
-                const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), v);
-                ok = error == std::errc() && end == text.data() + text.size() && v > 0;
-            } else {
-                char* end = nullptr;
-                const double v = std::strtod(text.c_str(), &end);
-                ok = !text.empty() && end && *end == '\0' && std::isfinite(v) && v > 0 && v <= kMostSeconds;
-            }
-            if (ok) return {};
-            return whole ? "\"" + text + "\" is not a whole number from 1 to 9223372036854775807"
-                         : "\"" + text + "\" is not a number of seconds above 0 and at most 1e12";
-        },
-        whole ? "N>0" : "S>0");
-}
 
 // The environment with --build-type laid over KORVANE_BUILD_TYPE (the setting build.type).
 platform::Settings::EnvLookup buildTypeOver(platform::Settings::EnvLookup env, const std::string& buildType) {
@@ -148,32 +102,7 @@ int runWindow(platform::Engine& engine, const AppOptions& o) {
 
 int main(int argc, char** argv) {
     AppOptions o;
-    CLI::App app{"Korvane: a side-on castle-defence game"};
-    app.set_version_flag("--version", platform::version());
-    app.add_flag("--headless", o.headless, "Run without a window, at a fixed step of 1 / target frame rate");
-    auto* frames = app.add_option("--frames", o.frames, "Stop after N frames")->check(positive(true));
-    auto* seconds = app.add_option("--seconds", o.seconds, "Stop after S seconds of frames at the fixed step")
-                        ->check(positive(false));
-    frames->excludes(seconds);
-    auto* seed = app.add_option("--seed", o.seed, "Seed of the random stream (default: a fresh one)");
-    app.add_option("--assets", o.assets, "The assets folder (default: assets next to the program)");
-    app.add_option("--data-dir", o.dataDir,
-                   "Where the player's data is kept (default: $XDG_DATA_HOME/korvane)");
-    app.add_option("--config", o.config, "A settings file laid over the assets' settings.json");
-    app.add_option("--lang", o.lang, "The device language (ko, en or zh; default: from the environment)")
-        ->check(CLI::IsMember({"ko", "en", "zh"}));
-    app.add_flag("--notifications", o.notifications, "List the pending local notifications and exit");
-    app.add_option("--screenshot", o.screenshot,
-                   "Run headless, then write the last frame to FILE.png (no display needed)")
-        ->type_name("FILE.png");
-    app.add_option(
-           "--build-type", o.buildType,
-           "TEST: a development build (the test data row, the development server); over KORVANE_BUILD_TYPE")
-        ->check(CLI::IsMember({"TEST", "LIVE"}));
-    CLI11_PARSE(app, argc, argv);
-    o.framesGiven = frames->count() > 0;
-    o.secondsGiven = seconds->count() > 0;
-    o.seedGiven = seed->count() > 0;
+    if (std::optional<int> status = parseAppOptions(argc, argv, o)) return *status;
     if (o.notifications) {
         platform::LocalNotifications::printPending(dataDirectory(o), std::cout);
         return 0;

@@ -12,6 +12,8 @@
 #include "core/registry/Global.h"
 #include "core/saved/UserData.h"
 #include "core/tables/DBLoader.h"
+#include "core/tables/GDEExtraValueData.h"
+#include "core/tables/GDERewardData.h"
 #include "core/util/Util.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"

@@ -9,6 +9,8 @@
 #include "core/saved/UserData.h"
 #include "core/saved/UserStageData.h"
 #include "core/tables/DBLoader.h"
+#include "core/tables/GDEEtcStageData.h"
+#include "core/tables/GDEShopData.h"
 #include "online/AdNetworkManager.h"
 #include "online/MGNetwork.h"
 #include "platform/engine/Objects.h"

@@ -17,6 +17,7 @@
 #include "core/saved/UserStageData.h"
 #include "core/sound/MGSound.h"
 #include "core/tables/DBLoader.h"
+#include "core/tables/GDEExtraValueData.h"
 #include "platform/engine/Objects.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Transform.h"

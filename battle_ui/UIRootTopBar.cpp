@@ -16,6 +16,7 @@
 #include "core/saved/UserTownData.h"
 #include "core/sound/MGSound.h"
 #include "core/tables/DBLoader.h"
+#include "core/tables/GDEExtraValueData.h"
 #include "core/util/Util.h"
 #include "lobby/UIRoot.h"
 #include "lobby/UIRootLobby.h"

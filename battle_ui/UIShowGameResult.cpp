@@ -13,6 +13,7 @@
 #include "core/saved/UserItemData.h"
 #include "core/saved/UserStageData.h"
 #include "core/tables/DBLoader.h"
+#include "core/tables/GDEExtraValueData.h"
 #include "core/util/Util.h"
 #include "platform/anim/Animator.h"
 #include "platform/text/NetFormat.h"

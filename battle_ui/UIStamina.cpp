@@ -5,6 +5,7 @@
 #include "core/saved/UserItemData.h"
 #include "core/saved/UserStageData.h"
 #include "core/tables/DBLoader.h"
+#include "core/tables/GDEEtcValuesData.h"
 #include "core/util/Util.h"
 #include "platform/engine/TypeBuilder.h"
 #include "platform/text/NetFormat.h"

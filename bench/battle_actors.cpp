@@ -22,6 +22,7 @@
 #include "core/registry/GameSceneClass.h"
 #include "core/registry/Global.h"
 #include "core/tables/DBLoader.h"
+#include "core/tables/GDECharacterBasicData.h"
 #include "online/MGNetwork.h"
 #include "platform/engine/EventLog.h"
 #include "platform/engine/HeadlessEngine.h"

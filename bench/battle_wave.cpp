@@ -21,6 +21,8 @@
 #include "core/registry/GameSceneClass.h"
 #include "core/saved/UserData.h"
 #include "core/tables/DBLoader.h"
+#include "core/tables/GDEAutoWaveData.h"
+#include "core/tables/GDECharacterBasicData.h"
 #include "online/MGNetwork.h"
 #include "platform/engine/Time.h"
 #include "platform/tables/TableReader.h"

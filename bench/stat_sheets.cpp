@@ -16,6 +16,7 @@
 #include "core/saved/UserTownData.h"
 #include "core/stats/MyCharacterData.h"
 #include "core/tables/DBLoader.h"
+#include "core/tables/GDETalentsData.h"
 #include "online/MGNetwork.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/tables/TableReader.h"

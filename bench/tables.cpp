@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/tables/DBLoader.h"
+#include "core/tables/GDEAllRows.h"
 #include "online/MGNetwork.h"
 #include "platform/tables/TableReader.h"
 

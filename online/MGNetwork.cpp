@@ -8,6 +8,7 @@
 
 #include "core/registry/GameSceneClass.h"
 #include "core/tables/DBLoader.h"
+#include "core/tables/GDEGameVersionData.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/PersistentInstance.h"
 #include "platform/settings/Settings.h"
@@ -74,6 +75,11 @@ void MGNetwork::Protocol_check_auth_Req() {
 void MGNetwork::Protocol_log_interstitial_Req(int typeIdx, int count) {
     spdlog::info("log_interstitial not sent: the connection to the game server is not verified");
     platform::EventLog::record("request", "log_interstitial index={} count={} dropped", typeIdx, count);
+}
+
+void MGNetwork::Protocol_check_retention_Req() {
+    spdlog::info("check_retention not sent: the connection to the game server is not verified");
+    platform::EventLog::record("request", "check_retention dropped");
 }
 
 void MGNetwork::Protocol_rank_set_wave_Req(int score) {

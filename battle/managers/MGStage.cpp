@@ -20,6 +20,8 @@
 #include "core/saved/UserSkinData.h"
 #include "core/saved/UserTownData.h"
 #include "core/tables/DBLoader.h"
+#include "core/tables/GDECharacterBasicData.h"
+#include "core/tables/GDESkinShopData.h"
 #include "core/util/Util.h"
 #include "lobby/UIRootLobby.h"
 #include "platform/anim/SkeletonAnimation.h"

@@ -14,6 +14,8 @@
 #include "core/registry/Global.h"
 #include "core/saved/UserSkinData.h"
 #include "core/tables/DBLoader.h"
+#include "core/tables/GDELayerData.h"
+#include "core/tables/GDESkinShopData.h"
 #include "platform/engine/EventLog.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"

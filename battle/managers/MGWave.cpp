@@ -17,6 +17,10 @@
 #include "core/saved/UserItemData.h"
 #include "core/saved/UserStageData.h"
 #include "core/tables/DBLoader.h"
+#include "core/tables/GDEAutoWaveData.h"
+#include "core/tables/GDEExtraValueData.h"
+#include "core/tables/GDEStageData.h"
+#include "core/tables/GDEWavePatternData.h"
 #include "platform/engine/EventLog.h"
 #include "platform/engine/Time.h"
 

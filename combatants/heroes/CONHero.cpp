@@ -19,6 +19,7 @@
 #include "core/saved/UserData.h"
 #include "core/sound/MGSound.h"
 #include "core/tables/DBLoader.h"
+#include "core/tables/GDESkillData.h"
 #include "platform/engine/TypeBuilder.h"
 
 namespace {

@@ -13,6 +13,9 @@
 #include "core/registry/WpPickupSource.h"
 #include "core/saved/UserData.h"
 #include "core/tables/DBLoader.h"
+#include "core/tables/GDECharacterBasicData.h"
+#include "core/tables/GDECharacterGrowthData.h"
+#include "core/tables/GDERewardData.h"
 
 // Out of line, so that the sources including the header do not each compile their construction
 // and destruction.

@@ -9,6 +9,8 @@
 #include "core/saved/UserData.h"
 #include "core/saved/UserMoney.h"
 #include "core/tables/DBLoader.h"
+#include "core/tables/GDEBldgData.h"
+#include "core/tables/GDERewardData.h"
 #include "platform/text/NetRound.h"
 
 using platform::NetRound;

@@ -1,6 +1,7 @@
 #include "core/saved/Item.h"
 
 #include "core/tables/DBLoader.h"
+#include "core/tables/GDEItemData.h"
 
 const GDEItemData* Item::GetItemData() const {
     return DBLoader::GetItemData(_iNo);

@@ -4,6 +4,7 @@
 
 #include "core/saved/PlayerPrefEx.h"
 #include "core/tables/DBLoader.h"
+#include "core/tables/GDEEtcValuesData.h"
 
 // Out of line, so that the sources including the header do not each compile their construction
 // and destruction.

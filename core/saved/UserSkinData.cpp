@@ -2,6 +2,7 @@
 
 #include "core/saved/PlayerPrefEx.h"
 #include "core/tables/DBLoader.h"
+#include "core/tables/GDESkinShopData.h"
 #include "platform/text/NetFormat.h"
 
 // Out of line, so that the sources including the header do not each compile their construction

@@ -5,6 +5,8 @@
 #include "core/saved/PlayerPrefEx.h"
 #include "core/saved/UserItemData.h"
 #include "core/tables/DBLoader.h"
+#include "core/tables/GDEEtcStageData.h"
+#include "core/tables/GDEEtcValuesData.h"
 #include "core/util/Util.h"
 
 // Out of line, so that the sources including the header do not each compile their construction

@@ -6,6 +6,7 @@
 #include "core/registry/GlobalEnum.h"
 #include "core/saved/PlayerPrefEx.h"
 #include "core/tables/DBLoader.h"
+#include "core/tables/GDEBldgData.h"
 
 // Out of line, so that the sources including the header do not each compile their construction
 // and destruction.

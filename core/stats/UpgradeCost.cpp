@@ -3,6 +3,8 @@
 #include <spdlog/spdlog.h>
 
 #include "core/tables/DBLoader.h"
+#include "core/tables/GDERewardData.h"
+#include "core/tables/GDEUpgradeData.h"
 #include "platform/text/NetRound.h"
 
 int UpgradeCost::ForLevel(size_t upgradePosition, int level) {

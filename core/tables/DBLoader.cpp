@@ -1,4 +1,5 @@
 #include "core/tables/DBLoader.h"
+#include "core/tables/GDEAllRows.h"
 
 #include <string>
 

@@ -7,42 +7,7 @@
 #include <vector>
 
 #include "core/enums/eDifficulty.h"
-#include "core/tables/GDEAbiltiesData.h"
-#include "core/tables/GDEAutoWaveData.h"
-#include "core/tables/GDEBldgData.h"
-#include "core/tables/GDEBonusWPData.h"
-#include "core/tables/GDEBossBoxData.h"
-#include "core/tables/GDEChampWaveData.h"
-#include "core/tables/GDECharacterBasicData.h"
-#include "core/tables/GDECharacterGrowthData.h"
-#include "core/tables/GDEEquipmentData.h"
-#include "core/tables/GDEEtcStageData.h"
-#include "core/tables/GDEEtcValuesData.h"
-#include "core/tables/GDEExtraValueData.h"
-#include "core/tables/GDEGameVersionData.h"
-#include "core/tables/GDEGemBoxData.h"
-#include "core/tables/GDEGemData.h"
-#include "core/tables/GDEInfinityRewardData.h"
-#include "core/tables/GDEItemBoxData.h"
-#include "core/tables/GDEItemData.h"
-#include "core/tables/GDELayerData.h"
-#include "core/tables/GDEMonDropRateData.h"
-#include "core/tables/GDENeedStoneData.h"
-#include "core/tables/GDEOptionsData.h"
-#include "core/tables/GDEPrefixData.h"
-#include "core/tables/GDERewardData.h"
-#include "core/tables/GDEShopData.h"
-#include "core/tables/GDESkillData.h"
-#include "core/tables/GDESkinShopData.h"
-#include "core/tables/GDEStageData.h"
-#include "core/tables/GDEStringTableData.h"
-#include "core/tables/GDESuffixData.h"
 #include "core/tables/GDETableList.h"
-#include "core/tables/GDETalentsData.h"
-#include "core/tables/GDETalentsExpData.h"
-#include "core/tables/GDETowerGatchaData.h"
-#include "core/tables/GDEUpgradeData.h"
-#include "core/tables/GDEWavePatternData.h"
 
 namespace platform {
 class SkeletonData;
@@ -50,6 +15,12 @@ class Sprite;
 class TableReader;
 class Template;
 }  // namespace platform
+
+// The row classes are only named here; a file that reads rows includes the headers of the rows it
+// reads.
+#define GDE_DBLOADER_ROW(Schema, field, property) class GDE##Schema##Data;
+GDE_TABLES(GDE_DBLOADER_ROW)
+#undef GDE_DBLOADER_ROW
 
 // A table's rows in loading order. A deque, so that appending the second resource's rows
 // never moves the first's.

@@ -29,6 +29,8 @@
 #include "core/saved/UserStageData.h"
 #include "core/sound/MGSound.h"
 #include "core/tables/DBLoader.h"
+#include "core/tables/GDEChampWaveData.h"
+#include "lobby/BattleHandOver.h"
 #include "platform/anim/AnimationTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/engine/EventLog.h"
@@ -42,6 +44,7 @@
 #include "platform/tables/TableReader.h"
 #include "platform/ui/InputState.h"
 #include "platform/ui/UiTypes.h"
+#include "tests/game/FixedSceneFlow.h"
 #include "tests/game/core/saved/PlayerStateFixture.h"
 
 // What a battle test starts from: the random seed and frame rate, and the saved state the battle
@@ -59,7 +62,7 @@ struct BattleSetup {
     const GDEChampWaveData* champion = nullptr;
     bool autoBattle = false;
     int playSpeedIdx = 0;
-    // The battle starters' steps and startWave after entering the lobby.
+    // The battle hand-over after entering the lobby (a stage's when selectedStage is set).
     bool startWave = false;
 };
 
@@ -76,88 +79,27 @@ struct BattleSetup {
 // Lanes (Layer rows): y -1, -1.5, -2 at depths 1, 2, 3.
 class BattleFixture : public PlayerStateFixture {
 protected:
-    void SetUp() override {
-        PlayerStateFixture::SetUp();
-        platform::registerAnimationTypes();
-        platform::RenderTypes::registerAll();
-        platform::UiTypes::registerAll();
-        BattleTypes::registerAll();
-        CombatantsTypes::registerAll();
-        BattleUiTypes::registerAll();
-        // The battle screen's labels.
-        CoreTypes::registerAll();
-        platform::registerAudioTypes();
-        platform::TypeRegistry::add<MGSound>();
-        appendTablesFromText(kBattleTables);
-        DBLoader::setPrefabDic(platform::Resources::LoadAll<platform::Template>("Prefabs/Game"));
-    }
+    void SetUp() override;
+    void TearDown() override;
 
     // Writes the saved state of the setup through the saved-state classes, reseeds the engine,
     // switches the event log on (empty) and enters the lobby as the scene manager does.
-    MGGame& startBattle(const BattleSetup& setup = {}) {
-        engine.core().random().setSeed(setup.seed);
-        engine.core().time().setTargetFrameRate(setup.frameRate);
-        UserData::_myWaveData.idx = setup.waveIndex;
-        PlayerPrefEx::setClass("_myWaveData", UserData::_myWaveData);
-        UserData::_GateLevel = setup.gateLevel;
-        PlayerPrefEx::setInt("_GateLevel", UserData::_GateLevel);
-        for (ePrefabs minion : {ePrefabs::MinionHumanSword, ePrefabs::MinionHumanBow,
-                                ePrefabs::MinionHumanBomb, ePrefabs::MinionCatapult}) {
-            UserData::SetMinionLevel(minion, setup.minionLevel);
-        }
-        UserData::_myHeroDeckList.Clear();
-        for (ePrefabs hero : setup.heroDeck) UserData::_myHeroDeckList.Add(hero);
-        PlayerPrefEx::setList("_myHeroDeckList", UserData::_myHeroDeckList);
-        UserData::_myTowerDeckList.Clear();
-        for (ePrefabs tower : setup.towerDeck) UserData::_myTowerDeckList.Add(tower);
-        PlayerPrefEx::setList("_myTowerDeckList", UserData::_myTowerDeckList);
-        UserStageData::_selectStage = setup.selectedStage;
-        UserData::_selectChampData = setup.champion;
-        UserData::_autoBattleOnOff = setup.autoBattle ? 1 : 0;
-        PlayerPrefEx::setInt("_autoBattleOnOff", UserData::_autoBattleOnOff);
-        UserData::_currentSpeedRateIdx = setup.playSpeedIdx;
-        PlayerPrefEx::setInt("_currentSpeedRateIdx", UserData::_currentSpeedRateIdx);
-        log().clear();
-        log().setOn(true);
-        MGGame& game = enterLobby();
-        if (setup.startWave) startWave(game);
-        return game;
-    }
+    MGGame& startBattle(const BattleSetup& setup = {});
 
-    // What a battle starter does around startWave: the result screen's figures of this run only,
-    // the battle screen, the play count, the wave, and the battle screen's loot counters reset.
-    void startWave(MGGame& game) {
-        MGStage& stage = *game._gStageManager;
-        stage.resetRewardTotals();
-        UserData::_rewardExp = 0;
-        if (!GameSceneClass::_gGameUiRoot)
-            platform::Resources::Load<platform::Template>("Prefabs/UI/UIRootGame")
-                ->instantiate(engine.core());
-        ++UserData::_myAutoBalData.playCount;
-        ++UserData::_myAutoBalData.adsCount;
-        stage.startWave();
-        GameSceneClass::_gGameUiRoot->ResetStorageMaxPopup();
-    }
+    // The lobby's battle hand-over, or a stage's when the setup selects one; the fixture's scene
+    // manager stands in for the real one unless the test installed its own.
+    void startWave(MGGame& game);
+    void handOver(const BattleHandOver::Args& args);
 
     // The pool and then the game root, from their templates, as entering the lobby makes them.
-    MGGame& enterLobby() {
-        Global::_prefabDic.at(ePrefabs::PoolManager)->instantiate(engine.core());
-        platform::GameObject& root = Global::_prefabDic.at(ePrefabs::GameManager)->instantiate(engine.core());
-        return *root.GetComponent<MGGame>();
-    }
+    MGGame& enterLobby();
 
     MGTeam& teams() const { return *GameSceneClass::_gMGGame->_gTeamManager; }
     MGPool& pool() const { return *GameSceneClass::_gMGPool; }
     MGUCCollider2D& areas() const { return *GameSceneClass::_gColManager; }
 
     // A unit spawned for the team as the spawners do, then moved to x on its lane.
-    CONEntity* spawn(ePrefabs kind, eTeam team, float x) {
-        CONEntity* actor = teams().createTeamCharacter(kind, team);
-        if (!actor) return nullptr;
-        const platform::Vector3 at = actor->transform().position();
-        actor->setPosition(x, at.y, at.z);
-        return actor;
-    }
+    CONEntity* spawn(ePrefabs kind, eTeam team, float x);
     CONCharacter* spawnCharacter(ePrefabs kind, eTeam team, float x) {
         return dynamic_cast<CONCharacter*>(spawn(kind, team, x));
     }
@@ -166,90 +108,35 @@ protected:
     void stepSeconds(double seconds) { engine.stepSeconds(seconds); }
     // Steps frames until the predicate holds; after maxSeconds of frames it fails the test with the
     // log's last 30 lines and returns false.
-    bool runUntil(const std::function<bool()>& predicate, double maxSeconds) {
-        const double end = engine.core().time().unscaledTime() + maxSeconds;
-        while (!predicate()) {
-            if (engine.core().time().unscaledTime() + 1e-9 >= end) {
-                ADD_FAILURE() << "not reached within " << maxSeconds << " s; the log ends:\n"
-                              << log().tail(30);
-                return false;
-            }
-            engine.step();
-        }
-        return true;
-    }
+    bool runUntil(const std::function<bool()>& predicate, double maxSeconds);
     platform::EventLog& log() const { return engine.core().service<platform::EventLog>(); }
     // The lines of one event-log channel, without their frame numbers.
-    std::vector<std::string> channel(const std::string& name) const {
-        std::vector<std::string> found;
-        const std::string tag = " " + name + " ";
-        for (const std::string& line : log().lines()) {
-            const auto at = line.find(tag);
-            if (at != std::string::npos) found.push_back(line.substr(at + tag.size()));
-        }
-        return found;
-    }
+    std::vector<std::string> channel(const std::string& name) const;
     // How many lines of the channel contain the text.
-    int count(const std::string& name, const std::string& text) const {
-        int n = 0;
-        for (const std::string& line : channel(name)) n += line.find(text) != std::string::npos ? 1 : 0;
-        return n;
-    }
+    int count(const std::string& name, const std::string& text) const;
     std::uint64_t logHash() const { return log().hash(); }
 
     // Registers a template compiled from text under a kind, for kinds whose content does not exist
     // or is replaced by the test's. When it differs from the kind's template so far, the instances
     // the pool made from that one (ahead, at its creation) give way: the kind's list starts again
     // empty. The same template again keeps them, so that a freed one is reused.
-    void addTemplate(ePrefabs kind, const std::string& json) {
-        auto made =
-            engine.core().resources().compileTemplate(platform::Json::parse(json), "test", "Test/Template");
-        std::shared_ptr<const platform::Template>& registered = Global::_prefabDic[kind];
-        const bool changed = !registered || registered->resolved() != made->resolved();
-        registered = std::move(made);
-        MGPool* pool = GameSceneClass::_gMGPool.get();
-        if (!changed || !pool) return;
-        if (auto listed = pool->_poolListDic.find(kind); listed != pool->_poolListDic.end())
-            listed->second.clear();
-    }
+    void addTemplate(ePrefabs kind, const std::string& json);
 
     // A character template of the kind: an attack area (off, 1 x 1 at (0.5, 0.5)) and a BeHit area
     // (0.8 x 1 at (0, 0.5)), carried by the component type given.
-    void addCharacter(ePrefabs kind, const std::string& type = "CONCharacter") {
-        const std::string name = EnumName(kind);
-        addTemplate(kind, R"({"name": ")" + name + R"(", "components": [{"type": ")" + type +
-                              R"(", "fields": {"_myKind": ")" + name + R"("}}], "children": )" +
-                              kCharacterAreas + "}");
-    }
+    void addCharacter(ePrefabs kind, const std::string& type = "CONCharacter");
 
     // A plain entity template of the kind, optionally with children.
-    static std::string entityJson(const std::string& kindName, const std::string& children = "[]") {
-        return R"({"name": ")" + kindName +
-               R"(", "components": [{"type": "CONEntity", "fields": {"_myKind": ")" + kindName +
-               R"("}}], "children": )" + children + "}";
-    }
+    static std::string entityJson(const std::string& kindName, const std::string& children = "[]");
 
     // Adds the rows of one more resource given as text to the loaded tables.
-    static void appendTablesFromText(const std::string& text) {
-        platform::TableReader reader(std::filesystem::path("unused"));
-        reader.LoadText("test_data", text);
-        DBLoader::Load(reader);
-    }
+    static void appendTablesFromText(const std::string& text);
 
     // Input events applied at the start of the next frames, one list per frame.
-    void scriptInput(std::deque<std::function<void(platform::InputState&)>> frames) {
-        script_ = std::move(frames);
-        inputHook_ = engine.core().hooks().add(
-            platform::FramePhase::Input,
-            [this] {
-                if (script_.empty()) return;
-                script_.front()(engine.core().service<platform::InputState>());
-                script_.pop_front();
-            },
-            INT_MIN + 1);
-    }
+    void scriptInput(std::deque<std::function<void(platform::InputState&)>> frames);
 
     platform::HeadlessEngine engine{.seed = 3, .frameRate = 50};
+    FixedSceneFlow sceneFlow;
 
     static constexpr const char* kCharacterAreas = R"([
         {"name": "AttackCollider", "active": false, "components": [{"type": "UCCollider2D",

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/tables/DBLoader.h"
+#include "core/tables/GDEGameVersionData.h"
 #include "online/MGNetwork.h"
 #include "platform/services/EngineServices.h"
 #include "tests/game/boot/BootFixture.h"

@@ -11,6 +11,7 @@
 #include "core/enums/EnumText.h"
 #include "core/registry/ePrefabs.h"
 #include "core/tables/DBLoader.h"
+#include "core/tables/GDECharacterBasicData.h"
 #include "online/MGNetwork.h"
 #include "platform/anim/SkeletonData.h"
 #include "platform/anim/SkeletonLibrary.h"

@@ -6,6 +6,7 @@
 #include "combatants/champions/CONChamp.h"
 #include "combatants/champions/CONChampSkill.h"
 #include "combatants/champions/MGChampAi.h"
+#include "core/tables/GDEChampWaveData.h"
 #include "tests/game/content/ClassNeeds.h"
 
 namespace {

@@ -17,6 +17,7 @@
 #include "core/registry/GameSceneClass.h"
 #include "core/registry/Global.h"
 #include "core/tables/DBLoader.h"
+#include "core/tables/GDECharacterBasicData.h"
 #include "online/MGNetwork.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonData.h"

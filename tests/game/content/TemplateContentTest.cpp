@@ -9,6 +9,7 @@
 #include "core/enums/EnumText.h"
 #include "core/registry/ePrefabs.h"
 #include "core/tables/DBLoader.h"
+#include "core/tables/GDEStringTableData.h"
 #include "core/text/TextLocalizeChanger.h"
 #include "online/MGNetwork.h"
 #include "platform/engine/HeadlessEngine.h"

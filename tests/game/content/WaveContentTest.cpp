@@ -6,6 +6,7 @@
 #include "core/enums/EnumText.h"
 #include "core/registry/Environments.h"
 #include "core/saved/UserData.h"
+#include "core/tables/GDEAutoWaveData.h"
 #include "tests/game/core/tables/TableFixture.h"
 
 namespace {

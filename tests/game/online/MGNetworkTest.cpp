@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/tables/DBLoader.h"
+#include "core/tables/GDEAllRows.h"
 #include "platform/tables/TableLoadError.h"
 #include "tests/game/core/tables/TableFixture.h"
 

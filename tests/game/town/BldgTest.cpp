@@ -9,6 +9,7 @@
 
 #include "core/saved/UserData.h"
 #include "core/tables/DBLoader.h"
+#include "core/tables/GDEBldgData.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/tables/TableReader.h"
 #include "tests/game/town/TownFixture.h"

@@ -11,6 +11,7 @@
 #include "battle_ui/UIRootGame.h"
 #include "battle_ui/UIRootTopBar.h"
 #include "core/registry/Environments.h"
+#include "core/tables/GDEChampWaveData.h"
 #include "platform/anim/AnimationTypes.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/engine/RandomStream.h"

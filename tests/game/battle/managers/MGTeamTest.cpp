@@ -11,6 +11,7 @@
 #include "battle/hits/BaseHitData.h"
 #include "battle/overlap/UCCollider2D.h"
 #include "core/registry/Environments.h"
+#include "core/tables/GDELayerData.h"
 #include "platform/engine/RandomStream.h"
 #include "tests/game/battle/BattleFixture.h"
 

@@ -13,6 +13,7 @@
 #include "combatants/champions/MGChamp.h"
 #include "combatants/champions/MGChampAi.h"
 #include "core/registry/Environments.h"
+#include "core/tables/GDEChampWaveData.h"
 #include "platform/anim/SkeletonLibrary.h"
 #include "platform/runtime/PlatformRuntime.h"
 #include "tests/game/LogCapture.h"
@@ -27,67 +28,18 @@
 // x 1] every 2 s, power attack every 3 attacks at 200 %, no other skill armable.
 class ChampFixture : public BattleFixture {
 protected:
-    void SetUp() override {
-        BattleFixture::SetUp();
-        // The champions play their sounds through the sound manager's template.
-        platform::PlatformRuntime::install(engine.core());
-        GameTypes::registerAll();
-        platform::SkeletonLibrary::add(
-            platform::SkeletonData::fromJson(platform::Json::parse(kSkeleton), "TestChamp"));
-        appendTablesFromText(kChampRows);
-        addCharacter(ePrefabs::SlimeGreen);
-        addCharacter(ePrefabs::MinionHumanSword);
-        addCharacter(ePrefabs::BaseTest1);
-        addChamp(ePrefabs::SlimeBlood, "CONChampSlimeBlood", true);
-        addChamp(ePrefabs::SkeletonSniperDark, "CONChampSkeletonSniperDark", false);
-        Environments::_WP_RATE_TIME = 0.5f;
-        Environments::_maxWP = 10;
-    }
+    void SetUp() override;
 
     // A champion template: the kind's class on the root, an attack area for a melee kind (which its
     // attack range widens), a BeHit area, the skeleton and the skill child.
-    void addChamp(ePrefabs kind, const std::string& type, bool melee) {
-        const std::string name = EnumName(kind);
-        const std::string attackArea = melee ? R"({"name": "AttackCollider", "active": false, "components": [
-                {"type": "UCCollider2D", "fields": {"_colName": "AttackCollider", "_colPos": [0, 0.5],
-                "_colSize": [1, 1]}}]},)"
-                                             : R"({"name": "ShootPosAtk"},)";
-        addTemplate(kind, R"({"name": ")" + name + R"(", "components": [{"type": ")" + type +
-                              R"(", "fields": {"_myKind": ")" + name + R"("}}], "children": [)" + attackArea +
-                              R"(
-            {"name": "BeHitCollider", "components": [{"type": "UCCollider2D",
-                "fields": {"_colName": "BeHitCollider", "_colPos": [0, 0.5], "_colSize": [1, 1]}}]},
-            {"name": "SpriteObject", "components": [{"type": "SkeletonAnimation",
-                "fields": {"skeleton": "TestChamp"}}]},
-            {"name": "ChampSkill", "components": [{"type": "CONSkillCommonChamp", "fields":
-                {"_attackRatePerSkillLv": 0, "_skillDetectRange": 14, "_hitMaxCount": 1}}]}]})");
-    }
+    void addChamp(ePrefabs kind, const std::string& type, bool melee);
 
-    static const GDEChampWaveData* row(const std::string& key) {
-        for (const GDEChampWaveData& r : DBLoader::champDts())
-            if (r.Key() == key) return &r;
-        ADD_FAILURE() << "no champion row " << key;
-        return nullptr;
-    }
+    static const GDEChampWaveData* row(const std::string& key);
 
-    // The battle with the champion row, the castle standing at x 0, and the champion start.
-    void startFight(const std::string& key = "Fight") {
-        BattleSetup setup;
-        setup.champion = row(key);
-        startBattle(setup);
-        castle = &placeCastle(1);
-        // Its first frame sets the sheet's HP, which a base kind without a gate has not.
-        step();
-        castle->_myCurHP = 5000;
-        stage().startChampWave();
-    }
+    // The battle with the champion row, the castle standing at x 0, and the champion hand-over.
+    void startFight(const std::string& key = "Fight");
 
-    CONCharacter& placeCastle(float x) {
-        auto* base = dynamic_cast<CONCharacter*>(pool().createObj(ePrefabs::BaseTest1, {x, -1, 0}));
-        teams().addTeam(*base, eTeam::Team1);
-        stage()._baseEn[0] = base;
-        return *base;
-    }
+    CONCharacter& placeCastle(float x);
 
     MGStage& stage() const { return *GameSceneClass::_gMGGame->_gStageManager; }
     MGChamp& champs() const { return *GameSceneClass::_gMGGame->_gChampManager; }

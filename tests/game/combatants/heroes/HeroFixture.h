@@ -22,14 +22,9 @@
 // kinds do.
 class TestSkill : public CONSkill {
 public:
-    static void describe(platform::TypeBuilder<TestSkill>& t) {
-        t.base<CONSkill>().routine("skill00", &TestSkill::skill00);
-    }
-    void activeSkill(int idx, bool) override { StartCoroutine(skillRoutineName(idx)); }
-    void EventToSkill(const platform::TrackEntry& entry, const platform::SkeletonEvent& e) override {
-        CONSkill::EventToSkill(entry, e);
-        shootSkill(e, "");
-    }
+    static void describe(platform::TypeBuilder<TestSkill>& t);
+    void activeSkill(int idx, bool) override;
+    void EventToSkill(const platform::TrackEntry& entry, const platform::SkeletonEvent& e) override;
 
     eHitType getSkillType() const override { return _skillType; }
 
@@ -37,41 +32,26 @@ public:
     eHitType _skillType = eHitType::None;
 
 protected:
-    platform::Routine skill00() {
-        ++_strikes;
-        platform::EventLog::record("strike", "{}", _strikes);
-        skillDone();
-        co_return;
-    }
+    platform::Routine skill00();
 };
 
 // A hero kind for tests: its skill target is the nearest enemy within the skill range, and its
 // add-attack needs a target, as most kinds have them.
 class TestHero : public CONHero {
 public:
-    static void describe(platform::TypeBuilder<TestHero>& t) { t.base<CONHero>(); }
+    static void describe(platform::TypeBuilder<TestHero>& t);
 
-    void findSkillTarget() override {
-        MGTeam& teams = *GameSceneClass::_gMGGame->_gTeamManager;
-        _mySkillTarget =
-            teams.findSingleTargetNear(_myOppoTeam, _mySkillDetectRange, getCenter(), _attackType);
-        if (_mySkillTarget) _skillTargetPos = _mySkillTarget->getCenter();
-    }
+    void findSkillTarget() override;
     bool bAbleToAddAttack() override { return static_cast<bool>(_myTarget); }
 };
 
 // A hero kind that patrols, as six kinds do: it starts out to the right.
 class TestPatrolHero : public TestHero {
 public:
-    static void describe(platform::TypeBuilder<TestPatrolHero>& t) {
-        t.base<TestHero>().routine("MoveState", &TestPatrolHero::patrolMoveState);
-    }
+    static void describe(platform::TypeBuilder<TestPatrolHero>& t);
 
 protected:
-    void OnEnable() override {
-        TestHero::OnEnable();
-        _moveDir = eMoveDir::Right;
-    }
+    void OnEnable() override;
 };
 
 // The battle fixture with two owned heroes at level 3, Paladin (1500, summon cool 12.5) and Archer
@@ -80,57 +60,16 @@ protected:
 // as the boot files them.
 class HeroFixture : public BattleFixture {
 protected:
-    void SetUp() override {
-        BattleFixture::SetUp();
-        CombatantsTypes::registerAll();
-        platform::TypeRegistry::add<TestSkill>();
-        platform::TypeRegistry::add<TestHero>();
-        platform::TypeRegistry::add<TestPatrolHero>();
-        platform::registerAnimationTypes();
-        platform::SkeletonLibrary::add(
-            platform::SkeletonData::fromJson(platform::Json::parse(kSkeleton), "TestHero"));
-        appendTablesFromText(kSkillRows);
-        for (const GDECharacterGrowthData& row : DBLoader::characterGrowthDts()) {
-            if (auto kind = EnumFromName<ePrefabs>(row.IndexName()))
-                Global::_charGrowthDtDic.try_emplace(*kind, &row);
-        }
-        for (ePrefabs kind : {ePrefabs::Paladin, ePrefabs::Archer}) addHero(kind);
-        UserData::_myHeroData.Clear();
-        for (ePrefabs kind : {ePrefabs::Paladin, ePrefabs::Archer}) {
-            HeroData hero(kind);
-            hero._bOwned = true;
-            hero._myLv = 3;
-            UserData::_myHeroData.Add(kind, hero);
-        }
-        Environments::_WP_RATE_TIME = 0.5f;
-        Environments::_maxWP = 10;
-    }
+    void SetUp() override;
 
     // A hero template: the hero type on the root with the skeleton "TestHero" on the child
     // "SpriteObject", a TestSkill (add-attack after 3 attacks) on the child "Skill" or on the root.
-    void addHero(ePrefabs kind, const std::string& heroType = "TestHero", bool skillOnChild = true) {
-        const std::string name = EnumName(kind);
-        const std::string skill = R"({"type": "TestSkill", "fields": {"_atkTwoCount": 3}})";
-        std::string children = kCharacterAreas;
-        std::string extra = R"(, {"name": "SpriteObject", "components": [{"type": "SkeletonAnimation",
-            "fields": {"skeleton": "TestHero"}}]})";
-        if (skillOnChild) extra += R"(, {"name": "Skill", "components": [)" + skill + "]}";
-        children.insert(children.rfind(']'), extra);
-        addTemplate(kind, R"({"name": ")" + name + R"(", "components": [{"type": ")" + heroType +
-                              R"(", "fields": {"_myKind": ")" + name + R"("}})" +
-                              (skillOnChild ? "" : ", " + skill) + R"(], "children": )" + children + "}");
-    }
+    void addHero(ePrefabs kind, const std::string& heroType = "TestHero", bool skillOnChild = true);
 
     MGHero& heroes() const { return *GameSceneClass::_gMGGame->_gHeroManager; }
 
     // A character of a base kind standing as the team's base at x.
-    CONCharacter& placeBase(eTeam team, float x) {
-        const ePrefabs kind = team == eTeam::Team1 ? ePrefabs::BaseTest1 : ePrefabs::BaseTest2;
-        if (!Global::_prefabDic.contains(kind)) addCharacter(kind);
-        auto* base = dynamic_cast<CONCharacter*>(pool().createObj(kind, {x, -1, 0}));
-        GameSceneClass::_gMGGame->_gStageManager->_baseEn[static_cast<int>(team)] = base;
-        return *base;
-    }
+    CONCharacter& placeBase(eTeam team, float x);
 
     // Two "Skill_Shoot" events in one skill animation, as some kinds have them.
     static constexpr const char* kSkeleton = R"({"animations": {
@@ -155,41 +94,12 @@ protected:
 // range, and a battle screen with two buttons for Paladin (both SkillAble) and one for Archer.
 class HeroFieldFixture : public HeroFixture {
 public:
-    void SetUp() override {
-        HeroFixture::SetUp();
-        addCharacter(ePrefabs::SlimeGreen);
-        addHero(ePrefabs::Paladin, paladinType());
-        startBattle();
-        platform::GameObject& screen = engine.object("UIRootGame");
-        root = &screen.AddComponent<UIRootGame>();
-        for (ePrefabs kind : {ePrefabs::Paladin, ePrefabs::Paladin, ePrefabs::Archer}) {
-            platform::GameObject& button = engine.object("HeroButton", &screen.transform());
-            auto& battle = button.AddComponent<UIHeroBtnBattle>();
-            battle._myKind = kind;
-            battle._myStat = eHeroBtnState::SkillAble;
-            root->_myHeroButtons.push_back({button, kind, battle});
-        }
-        paladin = makeHero(ePrefabs::Paladin, 0);
-        ASSERT_NE(paladin, nullptr);
-        slime = spawnCharacter(ePrefabs::SlimeGreen, eTeam::Team2, 3);
-        step();
-        // A button starts in None on its first frame; these stand ready to be pressed.
-        for (UIHeroSlotButton& slot : root->_myHeroButtons)
-            slot._myButtonBattle->_myStat = eHeroBtnState::SkillAble;
-        GamePlayData::_wpDic[eTeam::Team1] = 5;
-    }
+    void SetUp() override;
 
     // The hero type the Paladin's template carries.
     virtual std::string paladinType() const { return "TestHero"; }
 
-    CONHero* makeHero(ePrefabs kind, float x) {
-        auto* hero = dynamic_cast<CONHero*>(heroes().createHeroInLobby(kind, 0));
-        if (!hero) return nullptr;
-        const platform::Vector3 at = hero->transform().position();
-        hero->setPosition(x, at.y, at.z);
-        hero->_mySkillDetectRange = 10;
-        return hero;
-    }
+    CONHero* makeHero(ePrefabs kind, float x);
     eHeroBtnState button(int slot) const { return root->_myHeroButtons[slot]._myButtonBattle->_myStat; }
     bool logged(const std::string& text) const {
         for (const std::string& line : log().lines())

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/hits/BaseHitData.h"
 #include "battle/overlap/UCCollider2D.h"
 #include "battle/shots/CONWAatk.h"
 #include "boot/GameTypes.h"
@@ -30,37 +31,11 @@ public:
     }
 
 protected:
-    void SetUp() override {
-        HeroFixture::SetUp();
-        // The sound manager the kinds play through.
-        platform::PlatformRuntime::install(engine.core());
-        GameTypes::registerAll();
-        platform::SkeletonLibrary::add(
-            platform::SkeletonData::fromJson(platform::Json::parse(kKindSkeleton), "KindHero"));
-        addCharacter(ePrefabs::SlimeGreen);
-        startBattle();
-        GamePlayData::_wpDic[eTeam::Team1] = 10;
-    }
+    void SetUp() override;
 
     // The kind's template in the slot, then the hero made for the deck at x.
     CONHero* make(ePrefabs slot, const std::string& heroType, const std::string& skillType,
-                  const std::string& skillFields = "", float x = 0) {
-        const std::string name = EnumName(slot);
-        std::string children = kCharacterAreas;
-        children.insert(children.rfind(']'), R"(,
-            {"name": "ShootPosAtk", "transform": {"position": [0.5, 1, 0]}},
-            {"name": "ShootPosAdd", "transform": {"position": [0.3, 1.5, 0]}},
-            {"name": "SpriteObject", "components": [{"type": "SkeletonAnimation", "fields": {"skeleton": "KindHero"}}]},
-            {"name": "Skill", "components": [{"type": ")" +
-                                                 skillType + R"(", "fields": {"_atkTwoCount": 3)" +
-                                                 (skillFields.empty() ? "" : ", " + skillFields) + "}}]}");
-        addTemplate(slot, R"({"name": ")" + name + R"(", "components": [{"type": ")" + heroType +
-                              R"(", "fields": {"_myKind": ")" + name + R"("}}], "children": )" + children +
-                              "}");
-        auto* hero = dynamic_cast<CONHero*>(heroes().createHeroInLobby(slot, 0));
-        if (hero) place(*hero, x);
-        return hero;
-    }
+                  const std::string& skillFields = "", float x = 0);
     CONCharacter* slimeAt(float x) { return spawnCharacter(ePrefabs::SlimeGreen, eTeam::Team2, x); }
     // A character that outlives every strike of a test: its sheet's HP, which its first frame
     // fills it up to.
@@ -106,22 +81,10 @@ protected:
 
     // Presses the hero's button and steps until its skill has fired ("Skill_Shoot" at 0.1 s of the
     // skill); the frame of the press's firing.
-    long castUntilShot(CONHero& hero) {
-        heroes().pushedHero(hero._myKind, eTeam::Team1);
-        EXPECT_EQ(hero.getStatus(), eCharacterStatus::SkillReady);
-        runUntil([&] { return hero._bSkillShot; }, 2);
-        return frame();
-    }
+    long castUntilShot(CONHero& hero);
 
     // Where a shot of the kind fired at the point aims (arrows scale their aim by the distance).
-    float shotAim(ePrefabs kind, const platform::Vector3& at) {
-        auto* arrow = dynamic_cast<CONProjectile*>(pool().createObj(kind, {0, 0, 0}));
-        if (!arrow) return 0;
-        arrow->shoot(at, eTeam::Team1, std::make_shared<BaseHitData>(), ePrefabs::None);
-        const float x = arrow->_myTargetPos.x;
-        arrow->setActive(false);
-        return x;
-    }
+    float shotAim(ePrefabs kind, const platform::Vector3& at);
 
     static platform::SkeletonEvent event(const std::string& name) {
         platform::SkeletonEvent e;

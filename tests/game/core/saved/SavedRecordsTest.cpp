@@ -9,6 +9,7 @@
 #include "core/saved/WaveData.h"
 #include "core/stats/UpgradeCost.h"
 #include "core/tables/DBLoader.h"
+#include "core/tables/GDEUpgradeData.h"
 #include "tests/game/core/saved/SaveFixture.h"
 
 namespace {

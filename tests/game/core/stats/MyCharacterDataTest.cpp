@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "core/saved/UserItemData.h"
+#include "core/tables/GDECharacterBasicData.h"
 #include "tests/game/core/stats/StatSheetFixture.h"
 #include "tests/game/core/tables/TableFixture.h"
 

@@ -8,6 +8,8 @@
 #include "core/saved/UserItemData.h"
 #include "core/stats/MyCharacterData.h"
 #include "core/tables/DBLoader.h"
+#include "core/tables/GDECharacterBasicData.h"
+#include "core/tables/GDESuffixData.h"
 #include "tests/game/core/stats/StatSheetFixture.h"
 #include "tests/game/core/tables/TableFixture.h"
 

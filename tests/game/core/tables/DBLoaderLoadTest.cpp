@@ -5,6 +5,12 @@
 #include <nlohmann/json.hpp>
 
 #include "core/tables/DBLoader.h"
+#include "core/tables/GDEAbiltiesData.h"
+#include "core/tables/GDEChampWaveData.h"
+#include "core/tables/GDEEtcValuesData.h"
+#include "core/tables/GDEGameVersionData.h"
+#include "core/tables/GDEStageData.h"
+#include "core/tables/GDEWavePatternData.h"
 #include "platform/tables/TableLoadError.h"
 #include "tests/game/core/tables/TableFixture.h"
 

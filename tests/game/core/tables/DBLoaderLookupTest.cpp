@@ -6,6 +6,26 @@
 #include <gtest/gtest.h>
 
 #include "core/tables/DBLoader.h"
+#include "core/tables/GDEAbiltiesData.h"
+#include "core/tables/GDEBldgData.h"
+#include "core/tables/GDEBossBoxData.h"
+#include "core/tables/GDEChampWaveData.h"
+#include "core/tables/GDECharacterBasicData.h"
+#include "core/tables/GDEEquipmentData.h"
+#include "core/tables/GDEGemBoxData.h"
+#include "core/tables/GDEGemData.h"
+#include "core/tables/GDEInfinityRewardData.h"
+#include "core/tables/GDEItemBoxData.h"
+#include "core/tables/GDEItemData.h"
+#include "core/tables/GDEOptionsData.h"
+#include "core/tables/GDEPrefixData.h"
+#include "core/tables/GDEShopData.h"
+#include "core/tables/GDESkillData.h"
+#include "core/tables/GDESkinShopData.h"
+#include "core/tables/GDEStageData.h"
+#include "core/tables/GDESuffixData.h"
+#include "core/tables/GDETalentsData.h"
+#include "core/tables/GDEUpgradeData.h"
 #include "tests/game/core/tables/TableFixture.h"
 
 namespace {

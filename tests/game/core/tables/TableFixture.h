@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/tables/DBLoader.h"
+#include "core/tables/GDEAllRows.h"
 #include "online/MGNetwork.h"
 #include "platform/tables/TableReader.h"
 
