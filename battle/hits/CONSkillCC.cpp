@@ -1,6 +1,8 @@
 #include "battle/hits/CONSkillCC.h"
 
+#include <array>
 #include <set>
+#include <string_view>
 #include <typeinfo>
 #include <utility>
 
@@ -32,19 +34,19 @@ namespace {
 // Bases and castle parts (kinds 0 to 1003) take no effects.
 constexpr int kFirstAffectedKind = 1004;
 
-// The member name of an effect type, without building a string: the runner writes it into its own
-// buffers many times a frame.
-const char* typeName(eHitType type) {
-    for (const auto& [name, number] : platform::EnumNames<eHitType>::entries) {
-        if (number == static_cast<int>(type)) return name;
-    }
-    return nullptr;
-}
-
-// Writes the member name into `out`, reusing its storage; a value that is no member reads as its number.
+// Writes the member name of an effect type into `out`, reusing its storage: the runner does it many
+// times a frame. A value that is no member reads as its number.
 void writeTypeName(std::string& out, eHitType type) {
-    if (const char* name = typeName(type)) {
-        out.assign(name);
+    static const auto names = [] {
+        std::array<std::string_view, CONSkillCC::kTypeCount> table{};
+        for (const auto& [name, number] : platform::EnumNames<eHitType>::entries) {
+            if (number >= 0 && static_cast<std::size_t>(number) < table.size()) table[number] = name;
+        }
+        return table;
+    }();
+    const auto i = static_cast<std::size_t>(type);
+    if (i < names.size() && !names[i].empty()) {
+        out.assign(names[i].data(), names[i].size());
     } else {
         out = EnumName(type);
     }

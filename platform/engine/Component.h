@@ -91,6 +91,14 @@ private:
     virtual void Update();
     virtual void LateUpdate();
 
+    // The flags first: with the class's virtual table pointer they are what a frame pass reads of
+    // every component, so both are in one cache line.
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enableDelivered_ = false;
+    bool started_ = false;
+    bool inStartQueue_ = false;
+    bool destroyQueued_ = false;
     GameObject* gameObject_ = nullptr;
     const TypeInfo* type_ = nullptr;
     // The routines this component owns, in start order, linked through their tasks.
@@ -101,12 +109,6 @@ private:
     std::size_t behaviourIndex_ = SIZE_MAX;
     std::size_t updateSlot_ = SIZE_MAX;
     std::size_t lateUpdateSlot_ = SIZE_MAX;
-    bool enabled_ = true;
-    bool awoken_ = false;
-    bool enableDelivered_ = false;
-    bool started_ = false;
-    bool inStartQueue_ = false;
-    bool destroyQueued_ = false;
 };
 
 }  // namespace platform

@@ -163,6 +163,8 @@ void Engine::runUpdates(BehaviourList& list, const char* hookName, void (Compone
         // Components lie all over the heap: ask for one a few slots ahead while this one runs.
         if (i + kAhead < n) {
             if (const Component* ahead = list[i + kAhead]) {
+                // The flags follow the virtual table pointer; the second ask covers an object that starts
+                // late in a cache line.
                 __builtin_prefetch(ahead);
                 __builtin_prefetch(&ahead->enableDelivered_);
             }
