@@ -9,6 +9,7 @@
 #include "core/sound/MGSound.h"
 #include "lobby/MGLayer.h"
 #include "lobby/UIRootLobby.h"
+#include "platform/engine/EventLog.h"
 #include "platform/engine/Objects.h"
 #include "platform/engine/PersistentInstance.h"
 #include "platform/engine/SceneManager.h"
@@ -102,6 +103,7 @@ void MGScene::changeUiGo(eSceneName inScene) {
         rect->setOffsetMax(platform::Vector2{0.0f, 0.0f});
     }
     spdlog::info("screen: {}", name);
+    platform::EventLog::record("screen", name);
     if (inScene == eSceneName::Game) {
         if (UIRootTopBar* bar = GameSceneClass::_gTopBarUiRoot.get()) bar->transform().SetAsLastSibling();
     }

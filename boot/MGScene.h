@@ -29,7 +29,7 @@ public:
     // To Title or Lobby through "LoadingScene".
     void changeSceneWithLoading(eSceneName inScene) override;
     // Replaces the shown screen root by the root of inScene ("UIRoot" + its name).
-    void changeUiGo(eSceneName inScene);
+    void changeUiGo(eSceneName inScene) override;
     // The loading screen is done: the lobby, the pool and game root, the shared popups and bars.
     void changeSceneToMain();
     // Makes the shared popups whose registry slot is empty, then empties the popup stack.

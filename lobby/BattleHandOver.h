@@ -31,6 +31,8 @@ public:
 
     BattleHandOver() = delete;
 
-    static void start(const Args& args);
-    static void start() { start(Args{}); }
+    // False, with nothing changed, when no game root is there to start the battle in.
+    static bool start(const Args& args);
+    // The lobby's Battle button.
+    static bool start();
 };

@@ -2,6 +2,7 @@
 
 #include "lobby/MGLayer.h"
 #include "lobby/UIGetItemPopup.h"
+#include "lobby/UILobbyTabBoard.h"
 #include "lobby/UIPopup.h"
 #include "lobby/UIPopupQuit.h"
 #include "lobby/UIRewardPopup.h"
@@ -15,6 +16,7 @@ void LobbyTypes::registerAll() {
     platform::TypeRegistry::add<UIPopup>();
     platform::TypeRegistry::add<UIRoot>();
     platform::TypeRegistry::add<UIRootLobby>();
+    platform::TypeRegistry::add<UILobbyTabBoard>();
     platform::TypeRegistry::add<UIGetItemPopup>();
     platform::TypeRegistry::add<UIRewardPopup>();
     platform::TypeRegistry::add<UIPopupQuit>();

@@ -77,6 +77,11 @@ void MGNetwork::Protocol_log_interstitial_Req(int typeIdx, int count) {
     platform::EventLog::record("request", "log_interstitial index={} count={} dropped", typeIdx, count);
 }
 
+void MGNetwork::Protocol_check_retention_Req() {
+    spdlog::info("check_retention not sent: the connection to the game server is not verified");
+    platform::EventLog::record("request", "check_retention dropped");
+}
+
 void MGNetwork::Protocol_rank_set_wave_Req(int score) {
     spdlog::info("Network Off : rank_set_wave not sent");
     platform::EventLog::record("request", "rank_set_wave score={} dropped", score);

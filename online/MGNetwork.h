@@ -36,6 +36,9 @@ public:
     // The advert-view log (typeIdx: the placement's code). Dropped, as every request, while the
     // connection is not verified.
     static void Protocol_log_interstitial_Req(int typeIdx, int count);
+    // The retention ping, sent at each lobby creation and each return from the background; dropped
+    // while the connection is not verified.
+    static void Protocol_check_retention_Req();
     // The best wave for the ranking ("score"); dropped while the connection is not verified.
     static void Protocol_rank_set_wave_Req(int score);
 

@@ -18,6 +18,7 @@
 #include "core/registry/CHECK_AUTH_INTERSTITIAL.h"
 #include "core/registry/GameSceneClass.h"
 #include "core/registry/Global.h"
+#include "core/registry/InterstitialRules.h"
 #include "core/saved/UserData.h"
 #include "core/tables/DBLoader.h"
 #include "core/tables/GDEGameVersionData.h"
@@ -45,24 +46,6 @@ MGStage* stageDriver() {
 MGHero* heroManager() {
     MGGame* game = GameSceneClass::_gMGGame.get();
     return game ? game->_gHeroManager.get() : nullptr;
-}
-
-// The rule of that kind when the server sent it for this player.
-const INTERSTITIAL_AD_INFO* targetedRule(std::string_view kind) {
-    const auto found = Global::_intstConditionDic.find(kind);
-    if (found == Global::_intstConditionDic.end() || found->second.is_target != "Y") return nullptr;
-    return &found->second.ad_info;
-}
-
-// A rule's number: empty reads as 0, and so does anything but a whole number, with a warning.
-int ruleNumber(const std::string& text, const char* what) {
-    if (text.empty()) return 0;
-    int value = 0;
-    const char* begin = text.data() + (text.front() == '+' ? 1 : 0);
-    const auto [end, error] = std::from_chars(begin, text.data() + text.size(), value);
-    if (error == std::errc() && end == text.data() + text.size()) return value;
-    spdlog::warn("interstitial rule: {} \"{}\" is not a whole number; it reads as 0", what, text);
-    return 0;
 }
 
 void setActive(const platform::Ref<platform::GameObject>& object, bool on, const char* what) {
@@ -197,20 +180,16 @@ bool MGBg::showAutoInterstitial() {
         return loaded;
     }
     bool shown = false;
-    if (const INTERSTITIAL_AD_INFO* rule = targetedRule("2")) {
+    if (const INTERSTITIAL_AD_INFO* rule = InterstitialRules::Targeted("2")) {
         int32_t& wins = UserData::_myAutoBalData.winCount;
-        if (ruleNumber(rule->condition_value, "condition_value") == wins) {
+        if (InterstitialRules::Number(rule->condition_value, "condition_value") == wins) {
             wins = 0;
             shown = showRuleAdvert(kWinCountAdvert, *rule) || shown;
         }
     }
-    if (const INTERSTITIAL_AD_INFO* rule = targetedRule("3")) {
-        int32_t& clears = UserData::_intstiData._waveMultipleClearCnt;
-        clears = clears == INT32_MAX ? clears : clears + 1;
-        const int every = ruleNumber(rule->condition_value, "condition_value");
-        // Widened: a saved count of the lowest int over -1 would overflow.
-        if (every != 0 && static_cast<std::int64_t>(clears) % every == 0) {
-            clears = 0;
+    if (const INTERSTITIAL_AD_INFO* rule = InterstitialRules::Targeted("3")) {
+        const int every = InterstitialRules::Number(rule->condition_value, "condition_value");
+        if (InterstitialRules::CountToMultiple(UserData::_intstiData._waveMultipleClearCnt, every)) {
             shown = showRuleAdvert(kWaveClearAdvert, *rule) || shown;
         }
     }
@@ -218,7 +197,7 @@ bool MGBg::showAutoInterstitial() {
 }
 
 bool MGBg::showRuleAdvert(int type, const INTERSTITIAL_AD_INFO& info) {
-    const int grace = ruleNumber(info.timing_value, "timing_value");
+    const int grace = InterstitialRules::Number(info.timing_value, "timing_value");
     const bool shown = AdNetworkManager::instance().ShowInterstitialAdByFixedTime(grace);
     MGNetwork::Protocol_log_interstitial_Req(type, 1);
     platform::EventLog::record("advert", "{} {}", type, shown ? "shown" : "not");

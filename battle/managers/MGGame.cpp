@@ -1,7 +1,5 @@
 #include "battle/managers/MGGame.h"
 
-#include <spdlog/spdlog.h>
-
 #include "battle/managers/GamePlayData.h"
 #include "battle/managers/MGGameStatistics.h"
 #include "battle/managers/MGStage.h"
@@ -20,8 +18,8 @@
 #include "core/saved/UserTownData.h"
 #include "core/util/Util.h"
 #include "online/AdNetworkManager.h"
+#include "online/MGNetwork.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/EventLog.h"
 
 void MGGame::describe(platform::TypeBuilder<MGGame>&) {}
 
@@ -102,9 +100,7 @@ void MGGame::onPause() {
 void MGGame::onResume() {
     UIRootTopBar* topBar = GameSceneClass::_gTopBarUiRoot.get();
     if (topBar && topBar->_uiStamina) topBar->_uiStamina->Init();
-    // Requests go out only over a verified server connection; the game keeps none.
-    spdlog::debug("check_retention not sent: no verified server connection");
-    platform::EventLog::record("request", "check_retention dropped");
+    MGNetwork::Protocol_check_retention_Req();
     if (_gStageManager && _gStageManager->_bAutoInstOn) {
         if (topBar) topBar->setGameStatus();
         _gStageManager->startWave();

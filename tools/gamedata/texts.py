@@ -60,6 +60,20 @@ FIXED = {
     "UI_Stone_Lock_0": ("첫 귀환 후에 열립니다", "Unlocks after your first Return", "首次回归后解锁"),
     "UI_LockButtonText2": ("마을 길드에서 고용하세요", "Hire this hero at the town guild", "请在城镇公会中雇佣"),
     "UI_Lobby_Comming": ("곧 만나요!", "Coming soon!", "敬请期待！"),
+    "UI_Lobby_Battle": ("전투", "Battle", "战斗"),
+    "UI_Lobby_Return": ("귀환", "Return", "回归"),
+    "UI_Lobby_Tab_Base": ("기지", "Base", "基地"),
+    "UI_Lobby_Tab_Hero": ("영웅", "Heroes", "英雄"),
+    "UI_Lobby_Tab_Tower": ("타워", "Towers", "防御塔"),
+    "UI_Lobby_Tab_Shop": ("상점", "Shop", "商店"),
+    "UI_Lobby_Tab_Item": ("아이템", "Items", "道具"),
+    "UI_Lobby_Test_Count": ("숫자", "Number", "数字"),
+    "UI_Lobby_Test_Gold": ("골드", "Gold", "金币"),
+    "UI_Lobby_Test_Res": ("목재·원석", "Wood+Jewels", "木材和晶石"),
+    "UI_Lobby_Test_Stone": ("강화석", "Stones", "强化石"),
+    "UI_Lobby_Test_Key": ("열쇠", "Keys", "钥匙"),
+    "UI_Lobby_Test_Stamina": ("스태미나", "Stamina", "体力"),
+    "UI_Lobby_Test_Delete": ("저장 삭제", "Delete Save", "删除存档"),
     "UI_Stat_Description_1": ("근거리", "Close range", "近距离"),
     "UI_Stat_Description_2": ("원거리", "Long range", "远距离"),
     "UI_Tower_Common_Set_Effect": ("세트 효과", "Set Bonus", "套装效果"),
@@ -417,9 +431,10 @@ def all_texts(buildings, lines, items):
     for champ in units.CHAMPIONS:
         add(f"Champ_{champ}", names.unit_name(champ))
     # Names of the monsters of the first five eras, for the unit screens and the champion escorts. The
-    # table keeps its 665 rows: the last era, the minions, the blank base and the last four monsters of
-    # the fifth era (whose rows went to the ship popup and the result panel) go without a name row.
-    for kind in [k for era in units.MONSTER_ERAS[:-1] for k in era][:-4]:
+    # table keeps its row count: the last era, the minions, the blank base and the last eighteen
+    # monsters of the first five eras (whose rows went to the ship popup, the result panel and the
+    # lobby) go without a name row.
+    for kind in [k for era in units.MONSTER_ERAS[:-1] for k in era][:-18]:
         add(f"UI_Unit_Name_{kind}", names.unit_name(kind))
     for tid, t in BATTLE_PANEL_TEXTS.items():
         add(tid, t)

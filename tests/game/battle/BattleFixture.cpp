@@ -16,6 +16,11 @@ void BattleFixture::SetUp() {
     DBLoader::setPrefabDic(platform::Resources::LoadAll<platform::Template>("Prefabs/Game"));
 }
 
+void BattleFixture::TearDown() {
+    if (GameSceneClass::_gSceneFlow == &sceneFlow) GameSceneClass::_gSceneFlow = nullptr;
+    PlayerStateFixture::TearDown();
+}
+
 MGGame& BattleFixture::startBattle(const BattleSetup& setup) {
     engine.core().random().setSeed(setup.seed);
     engine.core().time().setTargetFrameRate(setup.frameRate);
@@ -46,16 +51,18 @@ MGGame& BattleFixture::startBattle(const BattleSetup& setup) {
     return game;
 }
 
-void BattleFixture::startWave(MGGame& game) {
-    MGStage& stage = *game._gStageManager;
-    stage.resetRewardTotals();
-    UserData::_rewardExp = 0;
-    if (!GameSceneClass::_gGameUiRoot)
-        platform::Resources::Load<platform::Template>("Prefabs/UI/UIRootGame")->instantiate(engine.core());
-    ++UserData::_myAutoBalData.playCount;
-    ++UserData::_myAutoBalData.adsCount;
-    stage.startWave();
-    GameSceneClass::_gGameUiRoot->ResetStorageMaxPopup();
+void BattleFixture::startWave(MGGame&) {
+    BattleHandOver::Args args;
+    if (UserStageData::_selectStage) {
+        args.mode = BattleHandOver::Mode::Stage;
+        args.stage = UserStageData::_selectStage;
+    }
+    handOver(args);
+}
+
+void BattleFixture::handOver(const BattleHandOver::Args& args) {
+    if (!GameSceneClass::_gSceneFlow) GameSceneClass::_gSceneFlow = &sceneFlow;
+    ASSERT_TRUE(BattleHandOver::start(args));
 }
 
 MGGame& BattleFixture::enterLobby() {

@@ -30,6 +30,7 @@
 #include "core/sound/MGSound.h"
 #include "core/tables/DBLoader.h"
 #include "core/tables/GDEChampWaveData.h"
+#include "lobby/BattleHandOver.h"
 #include "platform/anim/AnimationTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/engine/EventLog.h"
@@ -43,6 +44,7 @@
 #include "platform/tables/TableReader.h"
 #include "platform/ui/InputState.h"
 #include "platform/ui/UiTypes.h"
+#include "tests/game/FixedSceneFlow.h"
 #include "tests/game/core/saved/PlayerStateFixture.h"
 
 // What a battle test starts from: the random seed and frame rate, and the saved state the battle
@@ -78,14 +80,16 @@ struct BattleSetup {
 class BattleFixture : public PlayerStateFixture {
 protected:
     void SetUp() override;
+    void TearDown() override;
 
     // Writes the saved state of the setup through the saved-state classes, reseeds the engine,
     // switches the event log on (empty) and enters the lobby as the scene manager does.
     MGGame& startBattle(const BattleSetup& setup = {});
 
-    // What a battle starter does around startWave: the result screen's figures of this run only,
-    // the battle screen, the play count, the wave, and the battle screen's loot counters reset.
+    // The lobby's battle hand-over, or a stage's when the setup selects one; the fixture's scene
+    // manager stands in for the real one unless the test installed its own.
     void startWave(MGGame& game);
+    void handOver(const BattleHandOver::Args& args);
 
     // The pool and then the game root, from their templates, as entering the lobby makes them.
     MGGame& enterLobby();
@@ -132,6 +136,7 @@ protected:
     void scriptInput(std::deque<std::function<void(platform::InputState&)>> frames);
 
     platform::HeadlessEngine engine{.seed = 3, .frameRate = 50};
+    FixedSceneFlow sceneFlow;
 
     static constexpr const char* kCharacterAreas = R"([
         {"name": "AttackCollider", "active": false, "components": [{"type": "UCCollider2D",

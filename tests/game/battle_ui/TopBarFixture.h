@@ -10,7 +10,6 @@
 #include "core/enums/EnumText.h"
 #include "core/registry/GameSceneClass.h"
 #include "core/registry/Global.h"
-#include "core/registry/SceneFlow.h"
 #include "core/registry/ePrefabs.h"
 #include "lobby/UIRoot.h"
 #include "platform/engine/HeadlessEngine.h"
@@ -18,15 +17,8 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Template.h"
 #include "platform/runtime/PlatformRuntime.h"
+#include "tests/game/FixedSceneFlow.h"
 #include "tests/game/core/saved/SaveFixture.h"
-
-// Where the scene manager says the game is; a scene change asked of it is only kept.
-struct FixedSceneFlow : SceneFlow {
-    eSceneName scene = eSceneName::Lobby;
-    std::vector<eSceneName> changes;
-    eSceneName curScene() const override { return scene; }
-    void changeSceneWithLoading(eSceneName inScene) override { changes.push_back(inScene); }
-};
 
 // An object made from the shipped template Prefabs/UI/<name>, and its component T.
 template <class T>

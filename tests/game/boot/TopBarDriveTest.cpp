@@ -1,7 +1,3 @@
-#include <SDL_image.h>
-
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,9 +9,9 @@
 #include "boot/UIRootLoading.h"
 #include "core/registry/GameSceneClass.h"
 #include "lobby/MGLayer.h"
-#include "platform/window/Screenshot.h"
 #include "platform/ui/Display.h"
 #include "platform/ui/UiDriver.h"
+#include "tests/game/GoldenPicture.h"
 #include "tests/game/UiPressed.h"
 #include "tests/game/boot/BootFixture.h"
 
@@ -91,7 +87,12 @@ TEST_F(TopBarDrive, TheMoreMenuOpensAndTheBackKeyClosesIt) {
     EXPECT_FALSE(driver.isShown(kBar + "MoreMenu/RankButton"));
 }
 
+// The lobby opens with its main frame shown: the first press slides it away.
 TEST_F(TopBarDrive, InTheLobbyTheBackKeyAsksToQuitAndAgainTakesTheQuestionBack) {
+    driver.pressBack();
+    engine.step(2);
+    EXPECT_TRUE(GameSceneClass::_gLobbyUiRoot->bMainFrameHide);
+    EXPECT_FALSE(driver.isShown("UIRoot/QuitPopup/Frame/YesButton"));
     driver.pressBack();
     engine.step(2);
     EXPECT_TRUE(driver.isShown("UIRoot/QuitPopup/Frame/YesButton"));
@@ -116,25 +117,7 @@ TEST_F(TopBarDrive, TheTopBarWithTheRefillPopupMatchesItsPicture) {
     for (platform::GameObject* object : engine.core().roots())
         if (object != &root.gameObject()) object->SetActive(false);
 
-    auto frame = platform::Screenshot::render(engine.core());
-    ASSERT_TRUE(frame);
-    if (const char* update = std::getenv("KORVANE_UPDATE_GOLDEN"); update && std::string(update) == "1") {
-        ASSERT_TRUE(platform::Screenshot::savePng(*frame, kGolden));
-        GTEST_SKIP() << "golden picture rewritten: " << kGolden;
-    }
-    SDL_Surface* golden = IMG_Load(kGolden.c_str());
-    ASSERT_NE(golden, nullptr) << "missing " << kGolden << "; run with KORVANE_UPDATE_GOLDEN=1 once";
-    SDL_Surface* shot = SDL_ConvertSurfaceFormat(frame.get(), golden->format->format, 0);
-    ASSERT_EQ(golden->w, shot->w);
-    ASSERT_EQ(golden->h, shot->h);
-    bool same = true;
-    for (int y = 0; y < golden->h && same; ++y)
-        same = std::memcmp(static_cast<char*>(golden->pixels) + y * golden->pitch,
-                           static_cast<char*>(shot->pixels) + y * shot->pitch,
-                           golden->w * golden->format->BytesPerPixel) == 0;
-    EXPECT_TRUE(same) << "the frame differs from " << kGolden;
-    SDL_FreeSurface(shot);
-    SDL_FreeSurface(golden);
+    expectFrameMatchesGolden(engine.core(), kGolden);
 }
 
 }  // namespace

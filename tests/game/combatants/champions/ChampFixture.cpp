@@ -49,7 +49,9 @@ void ChampFixture::startFight(const std::string& key) {
     // Its first frame sets the sheet's HP, which a base kind without a gate has not.
     step();
     castle->_myCurHP = 5000;
-    stage().startChampWave();
+    BattleHandOver::Args champion;
+    champion.mode = BattleHandOver::Mode::Champion;
+    handOver(champion);
 }
 
 CONCharacter& ChampFixture::placeCastle(float x) {

@@ -36,7 +36,7 @@ protected:
 
     static const GDEChampWaveData* row(const std::string& key);
 
-    // The battle with the champion row, the castle standing at x 0, and the champion start.
+    // The battle with the champion row, the castle standing at x 0, and the champion hand-over.
     void startFight(const std::string& key = "Fight");
 
     CONCharacter& placeCastle(float x);
