@@ -12,6 +12,7 @@
 #include "core/saved/UserData.h"
 #include "core/saved/UserStageData.h"
 #include "core/tables/DBLoader.h"
+#include "core/tables/GDEExtraValueData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/services/EngineServices.h"
