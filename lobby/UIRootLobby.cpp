@@ -729,7 +729,11 @@ void UIRootLobby::refreshHeroBtnText() {
 // ---- timed rewards and town reminders -------------------------------------------------------------
 
 void UIRootLobby::OnClaimPrizeTimedRewards(std::size_t index) {
-    spdlog::info("timed reward {} claimed", index);
+    // The lobby grants nothing for the reward; the clock's own screen pays it.
+    const platform::TimedRewards* clock = GameSceneClass::_gTimeRewards;
+    const int amount =
+        clock != nullptr && index < clock->rewards().size() ? clock->rewards()[index].amount : 0;
+    spdlog::info("timed reward {} claimed: {}", index, amount);
     LocalPush::Schedule(Environments::LocalPushRewardTime, Global::getText("Alarm_Reward_Title"),
                         Global::getText("Alarm_Reward_Script"));
     MGSound::instance().playEff("effect_tower_build", 1.0f, false);

@@ -32,6 +32,24 @@ namespace {
 // Bases and castle parts (kinds 0 to 1003) take no effects.
 constexpr int kFirstAffectedKind = 1004;
 
+// The member name of an effect type, without building a string: the runner writes it into its own
+// buffers many times a frame.
+const char* typeName(eHitType type) {
+    for (const auto& [name, number] : platform::EnumNames<eHitType>::entries) {
+        if (number == static_cast<int>(type)) return name;
+    }
+    return nullptr;
+}
+
+// Writes the member name into `out`, reusing its storage; a value that is no member reads as its number.
+void writeTypeName(std::string& out, eHitType type) {
+    if (const char* name = typeName(type)) {
+        out.assign(name);
+    } else {
+        out = EnumName(type);
+    }
+}
+
 template <class T>
 std::shared_ptr<T> as(const std::shared_ptr<BaseHitData>& record) {
     return std::static_pointer_cast<T>(record);
@@ -138,11 +156,13 @@ void CONSkillCC::RunCC(const std::shared_ptr<BaseHitData>& inData) {
 }
 
 void CONSkillCC::runFollowUp(const BaseHitData& inData) {
-    const sNextHitData chain = chainOf(inData);
+    const sNextHitData& chain = chainOf(inData);
     if (chain._nextType == eNextHit::Update) {
         if (!_myScheduler->runSchedule(chain)) record(chain._nextData->_hitType, "dropped");
     } else if (chain._nextType == eNextHit::Start) {
-        RunCC(chain._nextData);
+        // Held here: the chain belongs to a record its maker may change while the follow-up runs.
+        const std::shared_ptr<BaseHitData> next = chain._nextData;
+        RunCC(next);
     }
 }
 
@@ -151,9 +171,10 @@ void CONSkillCC::ExitCC(eHitType inType) {
     if (!inData) return;
     record(inType, "end");
     _myEn->changeColor(eHitColor::None);
-    const sNextHitData chain = chainOf(*inData);
+    const sNextHitData& chain = chainOf(*inData);
     if (chain._nextType == eNextHit::Exit) {
-        RunCC(chain._nextData);
+        const std::shared_ptr<BaseHitData> next = chain._nextData;
+        RunCC(next);
     } else if (chain._nextType == eNextHit::None && inType != eHitType::Heal) {
         askStatus(eCharacterStatus::Move);
     }
@@ -169,7 +190,7 @@ Routine CONSkillCC::breakRoutine(std::shared_ptr<BaseHitData> inData) {
     const eHitType type = inData->_hitType;
     _breakRoutine[index(type)] = true;
     co_await NextFrame{};
-    _sbSub = EnumName(type);
+    writeTypeName(_sbSub, type);
     if (_myHitCCDic[index(type)]) {
         record(type, "dropped");
         co_return;
@@ -181,11 +202,12 @@ Routine CONSkillCC::breakRoutine(std::shared_ptr<BaseHitData> inData) {
 }
 
 void CONSkillCC::startEffect(eHitType type) {
-    _sb = EnumName(type);
+    writeTypeName(_sb, type);
     StartCoroutine(std::string_view(_sb));
 }
 
-sNextHitData CONSkillCC::chainOf(const BaseHitData& inData) const {
+const sNextHitData& CONSkillCC::chainOf(const BaseHitData& inData) const {
+    static const sNextHitData none;
     const sNextHitData& chain = inData._nextData;
     if (chain._nextType == eNextHit::None || chain._nextData) return chain;
     static std::set<std::pair<eHitType, eNextHit>> warned;
@@ -193,7 +215,7 @@ sNextHitData CONSkillCC::chainOf(const BaseHitData& inData) const {
         spdlog::warn("{}: a {} record chains {} without a follow-up record; read as no chain",
                      _myEn->logName(), EnumName(inData._hitType), EnumName(chain._nextType));
     }
-    return {};
+    return none;
 }
 
 bool CONSkillCC::hasRecordClass(eHitType type, const BaseHitData& inData) const {

@@ -88,7 +88,7 @@ private:
     // The Start and Update follow-ups of a record.
     void runFollowUp(const BaseHitData& inData);
     // The record's chain, None when it names no follow-up record.
-    sNextHitData chainOf(const BaseHitData& inData) const;
+    const sNextHitData& chainOf(const BaseHitData& inData) const;
     // False, with one warning per type and class, when the record is not of the class its type reads.
     bool hasRecordClass(eHitType type, const BaseHitData& inData) const;
     void record(eHitType type, const char* what) const;

@@ -22,12 +22,9 @@ public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
-    // How a suspended routine waits; filled in by the awaiters below.
+    // How a suspended routine waits; the awaiters below write it into the routine's task.
     struct Wait {
-        enum class Kind { None, NextFrame, Seconds, RealSeconds, Until, EndOfFrame };
-        Kind kind = Kind::None;
-        double amount = 0;
-        std::function<bool()> predicate;
+        enum class Kind : unsigned char { None, NextFrame, Seconds, RealSeconds, Until, EndOfFrame };
     };
 
     // A wait without a predicate: most waits, so they carry no std::function.

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <new>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/FrameTime.h"
@@ -18,45 +20,89 @@ constexpr double kTimeSlack = 1e-7;
 // How many tasks ahead of the one it steps the routine phase asks memory for.
 constexpr std::size_t kAhead = 16;
 
-// The free tasks of this thread. Tasks are recycled rather than freed, so that a handle can always read
-// the generation of the task it names; the free ones go with the thread.
+// The tasks of this thread. Tasks are recycled rather than freed, so that a handle can always read the
+// generation of the task it names. They are made in blocks, each aligned to its size so that a task
+// finds its block, and go with the thread: a block still holding tasks of a runner that outlives the
+// thread's pool (a static engine) goes when the last of them is released.
+constexpr std::size_t kBlockBytes = 8192;
+
+struct TaskBlock {
+    // Counted only once the pool is gone: tasks in use then.
+    std::size_t inUse = 0;
+};
+
+constexpr std::size_t kFirstTask =
+    (sizeof(TaskBlock) + alignof(RoutineTask) - 1) / alignof(RoutineTask) * alignof(RoutineTask);
+constexpr std::size_t kTasksPerBlock = (kBlockBytes - kFirstTask) / sizeof(RoutineTask);
+
+TaskBlock* blockOf(RoutineTask* t) {
+    return reinterpret_cast<TaskBlock*>(reinterpret_cast<std::uintptr_t>(t) & ~(kBlockBytes - 1));
+}
+
+RoutineTask* taskAt(TaskBlock* block, std::size_t i) {
+    return reinterpret_cast<RoutineTask*>(reinterpret_cast<char*>(block) + kFirstTask +
+                                          i * sizeof(RoutineTask));
+}
+
+void freeBlock(TaskBlock* block) {
+    for (std::size_t i = 0; i < kTasksPerBlock; ++i) taskAt(block, i)->~RoutineTask();
+    block->~TaskBlock();
+    ::operator delete (block, std::align_val_t{kBlockBytes});
+}
+
 thread_local bool taskPoolGone = false;
 
 struct TaskPool {
+    std::vector<TaskBlock*> blocks;
+    // Popped from the back: the task freed last is the one most likely still in the cache.
     std::vector<RoutineTask*> free;
     ~TaskPool() {
         taskPoolGone = true;
-        for (RoutineTask* t : free) delete t;
+        for (RoutineTask* t : free) ++blockOf(t)->inUse;  // counts the free ones for a moment
+        for (TaskBlock* block : blocks) {
+            if (block->inUse == kTasksPerBlock) {
+                freeBlock(block);
+            } else {
+                block->inUse = kTasksPerBlock - block->inUse;
+            }
+        }
     }
 };
 
 thread_local TaskPool taskPool;
 
 RoutineTask* takeTask() {
-    if (taskPoolGone || taskPool.free.empty()) return new RoutineTask();
+    if (taskPool.free.empty()) {
+        void* memory = ::operator new (kBlockBytes, std::align_val_t{kBlockBytes});
+        auto* block = new (memory) TaskBlock();
+        taskPool.blocks.push_back(block);
+        taskPool.free.reserve(taskPool.free.size() + kTasksPerBlock);
+        // In reverse, so that the tasks are handed out in address order.
+        for (std::size_t i = kTasksPerBlock; i-- > 0;)
+            taskPool.free.push_back(new (taskAt(block, i)) RoutineTask());
+    }
     RoutineTask* t = taskPool.free.back();
     taskPool.free.pop_back();
     return t;
 }
 
-// Moves the task on to its next generation, so that handles of this one stop naming it.
+// Moves the task on to its next generation, so that handles of this one stop naming it. An ended task
+// has no routines and no owner, and the names are overwritten by the next start, so only the first
+// cache line is written.
 void releaseTask(RoutineTask* t) {
     ++t->generation;
+    if (t->waitKind == Routine::Wait::Kind::Until) delete t->predicate;
     t->top = {};
-    t->wait.kind = Routine::Wait::Kind::None;
-    t->wait.predicate = nullptr;
+    t->waitKind = Routine::Wait::Kind::None;
     t->waitEnd = 0;
-    t->owner = nullptr;
-    t->prevOwned = t->nextOwned = nullptr;
-    t->name.clear();
-    t->tag.clear();
     t->lastStepFrame = 0;
     t->running = t->stopped = t->finished = false;
-    if (taskPoolGone) {
-        delete t;
-    } else {
+    if (!taskPoolGone) {
         taskPool.free.push_back(t);
+        return;
     }
+    TaskBlock* block = blockOf(t);
+    if (--block->inUse == 0) freeBlock(block);
 }
 
 std::string describe(const RoutineTask& task) {
@@ -68,17 +114,17 @@ std::string describe(const RoutineTask& task) {
 }  // namespace
 
 void Routine::WaitAwaiter::await_suspend(Handle h) {
-    // step() emptied the task's predicate before resuming.
-    Wait& target = h.promise().task->wait;
-    target.kind = kind;
-    target.amount = amount;
+    // step() emptied the task's predicate before resuming, and turns the length into the end.
+    RoutineTask& task = *h.promise().task;
+    task.waitKind = kind;
+    task.waitEnd = amount;
 }
 
 void Routine::UntilAwaiter::await_suspend(Handle h) {
-    Wait& target = h.promise().task->wait;
-    target.kind = Wait::Kind::Until;
-    target.amount = 0;
-    target.predicate = std::move(predicate);
+    // Held by the task, not the routine's frame: a predicate may stop its own routine.
+    RoutineTask& task = *h.promise().task;
+    task.predicate = new std::function<bool()>(std::move(predicate));
+    task.waitKind = Wait::Kind::Until;
 }
 
 void Routine::ChildAwaiter::await_suspend(Handle h) {
@@ -98,13 +144,15 @@ RoutineRunner::RoutineRunner(const FrameTime& time) : time_(time) {}
 
 RoutineRunner::~RoutineRunner() {
     for (RoutineTask* t : tasks_) {
-        if (t->alive()) {
+        if (t && t->alive()) {
             detachFromOwner(*t);
             destroyStack(*t);
             t->stopped = true;
         }
     }
-    for (RoutineTask* t : tasks_) releaseTask(t);
+    for (RoutineTask* t : tasks_) {
+        if (t) releaseTask(t);
+    }
 }
 
 RoutineHandle RoutineRunner::start(Routine routine, Component* owner, std::string name, std::string tag) {
@@ -115,7 +163,8 @@ RoutineHandle RoutineRunner::start(Routine routine, Component* owner, std::strin
     RoutineTask* task = takeTask();
     task->push(h);
     task->name = std::move(name);
-    task->tag = std::move(tag);
+    // Most routines have no tag: the free task's is left as it was unless one of the two has one.
+    if (!tag.empty() || !task->tag.empty()) task->tag = std::move(tag);
     tasks_.push_back(task);
     if (owner) attachToOwner(*task, *owner);
     // A routine that ends within this step is still named by the handle until the task is recycled.
@@ -125,9 +174,8 @@ RoutineHandle RoutineRunner::start(Routine routine, Component* owner, std::strin
 }
 
 void RoutineRunner::step(RoutineTask& task) {
-    // Only an Until wait leaves a predicate; the check spares the function object's cache line.
-    if (task.wait.kind == Routine::Wait::Kind::Until) task.wait.predicate = nullptr;
-    task.wait.kind = Routine::Wait::Kind::None;
+    if (task.waitKind == Routine::Wait::Kind::Until) delete task.predicate;
+    task.waitKind = Routine::Wait::Kind::None;
     task.lastStepFrame = time_.frameCount();
     while (!task.empty()) {
         Routine::Handle h = task.top;
@@ -159,18 +207,26 @@ void RoutineRunner::step(RoutineTask& task) {
             continue;  // the parent goes on in the same step
         }
         if (task.top != h) continue;  // a nested routine was pushed: its first step runs now
-        if (task.wait.kind == Routine::Wait::Kind::Seconds) task.waitEnd = time_.time() + task.wait.amount;
-        if (task.wait.kind == Routine::Wait::Kind::RealSeconds) {
-            task.waitEnd = time_.unscaledTime() + task.wait.amount;
+        switch (task.waitKind) {
+            case Routine::Wait::Kind::Seconds:
+                task.waitEnd += time_.time();
+                break;
+            case Routine::Wait::Kind::RealSeconds:
+                task.waitEnd += time_.unscaledTime();
+                break;
+            case Routine::Wait::Kind::EndOfFrame:
+                endOfFrameAwaited_ = true;
+                break;
+            default:
+                break;
         }
-        if (task.wait.kind == Routine::Wait::Kind::EndOfFrame) endOfFrameAwaited_ = true;
         return;
     }
     finish(task);
 }
 
 bool RoutineRunner::waitEnded(const RoutineTask& task) const {
-    switch (task.wait.kind) {
+    switch (task.waitKind) {
         case Routine::Wait::Kind::None:
         case Routine::Wait::Kind::NextFrame:
             return true;
@@ -179,7 +235,7 @@ bool RoutineRunner::waitEnded(const RoutineTask& task) const {
         case Routine::Wait::Kind::RealSeconds:
             return time_.unscaledTime() + kTimeSlack >= task.waitEnd;
         case Routine::Wait::Kind::Until:
-            return task.wait.predicate();
+            return (*task.predicate)();
         case Routine::Wait::Kind::EndOfFrame:
             return false;
     }
@@ -187,33 +243,62 @@ bool RoutineRunner::waitEnded(const RoutineTask& task) const {
 }
 
 void RoutineRunner::resumeFrame() {
+    // Tasks and frames lie all over the heap and a step touches little of each, so the pass waits on
+    // memory: it asks for the tasks ahead, and for the frames of those asked for earlier. It also
+    // recycles the tasks that have ended by the time it leaves them, closing the gaps as it goes, so
+    // that no second pass visits every task.
+    const bool outermost = iterating_ == 0;
     ++iterating_;
-    std::size_t count = tasks_.size();
+    const std::size_t count = tasks_.size();
+    // From the first task recycled on, the kept ones move down to `kept`; until then nothing moves.
+    bool compacting = false;
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        // Tasks and frames lie all over the heap and a step touches little of each, so the pass waits
-        // on memory: ask for the tasks ahead, and for the frames of those asked for earlier.
         if (i + 2 * kAhead < count) {
-            const RoutineTask* ahead = tasks_[i + 2 * kAhead];
-            __builtin_prefetch(ahead);
-            __builtin_prefetch(&ahead->wait.amount);  // the end of what the pass reads
+            if (const RoutineTask* ahead = tasks_[i + 2 * kAhead]) __builtin_prefetch(ahead);
         }
         if (i + kAhead < count) {
-            if (void* frame = tasks_[i + kAhead]->top.address()) __builtin_prefetch(frame);
+            if (const RoutineTask* ahead = tasks_[i + kAhead]) {
+                if (void* frame = ahead->top.address()) __builtin_prefetch(frame);
+            }
         }
-        RoutineTask& task = *tasks_[i];
-        if (!task.alive() || task.running || task.lastStepFrame == time_.frameCount()) continue;
-        bool ended;
-        try {
-            ended = waitEnded(task);
-        } catch (const std::exception& e) {
-            spdlog::error("wait of routine {} failed: {}", describe(task), e.what());
-            stop(task);
-            continue;
+        RoutineTask* task = tasks_[i];
+        if (!task) continue;
+        if (task->alive() && !task->running && task->lastStepFrame != time_.frameCount()) {
+            // Most routines wait for the next frame; the rest ask waitEnded.
+            bool ended = task->waitKind <= Routine::Wait::Kind::NextFrame;
+            try {
+                if (!ended) ended = waitEnded(*task);
+            } catch (const std::exception& e) {
+                spdlog::error("wait of routine {} failed: {}", describe(*task), e.what());
+                stop(*task);
+            }
+            if (ended) step(*task);
         }
-        if (ended) step(task);
+        if (!outermost) continue;
+        // A moved or recycled task leaves an empty slot, so that what the steps read of the list
+        // (counts, stops by tag) sees each task once.
+        if (!task->alive() && !task->running) {
+            if (!compacting) {
+                compacting = true;
+                kept = i;
+            }
+            tasks_[i] = nullptr;
+            releaseTask(task);
+            --ended_;
+        } else if (compacting) {
+            tasks_[i] = nullptr;
+            tasks_[kept++] = task;
+        }
     }
     --iterating_;
-    compact();
+    if (compacting) {
+        // The tasks started by the steps follow, in start order.
+        for (std::size_t i = count; i < tasks_.size(); ++i) tasks_[kept++] = tasks_[i];
+        tasks_.resize(kept);
+    }
+    // Tasks stopped behind the pass are recycled by the next one.
+    if (outermost) dirty_ = ended_ > 0;
 }
 
 void RoutineRunner::resumeEndOfFrame() {
@@ -222,8 +307,10 @@ void RoutineRunner::resumeEndOfFrame() {
     endOfFrameAwaited_ = false;
     ++iterating_;
     for (std::size_t i = 0; i < tasks_.size(); ++i) {
-        RoutineTask& task = *tasks_[i];
-        if (task.alive() && !task.running && task.wait.kind == Routine::Wait::Kind::EndOfFrame) step(task);
+        RoutineTask* task = tasks_[i];
+        if (task && task->alive() && !task->running && task->waitKind == Routine::Wait::Kind::EndOfFrame) {
+            step(*task);
+        }
     }
     --iterating_;
     compact();
@@ -265,19 +352,19 @@ void RoutineRunner::stopOwned(Component& owner, std::string_view name) {
 
 void RoutineRunner::stopUnowned(std::string_view tag, bool onlyTag) {
     for (std::size_t i = 0; i < tasks_.size(); ++i) {
-        RoutineTask& t = *tasks_[i];
-        if (t.owner == nullptr && t.alive() && (!onlyTag || t.tag == tag)) stop(t);
+        RoutineTask* t = tasks_[i];
+        if (t && t->owner == nullptr && t->alive() && (!onlyTag || t->tag == tag)) stop(*t);
     }
 }
 
 std::size_t RoutineRunner::runningCount() const {
     return static_cast<std::size_t>(
-        std::count_if(tasks_.begin(), tasks_.end(), [](const RoutineTask* t) { return t->alive(); }));
+        std::count_if(tasks_.begin(), tasks_.end(), [](const RoutineTask* t) { return t && t->alive(); }));
 }
 
 std::size_t RoutineRunner::runningUnownedCount() const {
     return static_cast<std::size_t>(std::count_if(tasks_.begin(), tasks_.end(), [](const RoutineTask* t) {
-        return t->alive() && t->owner == nullptr;
+        return t && t->alive() && t->owner == nullptr;
     }));
 }
 
@@ -322,6 +409,7 @@ void RoutineRunner::compact() {
     std::size_t kept = 0;
     ended_ = 0;
     for (RoutineTask* t : tasks_) {
+        if (!t) continue;
         if (!t->alive() && !t->running) {
             releaseTask(t);
             continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/engine/Routine.h"
@@ -14,21 +15,30 @@ class Component;
 //
 // Tasks are recycled, never freed while their thread runs: a handle keeps the task and the generation
 // it saw, and a recycled task has moved on to a later generation.
-class RoutineTask {
+//
+// Thousands of tasks are visited every frame, so a task is two cache lines (tasks are made in blocks
+// aligned to them): the first holds all that the routine phase, a handle and the owner's list read or
+// write; the second the names, read only by the calls that name routines.
+class alignas(64) RoutineTask {
 public:
-    // What the routine phase reads of every task comes first.
     Routine::Handle top;
     std::int64_t lastStepFrame = 0;
-    double waitEnd = 0;
+    union {
+        // Seconds and RealSeconds: the time the wait ends; while the step that began it runs, its length.
+        double waitEnd = 0;
+        // Until: the predicate, owned by the task until the wait ends or the task is recycled.
+        std::function<bool()>* predicate;
+    };
+    std::uint64_t generation = 0;
+    Routine::Wait::Kind waitKind = Routine::Wait::Kind::None;
     bool running = false;
     bool stopped = false;
     bool finished = false;
-    Routine::Wait wait;
     Component* owner = nullptr;  // nullptr: a routine of the second scheduler
     // The owner's other routines, in start order.
     RoutineTask* prevOwned = nullptr;
     RoutineTask* nextOwned = nullptr;
-    std::uint64_t generation = 0;
+
     std::string name;
     std::string tag;
 
@@ -46,5 +56,7 @@ public:
         return h;
     }
 };
+
+static_assert(sizeof(RoutineTask) == 128, "a task is two cache lines");
 
 }  // namespace platform

@@ -62,7 +62,7 @@ struct BattleSetup {
     const GDEChampWaveData* champion = nullptr;
     bool autoBattle = false;
     int playSpeedIdx = 0;
-    // The battle starters' steps and startWave after entering the lobby.
+    // The battle hand-over after entering the lobby (a stage's when selectedStage is set).
     bool startWave = false;
 };
 

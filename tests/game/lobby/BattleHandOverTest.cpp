@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -10,6 +11,7 @@
 #include "boot/GameTypes.h"
 #include "lobby/BattleHandOver.h"
 #include "platform/runtime/PlatformRuntime.h"
+#include "platform/services/EngineServices.h"
 #include "tests/game/battle/BattleFixture.h"
 
 namespace {
@@ -141,6 +143,28 @@ TEST_F(BattleHandOverTest, WithoutAGameRootNothingChanges) {
     EXPECT_EQ(UserData::_myAutoBalData.playCount, 3);
     EXPECT_TRUE(UserStageData::_selectStage);
     EXPECT_TRUE(flow.screens.empty());
+}
+
+// The engine's device is a handheld one while it lives (its settings read the environment).
+struct HandheldDevice {
+    HandheldDevice() { ::setenv("KORVANE_DEVICE_HANDHELD", "1", 1); }
+    ~HandheldDevice() { ::unsetenv("KORVANE_DEVICE_HANDHELD"); }
+};
+
+// First in the bases, so that the environment is set before the fixture's engine is made.
+class HandheldHandOverTest : private HandheldDevice, public BattleHandOverTest {};
+
+TEST_F(HandheldHandOverTest, AHandheldBattleRunsAt45FramesASecond) {
+    ASSERT_TRUE(platform::EngineServices::current().device().isHandheld());
+    enter();
+    ASSERT_TRUE(BattleHandOver::start());
+    EXPECT_EQ(engine.core().time().targetFrameRate(), 45);
+}
+
+TEST_F(BattleHandOverTest, ADesktopBattleKeepsItsFrameRate) {
+    enter();
+    ASSERT_TRUE(BattleHandOver::start());
+    EXPECT_EQ(engine.core().time().targetFrameRate(), 50);
 }
 
 // The four starters: what each names, counts and starts.

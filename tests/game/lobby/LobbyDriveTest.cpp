@@ -1,10 +1,15 @@
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "battle_ui/UIRootTopBar.h"
+#include "core/enums/EnumText.h"
 #include "core/registry/GameSceneClass.h"
+#include "core/registry/Global.h"
+#include "core/saved/HeroData.h"
+#include "core/saved/HeroUIData.h"
 #include "core/saved/UserData.h"
 #include "lobby/UIRootLobby.h"
 #include "platform/engine/EventLog.h"
@@ -58,6 +63,25 @@ TEST_F(LobbyDrive, TheLobbyWithTheFrameClosedMatchesItsPicture) {
     ASSERT_TRUE(GameSceneClass::_gLobbyUiRoot->bMainFrameHide);
     showOnlyLobbyAndBar();
     expectFrameMatchesGolden(engine.core(), kGoldenDir / "golden_lobby_closed.png");
+}
+
+// Start-up seeds a record for every hero with art, yet a fresh player owns and fields only the
+// first hero; each record's lit and "Off" faces are sprites the screens can find.
+TEST_F(LobbyDrive, EveryHeroHasARecordAndItsFacesButOnlyTheFirstHeroIsOwned) {
+    for (ePrefabs kind : {ePrefabs::Paladin, ePrefabs::Warrior, ePrefabs::Monk, ePrefabs::Priest,
+                          ePrefabs::Archer, ePrefabs::Hunter, ePrefabs::FrostMage, ePrefabs::FireMage}) {
+        const std::string name = EnumName(kind);
+        const HeroData* record = UserData::_myHeroData.Find(kind);
+        ASSERT_NE(record, nullptr) << name;
+        EXPECT_EQ(record->_bOwned, kind == ePrefabs::Paladin) << name;
+        const HeroUIData* ui = UserData::_myHeroUiData.Find(kind);
+        ASSERT_NE(ui, nullptr) << name;
+        EXPECT_EQ(ui->_faceSpr, (std::vector<std::string>{name, name + "Off"}));
+        for (const std::string& face : ui->_faceSpr) EXPECT_TRUE(Global::_sprDic.contains(face)) << face;
+        EXPECT_TRUE(Global::_sprDic.contains("FaceCut_" + name)) << name;
+    }
+    ASSERT_EQ(UserData::_myHeroDeckList.Count(), 1);
+    EXPECT_EQ(UserData::_myHeroDeckList[0], ePrefabs::Paladin);
 }
 
 // Two presses before the frame ends (or the map tutorial's press during a hand-over) start one

@@ -194,6 +194,21 @@ TEST_F(UIRootLobbyTest, WaveMilestonesOpenReturnTabsAndTutorials) {
     }
 }
 
+// A milestone list shorter than eight reads 0 for the missing entries: items, shop and town open at
+// once, and the town tutorial starts.
+TEST_F(UIRootLobbyTest, MissingMilestonesReadAsZero) {
+    std::string tables = kLobbyTables;
+    tables.replace(tables.find("[30, 20, 3, 6, 5, 8, 10, 12]"), 28, "[30, 20, 3]");
+    loadTablesFromText(tables);
+    UserItemData::_tutorialStep = 0;  // items and shop stay locked but for their milestones
+    makeLobby();
+    EXPECT_FALSE(shown(lobby->_tabLockItemObj));
+    EXPECT_FALSE(shown(lobby->_tabLockShopObj));
+    EXPECT_TRUE(shown(lobby->_tabLockTowerObj));
+    EXPECT_EQ(driver.text(kTabs + "Tab_Item/Lock/Text"), "Opens at wave 0");
+    EXPECT_EQ(count("lobby", "town tutorial from step 0"), 1);
+}
+
 // Lobby entries with an even, non-zero play count offer the advert, unless a tutorial started.
 TEST_F(UIRootLobbyTest, TheAdvertOfferFollowsThePlayCount) {
     struct Case {

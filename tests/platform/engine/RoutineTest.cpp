@@ -349,3 +349,36 @@ TEST(Routine, AHandleOfAnEndedRoutineStopsNothingOnceItsPlaceIsReused) {
     EXPECT_EQ(probe->steps, 2);
     EXPECT_EQ(frames.size(), 2u);
 }
+
+// The routine phase recycles ended routines as it passes them; a step that counts or stops routines in
+// that pass must still see each routine once, those behind it and those not yet visited alike.
+TEST(Routine, AStepCountsAndStopsEachRoutineOnceWhileEndedOnesAreRecycled) {
+    HeadlessEngine engine;
+    auto probe = engine.spawn<Probe>();
+    auto oneFrame = []() -> Routine { co_await NextFrame{}; };
+    std::vector<std::int64_t> before, after;
+    std::vector<std::size_t> seen;
+    probe->StartCoroutine(oneFrame());  // ends in the first frame, before the others step
+    const RoutineHandle early = Scheduler::Run(everyFrame(before), "tagged");  // passed by then
+    auto counter = [&]() -> Routine {
+        co_await NextFrame{};
+        seen.push_back(Scheduler::RunningCount());
+        seen.push_back(engine.core().routines().runningCount());
+        Scheduler::StopTag("tagged");
+        seen.push_back(Scheduler::RunningCount());
+        seen.push_back(engine.core().routines().runningCount());
+    };
+    probe->StartCoroutine(counter());
+    const RoutineHandle late = Scheduler::Run(everyFrame(after), "tagged");  // not yet visited then
+    engine.step();
+    // Counted: the two tagged ones and the counter itself (the ended one is gone); then the counter only.
+    EXPECT_EQ(seen, (std::vector<std::size_t>{2, 3, 0, 1}));
+    EXPECT_FALSE(early.running());
+    EXPECT_FALSE(late.running());
+    EXPECT_EQ(before, (std::vector<std::int64_t>{0, 1}));
+    EXPECT_EQ(after, (std::vector<std::int64_t>{0}));
+    engine.step();
+    EXPECT_EQ(engine.core().routines().runningCount(), 0u);
+    EXPECT_EQ(before.size(), 2u);
+    EXPECT_EQ(after.size(), 1u);
+}
