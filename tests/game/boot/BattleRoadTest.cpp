@@ -45,7 +45,9 @@ void PrintTo(const Save& save, std::ostream* os) {
 class BattleRoad : public BootFixture, public testing::WithParamInterface<Save> {
 protected:
     void SetUp() override {
-        if (GetParam().seeded) ASSERT_NO_FATAL_FAILURE(seed(GetParam().autoBattle));
+        if (GetParam().seeded) {
+            ASSERT_NO_FATAL_FAILURE(seed(GetParam().autoBattle));
+        }
         BootFixture::SetUp();
         ASSERT_TRUE(stepToLobby());
         engine.stepSeconds(1.0);
