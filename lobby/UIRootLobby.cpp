@@ -352,6 +352,9 @@ void UIRootLobby::grantFirstHero() {
     }
     if (paladin->_bOwned) return;
     paladin->_bOwned = true;
+    // Stored with the deck: a deck saved with Paladin beside a map still saying "not owned" would
+    // grant him again, and deck him twice, after a restart before the next full save.
+    PlayerPrefEx::setDic("_myHeroData", UserData::_myHeroData);
     UserData::_myHeroDeckList.Add(kPaladin);
     PlayerPrefEx::setList("_myHeroDeckList", UserData::_myHeroDeckList);
     SetHeroFaceCut("Paladin", true);

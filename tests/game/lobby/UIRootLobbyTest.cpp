@@ -436,6 +436,31 @@ TEST_F(UIRootLobbyTest, DeckFacesAndTheFirstHero) {
     }
 }
 
+// The first hero is stored with the deck, so a restart before the next full save does not grant
+// him a second time.
+TEST_F(UIRootLobbyTest, TheFirstHeroSurvivesARestartBeforeTheFullSave) {
+    UserData::_myHeroData = {};
+    UserData::_myHeroData.Add(ePrefabs::Paladin, HeroData(ePrefabs::Paladin));
+    PlayerPrefEx::setDic("_myHeroData", UserData::_myHeroData);
+    PlayerPrefEx::setList("_myHeroDeckList", platform::serial::NetList<ePrefabs>{});
+    UserData::_myHeroDeckList = {};
+    UserData::_myHeroUiData = {};
+    UserData::_myWaveData.idx = 1;
+    makeLobby();
+    leaveLobby();
+
+    // The restart: the records come back from the store.
+    UserData::_myHeroData = PlayerPrefEx::getDic<ePrefabs, HeroData>("_myHeroData");
+    UserData::_myHeroUiData = {};
+    ASSERT_NE(UserData::_myHeroData.Find(ePrefabs::Paladin), nullptr);
+    EXPECT_TRUE(UserData::_myHeroData.Find(ePrefabs::Paladin)->_bOwned);
+    makeLobby();
+    const auto stored = PlayerPrefEx::getList<ePrefabs>("_myHeroDeckList");
+    ASSERT_EQ(stored.Count(), 1);
+    EXPECT_EQ(stored[0], ePrefabs::Paladin);
+    leaveLobby();
+}
+
 // The test panel exists only in test builds; each button sets its amount from the number field.
 TEST_F(UIRootLobbyTest, TheTestPanel) {
     for (const char* build : {"LIVE", "TEST"}) {
