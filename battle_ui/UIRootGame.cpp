@@ -45,13 +45,6 @@ void setShown(const platform::Ref<platform::Button>& button, bool shown) {
     if (platform::Button* b = button.get()) b->gameObject().SetActive(shown);
 }
 
-// A wave milestone of the ExtraValue row; a row without that entry reads 0.
-int checkWave(std::size_t index) {
-    if (DBLoader::extraValDts().empty()) return 0;
-    const std::vector<int>& waves = DBLoader::extraValDts().front().CheckWave();
-    return index < waves.size() ? waves[index] : 0;
-}
-
 // The switch stays covered, and is forced off, until the best wave reaches the milestone or the
 // player has made a Return.
 void lockUntilWave(platform::GameObject* cover, const platform::Ref<platform::Button>& button, int milestone,
@@ -117,9 +110,9 @@ void UIRootGame::Awake() {
     readyDeckHeroes();
     setShown(_waveBarObj.get(), true);
     if (platform::Text* text = _txtLockAutoWave.get())
-        text->setText(platform::NetFormat::Format("WAVE{0}", checkWave(kAutoBattleWave)));
+        text->setText(platform::NetFormat::Format("WAVE{0}", DBLoader::GetCheckWave(kAutoBattleWave)));
     if (platform::Text* text = _txtLockAutoSkill.get())
-        text->setText(platform::NetFormat::Format("WAVE{0}", checkWave(kAutoSkillWave)));
+        text->setText(platform::NetFormat::Format("WAVE{0}", DBLoader::GetCheckWave(kAutoSkillWave)));
     lockAutoButtons();
     setShown(_speedLockObj.get(), false);
     setShown(_speedBtn, true);
@@ -200,9 +193,9 @@ void UIRootGame::readyDeckHeroes() {
 void UIRootGame::lockAutoButtons() {
     setShown(_autoSkillBtnObj.get(), true);
     setShown(_autoBattleBtnObj.get(), true);
-    lockUntilWave(_autoSkillLockObj.get(), _autoSkillBtn, checkWave(kAutoSkillWave),
+    lockUntilWave(_autoSkillLockObj.get(), _autoSkillBtn, DBLoader::GetCheckWave(kAutoSkillWave),
                   UserData::_autoSkillOnOff, "_autoSkillOnOff");
-    lockUntilWave(_autoBattleLockObj.get(), _autoBattleBtn, checkWave(kAutoBattleWave),
+    lockUntilWave(_autoBattleLockObj.get(), _autoBattleBtn, DBLoader::GetCheckWave(kAutoBattleWave),
                   UserData::_autoBattleOnOff, "_autoBattleOnOff");
     setShown(_autoBattleBtnObj.get(), !Global::_bDuringChampMode);
 }

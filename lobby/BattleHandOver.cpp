@@ -25,7 +25,8 @@ MGStage* stageDriver() {
 }
 
 int endlessPlusIdx() {
-    return DBLoader::extraValDts().empty() ? 0 : DBLoader::extraValDts().front().IFPlusIdx();
+    const GDEExtraValueData* extra = DBLoader::GetExtraValueData();
+    return extra != nullptr ? extra->IFPlusIdx() : 0;
 }
 
 }  // namespace

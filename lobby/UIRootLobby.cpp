@@ -84,14 +84,6 @@ void missing(std::string_view what) {
     spdlog::debug("lobby: no {}; skipped", what);
 }
 
-// An entry of the ExtraValue milestone list; a short list or no row reads as 0.
-int checkWave(std::size_t i) {
-    const auto& rows = DBLoader::extraValDts();
-    if (rows.empty()) return 0;
-    const std::vector<int>& waves = rows.front().CheckWave();
-    return i < waves.size() ? waves[i] : 0;
-}
-
 int waveIndex() {
     return UserData::_myWaveData.idx;
 }
@@ -270,7 +262,8 @@ void UIRootLobby::Awake() {
     heroConViewObj = _gridHeroObj;
 
     setText(_txtNowWave, waveText(waveIndex()));
-    setText(_txtReturnWave, UserData::_FirstReturn <= 0 ? waveText(checkWave(0)) : std::string("WAVE 2"));
+    setText(_txtReturnWave,
+            UserData::_FirstReturn <= 0 ? waveText(DBLoader::GetCheckWave(0)) : std::string("WAVE 2"));
 
     missing("checkTowerSlots");
     missing("refreshUpgradePrice");
@@ -425,8 +418,8 @@ void UIRootLobby::NewItemCheck() {
 }
 
 void UIRootLobby::ShopSaleActive() {
-    const auto& rows = DBLoader::extraValDts();
-    if (!rows.empty() && rows.front().ShopActive() == 0) setShown(_goSaleIcon, false);
+    const GDEExtraValueData* extra = DBLoader::GetExtraValueData();
+    if (extra != nullptr && extra->ShopActive() == 0) setShown(_goSaleIcon, false);
 }
 
 void UIRootLobby::Start() {
@@ -444,7 +437,8 @@ void UIRootLobby::Start() {
     } else {
         setShown(_btnChampNew, !(UserStageData::_champNewIcon != 0 || isShown(_btnChampLock)));
     }
-    setText(_txtChamplock, platform::NetFormat::Format(Global::getText("UI_Stage_09"), checkWave(1)));
+    setText(_txtChamplock,
+            platform::NetFormat::Format(Global::getText("UI_Stage_09"), DBLoader::GetCheckWave(1)));
     setShown(_goNewTalIcon, UserData::_talPoint != 0);
     setShown(_goTabTalNew, UserData::_talPoint != 0);
     if (UIRoot* root = GameSceneClass::_gUiRoot.get()) {
@@ -484,7 +478,7 @@ void UIRootLobby::OnDisable() {
 
 bool UIRootLobby::ReturnOpen() {
     const int w = waveIndex();
-    return w > 1 && (w >= checkWave(0) || UserData::_FirstReturn > 0);
+    return w > 1 && (w >= DBLoader::GetCheckWave(0) || UserData::_FirstReturn > 0);
 }
 
 void UIRootLobby::unlockReturn() {
@@ -517,10 +511,10 @@ void UIRootLobby::checkTutorialByWave() {
     const int w = waveIndex();
     const int b = bestWaveIndex();
     const std::string opens = Global::getText("UI_Stage_09");
-    setText(_txtLockItem, platform::NetFormat::Format(opens, checkWave(3)));
-    setText(_txtLockShop, platform::NetFormat::Format(opens, checkWave(4)));
-    setText(_txtLockTower, platform::NetFormat::Format(opens, checkWave(2)));
-    spdlog::info("lobby wave {}, town from wave {}", w, checkWave(5));
+    setText(_txtLockItem, platform::NetFormat::Format(opens, DBLoader::GetCheckWave(3)));
+    setText(_txtLockShop, platform::NetFormat::Format(opens, DBLoader::GetCheckWave(4)));
+    setText(_txtLockTower, platform::NetFormat::Format(opens, DBLoader::GetCheckWave(2)));
+    spdlog::info("lobby wave {}, town from wave {}", w, DBLoader::GetCheckWave(5));
 
     bool tutorialStarted = false;
     const auto openTowers = [&] {
@@ -531,14 +525,14 @@ void UIRootLobby::checkTutorialByWave() {
         setShown(_tabLockItemObj, false);
         setInteractable(tglItem, true);
     };
-    if (b >= checkWave(2)) openTowers();
-    if (w == checkWave(2) && UserData::_towerTutorial == 0) {
+    if (b >= DBLoader::GetCheckWave(2)) openTowers();
+    if (w == DBLoader::GetCheckWave(2) && UserData::_towerTutorial == 0) {
         openTowers();
         makeOnUiCanvas(ePrefabs::UITowerTutorial);
         tutorialStarted = true;
     }
-    if (b >= checkWave(3)) openItems();
-    if (w == checkWave(3) && UserItemData::_tutorialStep == 0) {
+    if (b >= DBLoader::GetCheckWave(3)) openItems();
+    if (w == DBLoader::GetCheckWave(3) && UserItemData::_tutorialStep == 0) {
         openItems();
         setShown(_goNewItemIcon, true);
         UserItemData::_newBox = 1;
@@ -546,11 +540,11 @@ void UIRootLobby::checkTutorialByWave() {
         makeOnUiCanvas(ePrefabs::UIItemTutorial);
         tutorialStarted = true;
     }
-    if (w >= checkWave(4)) {
+    if (w >= DBLoader::GetCheckWave(4)) {
         setInteractable(tglShop, true);
         setShown(_tabLockShopObj, false);
     }
-    if (w >= checkWave(5) && UserData::_TownOpen == 0) {
+    if (w >= DBLoader::GetCheckWave(5) && UserData::_TownOpen == 0) {
         townTutorial();
         setInteractable(tglTower, true);
     }

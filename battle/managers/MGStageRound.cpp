@@ -41,10 +41,6 @@
 
 namespace {
 
-const GDEExtraValueData* extraValues() {
-    return DBLoader::extraValDts().empty() ? nullptr : &DBLoader::extraValDts().front();
-}
-
 // A list entry the row does not have reads as the fallback.
 template <class T>
 T entry(const std::vector<T>& list, std::size_t index, T fallback) {
@@ -78,7 +74,7 @@ void refreshBuffBar() {
 }  // namespace
 
 void MGStage::startWave(int, int, int) {
-    const GDEExtraValueData* extra = extraValues();
+    const GDEExtraValueData* extra = DBLoader::GetExtraValueData();
     if (extra) Environments::_WAVE_DELAY_TIME = extra->IFSpawnDelay();
     const int f = extra ? extra->MonLvFreeSet() : 0;
     const int m = MGWave::currentWaveIndex() - 1 - (extra ? extra->IFPlusIdx() : 0);

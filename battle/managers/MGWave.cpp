@@ -26,10 +26,6 @@
 
 namespace {
 
-const GDEExtraValueData* extraValues() {
-    return DBLoader::extraValDts().empty() ? nullptr : &DBLoader::extraValDts().front();
-}
-
 // The saved group-size index brought into 1..9.
 int wrappedSpawnType(int type) {
     return ((type - 1) % 9 + 9) % 9 + 1;
@@ -38,7 +34,7 @@ int wrappedSpawnType(int type) {
 }  // namespace
 
 MGWave::MGWave() {
-    if (const GDEExtraValueData* extra = extraValues()) PTRN_MAX_NUM = extra->BossIdNum();
+    if (const GDEExtraValueData* extra = DBLoader::GetExtraValueData()) PTRN_MAX_NUM = extra->BossIdNum();
     spdlog::info("wave manager: saved wave {}", UserData::_myWaveData.idx);
     InitAutoWaveData();
 }
@@ -59,7 +55,7 @@ bool MGWave::isRowActive(int w, int startNum, int streamNum, int term) {
 void MGWave::SetNextWaveGroupNum() {
     WaveData& record = UserData::_myWaveData;
     const int w = currentWaveIndex();
-    const GDEExtraValueData* extra = extraValues();
+    const GDEExtraValueData* extra = DBLoader::GetExtraValueData();
     const int groupStart = extra ? extra->MonGroupStart() : 0;
     const int groupMax = extra ? extra->MonGroupMax() : 0;
     if (record.groupMaxCount < groupMax) {

@@ -46,10 +46,6 @@ bool isMonster(ePrefabs kind) {
     return value >= 1100 && value <= 1299;
 }
 
-const GDEExtraValueData* extraValues() {
-    return DBLoader::extraValDts().empty() ? nullptr : &DBLoader::extraValDts().front();
-}
-
 // "Team1" is the player's fighting units, "Team2" the ordinary monsters; any other text is a
 // part of the row's Type.
 bool typeMatches(std::string_view suffixType, const GDECharacterBasicData& row) {
@@ -132,7 +128,7 @@ void MyCharacterData::initGrowthData(int level, ePrefabs kind) {
 }
 
 void MyCharacterData::initEnhancePower(int level, ePrefabs kind) {
-    const GDEExtraValueData* extra = extraValues();
+    const GDEExtraValueData* extra = DBLoader::GetExtraValueData();
     if (extra == nullptr) {
         spdlog::warn("no ExtraValue row: no enhancement bonus");
         return;
@@ -149,7 +145,7 @@ void MyCharacterData::initEnhancePower(int level, ePrefabs kind) {
 }
 
 void MyCharacterData::initEnhanceHp(float level) {
-    const GDEExtraValueData* extra = extraValues();
+    const GDEExtraValueData* extra = DBLoader::GetExtraValueData();
     if (extra == nullptr) {
         spdlog::warn("no ExtraValue row: no gate enhancement HP");
         return;

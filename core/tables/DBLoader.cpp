@@ -149,6 +149,17 @@ const GDEStageData* DBLoader::GetStageData(int stageIndex) {
                       [stageIndex](const GDEStageData& row) { return row.StageIndex() == stageIndex; });
 }
 
+const GDEExtraValueData* DBLoader::GetExtraValueData() {
+    return _extraValDts.empty() ? nullptr : &_extraValDts.front();
+}
+
+int DBLoader::GetCheckWave(std::size_t i) {
+    const GDEExtraValueData* row = GetExtraValueData();
+    if (row == nullptr) return 0;
+    const std::vector<int>& waves = row->CheckWave();
+    return i < waves.size() ? waves[i] : 0;
+}
+
 const GDEUpgradeData* DBLoader::GetUpgradeData(std::string_view costKind) {
     return firstMatch(_upgradeDts,
                       [costKind](const GDEUpgradeData& row) { return row.CostKind() == costKind; });

@@ -80,6 +80,11 @@ public:
     static const GDEStageData* GetStageData(int stageIndex);                 // Stage StageIndex
     static const GDEUpgradeData* GetUpgradeData(std::string_view costKind);  // Upgrade CostKind
 
+    // Row 0 of ExtraValue; nullptr while the table holds none.
+    static const GDEExtraValueData* GetExtraValueData();
+    // Entry i of ExtraValue's wave milestones (CheckWave); 0 for an entry the list lacks or no row.
+    static int GetCheckWave(std::size_t i);
+
     // Exp of the first TalentsExp row whose LV equals the level; 0 when there is none.
     static int GetTalentsExpData(int level);
 
