@@ -223,16 +223,12 @@ void UIRootTopBar::OnClickStamina() {
         popup->Init();
         return;
     }
-    const platform::Template* original = Global::GetPrefab(ePrefabs::UIEnergyPopup);
-    UIRoot* root = GameSceneClass::_gUiRoot.get();
-    if (original == nullptr || root == nullptr) {
+    platform::GameObject* made = UIRoot::MakeOnRoot(ePrefabs::UIEnergyPopup);
+    if (made == nullptr) {
         spdlog::warn("no refill popup template or UI root; the stamina refill is not shown");
         return;
     }
-    platform::GameObject& made = platform::Instantiate(*original, &root->transform(), false);
-    made.transform().setLocalPosition(platform::Vector3{0.0f, 0.0f, 0.0f});
-    made.transform().setLocalScale(platform::Vector3{1.0f, 1.0f, 1.0f});
-    if (UIEnergyPopup* popup = made.GetComponent<UIEnergyPopup>()) popup->Init();
+    if (UIEnergyPopup* popup = made->GetComponent<UIEnergyPopup>()) popup->Init();
 }
 
 void UIRootTopBar::OnClickShip() {

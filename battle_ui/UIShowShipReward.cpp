@@ -44,16 +44,12 @@ void UIShowShipReward::Open() {
         shown->gameObject().SetActive(true);
         return;
     }
-    const platform::Template* original = Global::GetPrefab(ePrefabs::UIShowShipReward);
-    UIRoot* root = GameSceneClass::_gUiRoot.get();
-    if (original == nullptr || root == nullptr) {
+    platform::GameObject* made = UIRoot::MakeOnRoot(ePrefabs::UIShowShipReward);
+    if (made == nullptr) {
         spdlog::warn("no ship reward template or UI root; the ship reward is not shown");
         return;
     }
-    platform::GameObject& made = platform::Instantiate(*original, &root->transform(), false);
-    made.transform().setLocalPosition(platform::Vector3{0.0f, 0.0f, 0.0f});
-    made.transform().setLocalScale(platform::Vector3{1.0f, 1.0f, 1.0f});
-    made.SetActive(true);
+    made->SetActive(true);
 }
 
 void UIShowShipReward::Awake() {

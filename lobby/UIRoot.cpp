@@ -53,6 +53,16 @@ void UIRoot::Update() {
     if (platform::Input::GetKeyDown(platform::KeyCode::Escape)) MGLayer::instance().TopLayerClose();
 }
 
+platform::GameObject* UIRoot::MakeOnRoot(ePrefabs kind) {
+    const platform::Template* original = Global::GetPrefab(kind);
+    UIRoot* root = GameSceneClass::_gUiRoot.get();
+    if (original == nullptr || root == nullptr) return nullptr;
+    platform::GameObject& made = platform::Instantiate(*original, &root->transform(), false);
+    made.transform().setLocalPosition(platform::Vector3{0.0f, 0.0f, 0.0f});
+    made.transform().setLocalScale(platform::Vector3{1.0f, 1.0f, 1.0f});
+    return &made;
+}
+
 void UIRoot::ShowSimpleAlert(const std::string& text) {
     const platform::Template* original = Global::GetPrefab(ePrefabs::UISimpleAlert);
     if (original == nullptr || !_rootCanvas) {

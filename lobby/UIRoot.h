@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/registry/ePrefabs.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -22,6 +23,9 @@ public:
     void SetDragThreshold();
     // A new toast of that (already localised) text on the canvas; toasts never queue.
     void ShowSimpleAlert(const std::string& text);
+    // A new object of that template under the live interface root, at local position 0 and scale 1;
+    // nullptr when the template or the root is missing (the caller says what is left out).
+    static platform::GameObject* MakeOnRoot(ePrefabs kind);
 
     platform::Ref<platform::Image> _blackPannel;
     platform::Ref<platform::CanvasScaler> _rootCanvas;

@@ -108,16 +108,9 @@ void scheduleBuildingReminder(const Bldg& b, int now) {
 // A template of that kind under the UI canvas at local position 0 and scale 1; nullptr when the
 // template or the canvas is missing.
 platform::GameObject* makeOnUiCanvas(ePrefabs kind) {
-    const platform::Template* original = Global::GetPrefab(kind);
-    UIRoot* root = GameSceneClass::_gUiRoot.get();
-    if (original == nullptr || root == nullptr) {
-        missing(EnumName(kind));
-        return nullptr;
-    }
-    platform::GameObject& made = platform::Instantiate(*original, &root->transform(), false);
-    made.transform().setLocalPosition(platform::Vector3{0.0f, 0.0f, 0.0f});
-    made.transform().setLocalScale(platform::Vector3{1.0f, 1.0f, 1.0f});
-    return &made;
+    platform::GameObject* made = UIRoot::MakeOnRoot(kind);
+    if (made == nullptr) missing(EnumName(kind));
+    return made;
 }
 
 void showInterstitial(const INTERSTITIAL_AD_INFO& rule) {
