@@ -290,11 +290,14 @@ private:
             return;
         }
         lobbySince_.reset();
-        if (showing<UIRootGame>() && UserData::_currentSpeedRateIdx != speedIndex_ &&
-            driver_.isShown(kSpeedButton) && speedPresses_ < 8) {
-            ++speedPresses_;
-            driver_.press(kSpeedButton);
-        }
+        if (!showing<UIRootGame>() || UserData::_currentSpeedRateIdx == speedIndex_ ||
+            !driver_.isShown(kSpeedButton))
+            return;
+        // Five presses go round the whole list.
+        if (++speedPresses_ > 5)
+            return fail(fmt::format("the speed button does not reach index {}; it stays at {}", speedIndex_,
+                                    UserData::_currentSpeedRateIdx));
+        driver_.press(kSpeedButton);
     }
 
     void startBattle() {
@@ -436,6 +439,11 @@ AutoplayResult runAutoplay(const AutoplayOptions& o, std::ostream& out) {
     const std::optional<int> speedIndex = autoplaySpeedIndex(o.speed);
     if (!speedIndex) {
         refused.fault = fmt::format("the speed {} is none of 1, 1.5, 2.5 and 3", o.speed);
+        return refused;
+    }
+    if (o.save == AutoplaySave::Fresh && *speedIndex > 1) {
+        refused.fault =
+            fmt::format("the speed {} needs a boost a fresh save does not hold; use 1 or 1.5", o.speed);
         return refused;
     }
     std::error_code ec;

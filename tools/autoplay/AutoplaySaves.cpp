@@ -131,16 +131,19 @@ bool writeAutoplaySave(AutoplaySave save, float timeScale, const std::filesystem
                        std::string& error) {
     if (save == AutoplaySave::Fresh) return true;
     namespace store = platform::store;
-    // The records a new player starts from are made from the tables, as start-up makes them.
-    try {
-        platform::TableReader reader(assets);
-        reader.Load("gde_data");
-        DBLoader::Init();
-        DBLoader::Load(reader);
-    } catch (const std::exception& e) {
-        DBLoader::Init();
-        error = std::string("the tables cannot be read: ") + e.what();
-        return false;
+    // The records a new player starts from are made from the tables, as start-up makes them. Tables
+    // a game started earlier in the process loaded stay as they are: its rows are still pointed at.
+    const bool loadedBefore = !DBLoader::extraValDts().empty();
+    if (!loadedBefore) {
+        try {
+            platform::TableReader reader(assets);
+            reader.Load("gde_data");
+            DBLoader::Load(reader);
+        } catch (const std::exception& e) {
+            DBLoader::Init();
+            error = std::string("the tables cannot be read: ") + e.what();
+            return false;
+        }
     }
     store::PlayerPrefs::Open(dataDir);
     PlayerPrefEx::init(libraryName);
@@ -155,7 +158,7 @@ bool writeAutoplaySave(AutoplaySave save, float timeScale, const std::filesystem
     PlayerPrefEx::setInt("_TownOpen", 1);
     const bool saved = store::PlayerPrefs::Save();
     store::PlayerPrefs::Close();
-    DBLoader::Init();
+    if (!loadedBefore) DBLoader::Init();
     if (!saved) error = "the save cannot be written into " + dataDir.string();
     return saved;
 }

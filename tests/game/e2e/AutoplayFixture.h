@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -52,6 +53,12 @@ protected:
         return result;
     }
 
+    // Plays in a child of this process forked before any game started here, so that a run the program
+    // cannot reproduce (one with a hook) can still be played twice: once here, once there. The child's
+    // printed lines and status come back as a ToolRun.
+    struct ToolRun;
+    ToolRun playInChild(const AutoplayOptions& o);
+
     struct ToolRun {
         int status = -1;
         std::string out;
@@ -72,10 +79,14 @@ protected:
         while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) run.out.append(buffer, n);
         const int status = ::pclose(pipe);
         run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        keepClosing(run);
+        return run;
+    }
+
+    static void keepClosing(ToolRun& run) {
         std::istringstream lines(run.out);
         for (std::string line; std::getline(lines, line);)
             if (line.rfind("hash ", 0) == 0) run.closing = line;
-        return run;
     }
 
     static std::vector<std::string> readLines(const std::filesystem::path& file) {
@@ -108,3 +119,33 @@ private:
                                   ("korvane-autoplay-" + std::to_string(::getpid()) + "-" + testName());
     int runs_ = 0;
 };
+
+inline AutoplayFixture::ToolRun AutoplayFixture::playInChild(const AutoplayOptions& o) {
+    ToolRun run;
+    int ends[2];
+    if (::pipe(ends) != 0) return run;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(ends[0]);
+        std::ostringstream out;
+        const AutoplayResult result = runAutoplay(o, out);
+        const std::string text = out.str();
+        std::size_t written = 0;
+        while (written < text.size()) {
+            const ssize_t n = ::write(ends[1], text.data() + written, text.size() - written);
+            if (n <= 0) break;
+            written += static_cast<std::size_t>(n);
+        }
+        ::_exit(result.status);
+    }
+    ::close(ends[1]);
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;)
+        run.out.append(buffer, static_cast<std::size_t>(n));
+    ::close(ends[0]);
+    int status = 0;
+    if (child > 0) ::waitpid(child, &status, 0);
+    run.status = child > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    keepClosing(run);
+    return run;
+}

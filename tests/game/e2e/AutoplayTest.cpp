@@ -106,15 +106,20 @@ protected:
     }
 };
 
-TEST_F(LiveAdvertRow, EveryOtherWaveShowsAnAdvertAndTheNextStartsOnResume) {
+TEST_F(LiveAdvertRow, EveryOtherWaveShowsAnAdvertAndTheNextStartsOnResumeTheSameInTwoRuns) {
     const std::filesystem::path logs = folder("logs");
-    const AutoplayResult run = play(liveOptions(logs / "live.log"));
+    const ToolRun second = playInChild(liveOptions(logs / "second.log"));
+    const AutoplayResult run = play(liveOptions(logs / "first.log"));
     ASSERT_EQ(run.status, 0) << run.fault << "\n" << printed;
     EXPECT_EQ(run.wavesPlayed, 5);
     int shown = 0;
-    for (const std::string& line : readLines(logs / "live.log"))
+    for (const std::string& line : readLines(logs / "first.log"))
         shown += line.find(" advert 17 shown") != std::string::npos ? 1 : 0;
     EXPECT_EQ(shown, 2) << "after the 2nd and the 4th cleared wave";
+
+    EXPECT_EQ(second.status, 0) << second.out;
+    EXPECT_EQ(firstDifference(readLines(logs / "first.log"), readLines(logs / "second.log")), "");
+    EXPECT_EQ(second.closing, autoplayClosingLine(run));
 }
 
 }  // namespace
