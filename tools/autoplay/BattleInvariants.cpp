@@ -34,7 +34,7 @@ namespace {
 
 constexpr std::size_t kRoutinesPerCharacter = 4;
 constexpr std::size_t kRoutinesBesideCharacters = 50;
-constexpr std::size_t kSecondSchedulerBesideTeam1 = 20;
+constexpr std::size_t kSecondSchedulerBesideCharacters = 20;
 constexpr std::size_t kStatusQueueMax = 64;
 
 const char* tagName(eCollisionTag tag) {
@@ -240,21 +240,18 @@ std::vector<std::string> battleInvariantFaults(BattleInvariantState& state) {
     if (const MGPool* pool = GameSceneClass::_gMGPool.get()) poolFaults(*pool, state, faults);
 
     platform::Engine& engine = state.engine();
-    std::size_t characters = 0, team1 = 0;
-    for (const CONCharacter* character : engine.findObjectsOfType<CONCharacter>()) {
-        ++characters;
-        if (character->_myTeam == eTeam::Team1) ++team1;
-    }
+    const std::size_t characters = engine.findObjectsOfType<CONCharacter>().size();
     const std::size_t routines = engine.routines().runningCount();
     if (routines > kRoutinesPerCharacter * characters + kRoutinesBesideCharacters)
         faults.push_back(fmt::format("routines: {} running for {} live characters (at most {})", routines,
                                      characters,
                                      kRoutinesPerCharacter * characters + kRoutinesBesideCharacters));
+    // Each character of either side watches its target on the second scheduler, one routine at most.
     const std::size_t unowned = engine.routines().runningUnownedCount();
-    if (unowned > team1 + kSecondSchedulerBesideTeam1)
+    if (unowned > characters + kSecondSchedulerBesideCharacters)
         faults.push_back(
-            fmt::format("second scheduler: {} routines running for {} live Team1 characters (at most {})",
-                        unowned, team1, team1 + kSecondSchedulerBesideTeam1));
+            fmt::format("second scheduler: {} routines running for {} live characters (at most {})", unowned,
+                        characters, characters + kSecondSchedulerBesideCharacters));
     for (const CONSkillCC* runner : engine.findObjectsOfType<CONSkillCC>(true)) {
         if (runner->_myHitQueue.size() > kStatusQueueMax)
             faults.push_back(fmt::format("status queue of {}: {} records (at most {})",

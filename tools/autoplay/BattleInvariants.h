@@ -46,7 +46,7 @@ private:
 //   - each pool list holds live instances of its own kind, and is no longer than the larger of its
 //     pre-created count and the kind's live peak plus one;
 //   - running routines are at most 4 per live character plus 50, those of the second scheduler at
-//     most one per live Team1 character plus 20;
+//     most one per live character (of either side: each watches its target there) plus 20;
 //   - every status-effect queue holds at most 64 records.
 // The battle checks are left out while no game root (or pool) lives.
 std::vector<std::string> battleInvariantFaults(BattleInvariantState& state);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -76,6 +77,29 @@ TEST_F(BattleInvariantsTest, AHealthyBattleKeepsEveryInvariant) {
     float hpAfter = 0;
     for (CONCharacter* monster : team2_) hpAfter += monster->isActive() ? monster->_myCurHP : 0;
     EXPECT_LT(hpAfter, hpBefore) << "no blow was struck: the battle checked was no fight";
+}
+
+// Monsters watch their targets on the second scheduler as the player's units do: a horde facing
+// a few defenders runs more of those routines than the defenders number, and that is no fault.
+TEST_F(BattleInvariantsTest, AHordeWatchingItsTargetsIsHealthy) {
+    fight();
+    // Slimes on the castle side (the searches pass over minions and heroes), outlasting the test.
+    for (float x : {-1.0f, 0.0f}) {
+        CONCharacter* defender = spawnCharacter(ePrefabs::SlimeGreen, eTeam::Team1, x);
+        ASSERT_NE(defender, nullptr);
+        defender->_myCharDt._myDeltaStat._deltaHP = 1e6f;
+        team1_.push_back(defender);
+    }
+    for (int i = 0; i < 30; ++i)
+        ASSERT_NE(spawnCharacter(ePrefabs::SlimeGreen, eTeam::Team2, 1.0f + 0.05f * static_cast<float>(i)),
+                  nullptr);
+    std::size_t mostWatching = 0;
+    for (int check = 0; check < 10; ++check) {
+        step(50);
+        ASSERT_THAT(faults(), IsEmpty()) << "after " << (check + 1) * 50 << " frames";
+        mostWatching = std::max(mostWatching, engine.core().routines().runningUnownedCount());
+    }
+    EXPECT_GT(mostWatching, team1_.size() + 20);
 }
 
 // An actor given back within a frame has its areas queued for removal: until the flush they are
@@ -170,8 +194,11 @@ const Broken kBroken[] = {
      },
      "routines: "},
     {"SecondSchedulerPiledUp",
-     [](BattleInvariantsTest&) {
-         for (int n = 0; n < 30; ++n) platform::Scheduler::Run(forever());
+     [](BattleInvariantsTest& t) {
+         platform::Engine& engine = t.engine.core();
+         const std::size_t limit = engine.findObjectsOfType<CONCharacter>().size() + 20;
+         for (std::size_t n = engine.routines().runningUnownedCount(); n <= limit; ++n)
+             platform::Scheduler::Run(forever());
      },
      "second scheduler: "},
     {"StatusQueueOverflowing",
