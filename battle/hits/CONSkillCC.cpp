@@ -46,7 +46,7 @@ void writeTypeName(std::string& out, eHitType type) {
     }();
     const auto i = static_cast<std::size_t>(type);
     if (i < names.size() && !names[i].empty()) {
-        out.assign(names[i].data(), names[i].size());
+        if (std::string_view(out) != names[i]) out.assign(names[i].data(), names[i].size());
     } else {
         out = EnumName(type);
     }

@@ -59,14 +59,14 @@ RoutineHandle Component::StartCoroutine(Routine routine, std::string name) {
     return engine().routines().start(std::move(routine), this, std::move(name));
 }
 
-RoutineHandle Component::startCall(DeferredCall* call, std::string name) {
+RoutineHandle Component::startCall(DeferredCall* call, std::string_view name) {
     if (!gameObject_->activeInHierarchy()) {
         spdlog::error("routine {} not started: {} is inactive", name.empty() ? "(unnamed)" : name,
                       gameObject_->path());
         call->free(*call);
         return {};
     }
-    return engine().routines().startCall(*call, this, std::move(name));
+    return engine().routines().startCall(*call, this, name);
 }
 
 RoutineHandle Component::StartCoroutine(std::string_view name) {

@@ -67,8 +67,8 @@ public:
     // name or handle and with its object as routines do, and is refused the same way while the object
     // is inactive (the call then never runs).
     template <class F>
-    RoutineHandle CallNextFrame(F call, std::string name = {}) {
-        return startCall(makeDeferredCall(std::move(call)), std::move(name));
+    RoutineHandle CallNextFrame(F call, std::string_view name = {}) {
+        return startCall(makeDeferredCall(std::move(call)), name);
     }
     // Stops every routine of this component started by that name.
     void StopCoroutine(std::string_view name);
@@ -95,7 +95,7 @@ private:
     friend class GameObject;
     friend class RoutineRunner;
 
-    RoutineHandle startCall(DeferredCall* call, std::string name);
+    RoutineHandle startCall(DeferredCall* call, std::string_view name);
 
     // The defaults tell the engine that the class does not override them, so it stops calling them
     // on that class. Private, so that no override can call them as its base and be taken for one.

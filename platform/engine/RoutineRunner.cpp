@@ -174,12 +174,13 @@ RoutineHandle RoutineRunner::start(Routine routine, Component* owner, std::strin
     return handle;
 }
 
-RoutineHandle RoutineRunner::startCall(DeferredCall& call, Component* owner, std::string name) {
+RoutineHandle RoutineRunner::startCall(DeferredCall& call, Component* owner, std::string_view name) {
     if (ended_ > 64 && ended_ * 2 > tasks_.size()) compact();
     RoutineTask* task = takeTask();
     task->call = &call;
     task->waitKind = Routine::Wait::Kind::Call;
-    task->name = std::move(name);
+    // Calls come by the thousand under one name, so a recycled task often has it already.
+    if (task->name != name) task->name.assign(name.data(), name.size());
     if (!task->tag.empty()) task->tag.clear();
     tasks_.push_back(task);
     if (owner) attachToOwner(*task, *owner);

@@ -28,7 +28,7 @@ public:
     // Starts a task that runs `call` in the next frame's routine phase, in start order with the
     // routines, and then ends: a routine whose first step did nothing but wait for the next frame.
     // The runner frees the call.
-    RoutineHandle startCall(DeferredCall& call, Component* owner, std::string name);
+    RoutineHandle startCall(DeferredCall& call, Component* owner, std::string_view name);
 
     // The routine phase: resumes, in start order, every routine whose wait has ended and that did not
     // step yet in this frame.
