@@ -25,6 +25,7 @@
 #include "core/tables/GDEAutoWaveData.h"
 #include "core/tables/GDEChampWaveData.h"
 #include "core/tables/GDECharacterGrowthData.h"
+#include "core/tables/GDEStageData.h"
 #include "core/tables/GDETowerGatchaData.h"
 #include "tests/game/content/ClassNeedsRows.h"
 
@@ -39,7 +40,7 @@ struct Named {
     std::string where;
 };
 
-// Every kind named by the battle tables and the decks a fresh save starts with.
+// Every kind named by the battle tables, the stage rewards and the decks a fresh save starts with.
 std::vector<Named> kindsTheDataNames() {
     std::vector<Named> named;
     for (const GDECharacterBasicData& row : DBLoader::characterBasicDts())
@@ -55,6 +56,11 @@ std::vector<Named> kindsTheDataNames() {
     }
     for (const GDETowerGatchaData& row : DBLoader::towerGachaDts())
         named.push_back({row.Name(), "TowerGatcha " + row.Key()});
+    // A stage's reward hero joins the roster a player decks.
+    for (const GDEStageData& row : DBLoader::stageDts()) {
+        if (!row.StageRewardHero().empty())
+            named.push_back({row.StageRewardHero(), "Stage " + row.Key() + " StageRewardHero"});
+    }
     UserData::init();
     for (int i = 0; i < UserData::_myHeroDeckList.Count(); ++i)
         named.push_back({EnumName(UserData::_myHeroDeckList[i]), "the fresh hero deck"});
