@@ -44,24 +44,27 @@ void MGUCCollider2D::listChanged(eCollisionTag tag) {
     ++listStamps_[static_cast<std::size_t>(tag)];
 }
 
-void MGUCCollider2D::removeColList(eCollisionTag, UCCollider2D& area) {
+void MGUCCollider2D::removeColList(eCollisionTag tag, UCCollider2D& area) {
     _delList.emplace_back(area);
+    _delTags.push_back(tag);
 }
 
 void MGUCCollider2D::flushDelList() {
     if (_delList.empty()) return;
     bool deadQueued = false;
-    for (const auto& area : _delList) {
+    for (std::size_t i = 0; i < _delList.size(); ++i) {
+        const auto& area = _delList[i];
         if (!area) {
             deadQueued = true;
             continue;
         }
-        if (!hasList(area->_myColTag)) continue;
-        AreaList& list = _colList[static_cast<std::size_t>(area->_myColTag)];
+        const eCollisionTag tag = _delTags[i];
+        if (!hasList(tag)) continue;
+        AreaList& list = _colList[static_cast<std::size_t>(tag)];
         auto found = std::find(list.begin(), list.end(), area);
         if (found == list.end()) continue;
         list.erase(found);
-        listChanged(area->_myColTag);
+        listChanged(tag);
     }
     // An area destroyed with its object has no tag to look up; its entries can only be dead ones.
     if (deadQueued) {
@@ -72,6 +75,7 @@ void MGUCCollider2D::flushDelList() {
         }
     }
     _delList.clear();
+    _delTags.clear();
 }
 
 bool MGUCCollider2D::isCollided(const UCCollider2D& a, const UCCollider2D& b) {

@@ -82,19 +82,19 @@ std::string areaName(const UCCollider2D& area) {
     return fmt::format("\"{}\" of {}", area._colName, actorName(area._myEn.get()));
 }
 
-// The lists as the next flush leaves them: each queued area out of the list of the tag it has now,
-// once, and every dead entry out when a dead area was queued.
+// The lists as the next flush leaves them: each queued area out of the list of the tag it was queued
+// with, once, and every dead entry out when a dead area was queued.
 std::array<MGUCCollider2D::AreaList, static_cast<std::size_t>(eCollisionTag::Count)> flushedLists(
     const MGUCCollider2D& registry) {
     auto lists = registry._colList;
     bool deadQueued = false;
-    for (const auto& queued : registry._delList) {
-        const UCCollider2D* area = queued.get();
-        if (!area) {
+    for (std::size_t i = 0; i < registry._delList.size(); ++i) {
+        const auto& queued = registry._delList[i];
+        if (!queued) {
             deadQueued = true;
             continue;
         }
-        const int tag = static_cast<int>(area->_myColTag);
+        const int tag = static_cast<int>(registry._delTags[i]);
         if (tag < 0 || tag >= static_cast<int>(lists.size())) continue;
         auto& list = lists[static_cast<std::size_t>(tag)];
         if (auto found = std::find(list.begin(), list.end(), queued); found != list.end()) list.erase(found);
