@@ -34,11 +34,9 @@
 #include "lobby/UIRoot.h"
 #include "online/AdNetworkManager.h"
 #include "online/MGNetwork.h"
-#include "platform/anim/SkeletonGraphic.h"
 #include "platform/engine/EventLog.h"
 #include "platform/engine/Objects.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/TypeBuilder.h"
 #include "platform/engine/Waits.h"
 #include "platform/services/EngineServices.h"
 #include "platform/services/TimedRewards.h"
@@ -124,102 +122,6 @@ platform::Sprite spriteNamed(const std::string& name) {
 }
 
 }  // namespace
-
-void UIRootLobby::describe(platform::TypeBuilder<UIRootLobby>& t) {
-    t.field("MAINFRM_INIT_POS", &UIRootLobby::MAINFRM_INIT_POS)
-        .field("MAINFRM_OPEN_POS", &UIRootLobby::MAINFRM_OPEN_POS)
-        .field("_heroBtnList", &UIRootLobby::_heroBtnList)
-        .field("_minionCellList", &UIRootLobby::_minionCellList)
-        .field("_myButtons", &UIRootLobby::_myButtons)
-        .field("_lobbyBoards", &UIRootLobby::_lobbyBoards)
-        .field("_heroTrm", &UIRootLobby::_heroTrm)
-        .field("_deckTrm", &UIRootLobby::_deckTrm)
-        .field("_upgradeGateText", &UIRootLobby::_upgradeGateText)
-        .field("_upgradeBowmanText", &UIRootLobby::_upgradeBowmanText)
-        .field("_gateLevelText", &UIRootLobby::_gateLevelText)
-        .field("_bowmanLevelText", &UIRootLobby::_bowmanLevelText)
-        .field("_gateHpText", &UIRootLobby::_gateHpText)
-        .field("_bowmanDamageText", &UIRootLobby::_bowmanDamageText)
-        .field("_baseEnhanceLvText", &UIRootLobby::_baseEnhanceLvText)
-        .field("_baseEnhanceNeedNumText", &UIRootLobby::_baseEnhanceNeedNumText)
-        .field("needOldNum", &UIRootLobby::needOldNum)
-        .field("enhanceNeedNum", &UIRootLobby::enhanceNeedNum)
-        .field("popupCloseScreenObj", &UIRootLobby::popupCloseScreenObj)
-        .field("subPopupShadowObj", &UIRootLobby::subPopupShadowObj)
-        .field("mainFrameObj", &UIRootLobby::mainFrameObj)
-        .field("tabBtnBaseObj", &UIRootLobby::tabBtnBaseObj)
-        .field("tabBtnHeroObj", &UIRootLobby::tabBtnHeroObj)
-        .field("tabBtnTowerObj", &UIRootLobby::tabBtnTowerObj)
-        .field("tabBtnShopObj", &UIRootLobby::tabBtnShopObj)
-        .field("tabBtnItemObj", &UIRootLobby::tabBtnItemObj)
-        .field("_returnLockBtn", &UIRootLobby::_returnLockBtn)
-        .field("_tabLockHeroObj", &UIRootLobby::_tabLockHeroObj)
-        .field("_tabLockTowerObj", &UIRootLobby::_tabLockTowerObj)
-        .field("_tabLockShopObj", &UIRootLobby::_tabLockShopObj)
-        .field("_tabLockItemObj", &UIRootLobby::_tabLockItemObj)
-        .field("subPopupObj", &UIRootLobby::subPopupObj)
-        .field("heroTglGrpObj", &UIRootLobby::heroTglGrpObj)
-        .field("heroCards", &UIRootLobby::heroCards)
-        .field("tglHeros", &UIRootLobby::tglHeros)
-        .field("heroDetailPopupObj", &UIRootLobby::heroDetailPopupObj)
-        .field("towerDetailPopupObj", &UIRootLobby::towerDetailPopupObj)
-        .field("heroFaceImgObjs", &UIRootLobby::heroFaceImgObjs)
-        .field("_gridTowerObj", &UIRootLobby::_gridTowerObj)
-        .field("_gridHeroObj", &UIRootLobby::_gridHeroObj)
-        .field("_towerEquipShadowObj", &UIRootLobby::_towerEquipShadowObj)
-        .field("_clickBtnGroup1", &UIRootLobby::_clickBtnGroup1)
-        .field("_clickBtnGroup2", &UIRootLobby::_clickBtnGroup2)
-        .field("_pickTowerImg", &UIRootLobby::_pickTowerImg)
-        .field("_towerBuildPopupObj", &UIRootLobby::_towerBuildPopupObj)
-        .field("_heroGetPopupObj", &UIRootLobby::_heroGetPopupObj)
-        .field("_adsPopupObj", &UIRootLobby::_adsPopupObj)
-        .field("_notifyPopupObj", &UIRootLobby::_notifyPopupObj)
-        .field("_firstRewardPopupObj", &UIRootLobby::_firstRewardPopupObj)
-        .field("_returnPopupObj", &UIRootLobby::_returnPopupObj)
-        .field("_towerRemovePopupObj", &UIRootLobby::_towerRemovePopupObj)
-        .field("_shopPopupObj", &UIRootLobby::_shopPopupObj)
-        .field("_purchasedPopupObj", &UIRootLobby::_purchasedPopupObj)
-        .field("_nickEditPopupObj", &UIRootLobby::_nickEditPopupObj)
-        .field("_waveTestObj", &UIRootLobby::_waveTestObj)
-        .field("_testCntInput", &UIRootLobby::_testCntInput)
-        .field("_goSaleIcon", &UIRootLobby::_goSaleIcon)
-        .field("_goNewItemIcon", &UIRootLobby::_goNewItemIcon)
-        .field("_goNewTalIcon", &UIRootLobby::_goNewTalIcon)
-        .field("_goTabTalNew", &UIRootLobby::_goTabTalNew)
-        .field("_goNewTowerBuild1", &UIRootLobby::_goNewTowerBuild1)
-        .field("_goNewTowerBuild2", &UIRootLobby::_goNewTowerBuild2)
-        .field("_goReturnLock", &UIRootLobby::_goReturnLock)
-        .field("_goReturnParicle", &UIRootLobby::_goReturnParicle)
-        .field("_txtNowWave", &UIRootLobby::_txtNowWave)
-        .field("_txtReturnWave", &UIRootLobby::_txtReturnWave)
-        .field("saveDataText", &UIRootLobby::saveDataText)
-        .field("_txtLockTower", &UIRootLobby::_txtLockTower)
-        .field("_txtLockShop", &UIRootLobby::_txtLockShop)
-        .field("_txtLockItem", &UIRootLobby::_txtLockItem)
-        .field("_txtIfWave", &UIRootLobby::_txtIfWave)
-        .field("_txtIflock", &UIRootLobby::_txtIflock)
-        .field("_txtChamplock", &UIRootLobby::_txtChamplock)
-        .field("_btnBoss", &UIRootLobby::_btnBoss)
-        .field("_btnIf", &UIRootLobby::_btnIf)
-        .field("_btnIfLock", &UIRootLobby::_btnIfLock)
-        .field("_btnIfNew", &UIRootLobby::_btnIfNew)
-        .field("_btnChampLock", &UIRootLobby::_btnChampLock)
-        .field("_btnChampNew", &UIRootLobby::_btnChampNew)
-        .field("_tabContent", &UIRootLobby::_tabContent)
-        .field("_crossPromo", &UIRootLobby::_crossPromo)
-        .field("_leftSide", &UIRootLobby::_leftSide)
-        .method("btnClick", &UIRootLobby::btnClick)
-        .method("btnClickGold", &UIRootLobby::btnClickGold)
-        .method("btnClickRes", &UIRootLobby::btnClickRes)
-        .method("btnClickStone", &UIRootLobby::btnClickStone)
-        .method("btnClickKey", &UIRootLobby::btnClickKey)
-        .method("btnClickStamina", &UIRootLobby::btnClickStamina)
-        .method("DeleteSaveData", &UIRootLobby::DeleteSaveData)
-        .method("PlayClickSound", &UIRootLobby::PlayClickSound)
-        .method("btnClickPost", &UIRootLobby::btnClickPost)
-        .method("OnClickIfStart", &UIRootLobby::OnClickIfStart)
-        .method("OnClickBoss", &UIRootLobby::OnClickBoss);
-}
 
 // ---- creation, first start, enabling --------------------------------------------------------------
 

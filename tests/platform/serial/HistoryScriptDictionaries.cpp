@@ -1,0 +1,14 @@
+#include "tests/platform/serial/HistoryReplay.h"
+
+namespace history {
+
+void addDictionaryRoots(RootTable& table) {
+    table.insert({
+        {"list StageData", replay<NetList<StageData>>},
+        {"dict int Bldg", replay<NetDictionary<int32_t, Bldg>>},
+        {"dict ePrefabs HeroData", replay<NetDictionary<ePrefabs, HeroData>>},
+        {"dict ePrefabs TowerData", replay<NetDictionary<ePrefabs, TowerData>>},
+    });
+}
+
+}  // namespace history
