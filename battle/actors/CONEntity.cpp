@@ -166,7 +166,8 @@ void CONEntity::Update() {
 
 void CONEntity::LateUpdate() {
     const float dt = platform::Time::deltaTime();
-    Vector3 position = transform().position();
+    Transform& ts = transform();
+    const Vector3 position = ts.position();
     float y = position.y + _myVelocity.y * dt;
     // Bases, monsters and champions land on their ground height; the player's units and shots do not.
     if (static_cast<int>(_myKind) < static_cast<int>(ePrefabs::MinionHumanSword) && _myVelocity.y < 0 &&
@@ -176,10 +177,9 @@ void CONEntity::LateUpdate() {
     const float x = position.x + _myVelocity.x * dt;
     // An actor at the root that stands still would be written the very same bits: that would only
     // tell every cache of placements that it moved.
-    if (!transform().parent() &&
-        std::bit_cast<std::uint32_t>(x) == std::bit_cast<std::uint32_t>(position.x) &&
+    if (!ts.parent() && std::bit_cast<std::uint32_t>(x) == std::bit_cast<std::uint32_t>(position.x) &&
         std::bit_cast<std::uint32_t>(y) == std::bit_cast<std::uint32_t>(position.y)) {
         return;
     }
-    transform().setPosition({x, y, position.z});
+    ts.setPosition({x, y, position.z});
 }
