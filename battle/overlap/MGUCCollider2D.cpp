@@ -163,6 +163,24 @@ bool MGUCCollider2D::stillHolds(const Named& named) const {
            named.boxes == AreaChanges::stamp(named.tag);
 }
 
+void MGUCCollider2D::sortByX(std::vector<std::pair<float, std::uint32_t>>& byX) {
+    // Insertion sort while the entries are nearly in order; far from it, a full sort. Entries are
+    // distinct by index, so both give the one order of (x, index).
+    std::size_t budget = 4 * byX.size() + 16;
+    for (std::size_t i = 1; i < byX.size(); ++i) {
+        const auto entry = byX[i];
+        std::size_t j = i;
+        for (; j > 0 && entry < byX[j - 1]; --j) byX[j] = byX[j - 1];
+        byX[j] = entry;
+        const std::size_t moved = i - j;
+        if (moved > budget) {
+            std::sort(byX.begin(), byX.end());
+            return;
+        }
+        budget -= moved;
+    }
+}
+
 const MGUCCollider2D::SortedList& MGUCCollider2D::sorted(eCollisionTag tag) {
     const auto t = static_cast<std::size_t>(tag);
     const int channel = static_cast<int>(t);
@@ -184,10 +202,13 @@ const MGUCCollider2D::SortedList& MGUCCollider2D::sorted(eCollisionTag tag) {
             areas.byHandle[at] = {key, static_cast<std::uint32_t>(i)};
         }
     }
+    // The previous order is kept: with the same entries, a frame's moves leave it nearly sorted.
+    previousByX_.swap(areas.byX);
     areas.byX.clear();
     areas.unbounded.clear();
     areas.boxOf.assign(list.size(), {});
     areas.widest = -INFINITY;
+    inByX_.assign(list.size(), false);
     const std::uint32_t watched = 1u << channel;
     for (std::size_t i = 0; i < list.size(); ++i) {
         const UCCollider2D* area = list[i].get();
@@ -202,15 +223,24 @@ const MGUCCollider2D::SortedList& MGUCCollider2D::sorted(eCollisionTag tag) {
         box.centre = area->boxCenter();
         const float width = box.size.x;
         if (std::isnan(width)) continue;  // never overlaps
-        const float x = box.centre.x;
-        if (!std::isfinite(x)) {
+        if (!std::isfinite(box.centre.x)) {
             areas.unbounded.push_back(static_cast<std::uint32_t>(i));
             continue;
         }
-        areas.byX.emplace_back(x, static_cast<std::uint32_t>(i));
+        inByX_[i] = true;
         areas.widest = std::max(areas.widest, width);
     }
-    std::sort(areas.byX.begin(), areas.byX.end());
+    if (sameEntries) {
+        for (const auto& [x, i] : previousByX_) {
+            if (!inByX_[i]) continue;
+            areas.byX.emplace_back(areas.boxOf[i].centre.x, i);
+            inByX_[i] = false;
+        }
+    }
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (inByX_[i]) areas.byX.emplace_back(areas.boxOf[i].centre.x, static_cast<std::uint32_t>(i));
+    }
+    sortByX(areas.byX);
     areas.made = true;
     areas.entries = listStamps_[t];
     areas.size = list.size();

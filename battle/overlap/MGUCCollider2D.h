@@ -94,10 +94,14 @@ private:
 
     static bool hasList(eCollisionTag tag);
     const SortedList& sorted(eCollisionTag tag);
+    static void sortByX(std::vector<std::pair<float, std::uint32_t>>& byX);
     void listChanged(eCollisionTag tag);
 
     std::array<SortedList, static_cast<std::size_t>(eCollisionTag::Count)> sorted_;
     std::vector<std::uint64_t> named_;
+    // Scratch of sorted(): the order being replaced, and which entries go into the new one.
+    std::vector<std::pair<float, std::uint32_t>> previousByX_;
+    std::vector<bool> inByX_;
     std::vector<NamedList> spareLists_;
     std::array<std::uint64_t, static_cast<std::size_t>(eCollisionTag::Count)> listStamps_{};
 };

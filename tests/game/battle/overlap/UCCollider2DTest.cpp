@@ -296,6 +296,13 @@ TEST_F(UCCollider2DTest, AManyAreaListIsPolledExactlyWhateverChangedSinceTheLast
     const auto at = [](Witness& w, float x) { w.setPosition(x, 0, 0); };
     const Case cases[] = {
         {"moved", nullptr, [&](Field& f) { at(f.v(17), f.base + 20); }, {"in V17"}},
+        {"moved with the whole list's order reversed",
+         nullptr,
+         [&](Field& f) {
+             for (int i = 1; i < 40; ++i) at(f.v(i), f.base + 100 + static_cast<float>(39 - i));
+             at(f.v(38), f.base + 20);
+         },
+         {"in V38"}},
         {"moved in y only",
          [&](Field& f) { f.v(17).setPosition(f.base + 20, 50, 0); },
          [&](Field& f) { at(f.v(17), f.base + 20); },
