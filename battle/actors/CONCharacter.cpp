@@ -876,8 +876,13 @@ void CONCharacter::findSingleTargetFn() {
     if (!teams) return;
     CONEntity* found = teams->findSingleTargetNear(_myOppoTeam, _detectRange, getCenter(), _attackType);
     if (!found) return;
+    watchTarget(found, _detectRange);
+}
+
+void CONCharacter::watchTarget(CONEntity* found, float range) {
     _myTarget = found;
     _myTargetChar = dynamic_cast<CONCharacter*>(found);
+    _targetKeepRange = range;
     // One check per character: it reads the current target every step, so a new target needs none
     // of its own. Judged by the scheduler's handle, so a check stopped from outside is replaced.
     if (_myTargetChar && !_targetCheckCR.running()) {
@@ -886,17 +891,18 @@ void CONCharacter::findSingleTargetFn() {
 }
 
 Routine CONCharacter::targetCheckCR(platform::Ref<CONCharacter> self) {
-    bool done = false;
     while (true) {
         CONCharacter* character = self.get();
-        if (done || !character) co_return;
+        if (!character) co_return;
         CONCharacter* target = character->_myTargetChar.get();
         if (!target) co_return;
         const Status status = target->getStatus();
         const float distance = std::fabs(character->getCenter().x - target->getCenter().x);
-        if (status == Status::Death || status == Status::DeathAway || distance >= character->_detectRange) {
+        if (status == Status::Death || status == Status::DeathAway || !target->isActive() ||
+            distance >= character->_targetKeepRange) {
             character->clearTarget();
-            done = true;
+            // Ended at once, so a target found again in this frame is watched by a check of its own.
+            co_return;
         }
         co_await NextFrame{};
     }
@@ -952,11 +958,11 @@ void CONCharacter::startNearTargetSearch() {
 void CONCharacter::searchLRTarget() {
     MGTeam* teams = teamManager();
     if (!teams) return;
-    CONEntity* found =
-        teams->findSingleTargetNear(_myOppoTeam, _attackRange * 5.0f, getCenter(), _attackType);
+    const float range = _attackRange * 5.0f;
+    CONEntity* found = teams->findSingleTargetNear(_myOppoTeam, range, getCenter(), _attackType);
     if (!found) return;
-    _myTarget = found;
-    _myTargetChar = dynamic_cast<CONCharacter*>(found);
+    // Watched like any target, so one that dies or is freed is not attacked where it lies parked.
+    watchTarget(found, range);
     _moveDir = xOf(*this) > xOf(*found) ? eMoveDir::Left : eMoveDir::Right;
 }
 

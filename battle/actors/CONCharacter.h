@@ -155,6 +155,8 @@ public:
 
     // The target check routine on the second scheduler: at most one per character.
     platform::RoutineHandle _targetCheckCR;
+    // The reach of the search that found the current target: the check drops it beyond that.
+    float _targetKeepRange = 0;
 
 protected:
     void Awake() override;
@@ -192,6 +194,8 @@ private:
     float hpBarHeight() const;
     platform::Routine searchTargetCR();
     static platform::Routine targetCheckCR(platform::Ref<CONCharacter> self);
+    // Takes the found target and has it watched, found within range.
+    void watchTarget(CONEntity* found, float range);
     // Waits while the status lasts with no work, then hands over.
     platform::Routine waitWhile(eCharacterStatus status);
     // Waits one frame, requests the status and hands over.

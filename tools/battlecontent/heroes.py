@@ -7,8 +7,9 @@ CATEGORY = "heroes"
 
 BE_HIT = ((0, 0.5), (0.8, 1))
 # A melee hero stops 1.5 x its attack range (up to 2.4) from its target's centre: its blow reaches
-# that far into a foe of the ordinary width.
-ATTACK = ((1.1, 0.5), (2.2, 1))
+# that far into a foe of the ordinary width. Its target is chosen by x alone, on any of the depth
+# lanes, whose heights span 3: the blow reaches a ground foe on every lane.
+ATTACK = ((1.1, 0.5), (2.2, 6))
 SHOOT_POS_ATK = (0.5, 0.9)
 SHOOT_POS_ADD = (0.3, 1.3)
 

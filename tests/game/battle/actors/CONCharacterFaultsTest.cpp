@@ -54,6 +54,58 @@ TEST_F(CONCharacterFaultsTest, ACharacterHasOneTargetCheckHoweverOftenItsSearchS
     EXPECT_FALSE(sword->_myTarget);
 }
 
+// A target of the wide search (five attack ranges, the patrol's) was never watched: a patroller
+// kept attacking a monster that had died, then its parked spot (0, 20) once it was freed. It is
+// dropped when it dies or is freed, and kept while within the range it was found in.
+TEST_F(CONCharacterFaultsTest, ATargetOfTheWideSearchIsDroppedWhenItDiesOrIsFreed) {
+    enum class Fate { Dies, Freed, StaysBeyondDetectRange };
+    for (Fate fate : {Fate::Dies, Fate::Freed, Fate::StaysBeyondDetectRange}) {
+        SCOPED_TRACE(static_cast<int>(fate));
+        CONProbe* sword = spawnProbe(ePrefabs::MinionHumanSword, eTeam::Team1, 0);
+        CONProbe* slime = spawnProbe(ePrefabs::SlimeGreen, eTeam::Team2, 4);
+        park({sword, slime});
+        sword->transform().setPosition({0, -1, 0});
+        slime->transform().setPosition({4, -1, 0});
+        sword->_detectRange = 2;
+        sword->searchLRTarget();
+        ASSERT_EQ(sword->_myTarget.get(), slime);
+        if (fate == Fate::Dies) slime->getDamage(1000, 0);
+        if (fate == Fate::Freed) slime->setActive(false);
+        step();
+        if (fate == Fate::StaysBeyondDetectRange) {
+            EXPECT_EQ(sword->_myTarget.get(), slime);
+        } else {
+            EXPECT_FALSE(sword->_myTarget);
+        }
+        sword->setActive(false);
+        slime->setActive(false);
+        step();
+    }
+}
+
+// A check that dropped its target used to linger one frame, so a target found again in that frame
+// went unwatched and was attacked after its death.
+TEST_F(CONCharacterFaultsTest, ATargetFoundTheFrameTheLastOneWasDroppedIsWatched) {
+    CONProbe* sword = spawnProbe(ePrefabs::MinionHumanSword, eTeam::Team1, 0);
+    CONProbe* first = spawnProbe(ePrefabs::SlimeGreen, eTeam::Team2, 3);
+    CONProbe* second = spawnProbe(ePrefabs::SlimeGreen, eTeam::Team2, 4);
+    park({sword, first, second});
+    for (CONProbe* unit : {sword, first, second})
+        unit->transform().setPosition({unit == sword ? 0.0f : unit == first ? 3.0f : 4.0f, -1, 0});
+    sword->searchLRTarget();
+    ASSERT_EQ(sword->_myTarget.get(), first);
+    first->getDamage(1000, 0);
+    step();
+    ASSERT_FALSE(sword->_myTarget);
+    // Freed in the same frame, so that the search goes to the second.
+    first->setActive(false);
+    sword->searchLRTarget();
+    ASSERT_EQ(sword->_myTarget.get(), second);
+    second->getDamage(1000, 0);
+    step(2);
+    EXPECT_FALSE(sword->_myTarget);
+}
+
 TEST_F(CONCharacterFaultsTest, TheCheckEndsWhenItsCharacterIsFreed) {
     CONProbe* slime = spawnProbe(ePrefabs::SlimeGreen, eTeam::Team2, 1);
     CONProbe* base = spawnProbe(ePrefabs::BaseTest1, eTeam::Team1, 0);

@@ -412,7 +412,8 @@ TEST_F(CONCharacterRoutinesTest, ANearTargetSearchAttacksWithinOneAndAHalfRanges
     EXPECT_EQ(sword->_myTarget.get(), slime);
     EXPECT_EQ(sword->_moveDir, eMoveDir::Right);
     EXPECT_EQ(sword->getStatus(), S::Move);
-    EXPECT_FALSE(sword->_targetCheckCR.running());
+    // Watched like any target, so that it is dropped when it dies.
+    EXPECT_TRUE(sword->_targetCheckCR.running());
     slime->transform().setPosition({1.4f, -1, 0});
     sword->startNearTargetSearch();
     EXPECT_FLOAT_EQ(sword->tDistanceInMove, 1.4f);

@@ -13,13 +13,14 @@
 
 namespace {
 
-// One monster in three drops a gem; SlimeWarrior defends the castle side.
+// One monster in three drops a gem; SlimeWarrior defends the castle side and sees slimes coming
+// from 4 to 5 away.
 constexpr const char* kWonWaveRows = R"({
     "EtcValues": {"_gdeSchema": "EtcValues", "BoxStorageCnt": 20, "BoxUpCnt": 10, "MonGemRate": 33},
     "Gem_1": {"_gdeSchema": "GemBox", "WaveStart": 1, "WaveEnd": 1000, "GemNo": [101, 102, 103]},
     "CB_Warrior": {"_gdeSchema": "CharacterBasic", "Index": 1103, "IndexName": "SlimeWarrior",
         "Type": "Monster", "UnitType": "Ground", "AttackType": "Melee", "HP": 100, "AttackDamage": 10,
-        "Range": 1.2, "RangeEnd": 1.6, "AttackRange": 1.2, "MoveSpeed": 1.5, "AttackMaxCount": 1,
+        "Range": 4, "RangeEnd": 5, "AttackRange": 1.2, "MoveSpeed": 1.5, "AttackMaxCount": 1,
         "AttackDelay": 0.5},
     "CG_Warrior": {"_gdeSchema": "CharacterGrowth", "Index": 1103, "IndexName": "SlimeWarrior", "HPBarPos": 1.2}
 })";
