@@ -7,12 +7,17 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include <spdlog/spdlog.h>
 
+#include "battle/managers/MGGame.h"
 #include "boot/GameTypes.h"
+#include "combatants/heroes/CONHero.h"
+#include "combatants/heroes/MGHero.h"
 #include "core/enums/EnumText.h"
+#include "core/registry/GameSceneClass.h"
 #include "core/registry/Global.h"
 #include "core/saved/HeroData.h"
 #include "core/saved/TowerData.h"
@@ -66,6 +71,14 @@ public:
         Global::_prefabDic.at(ePrefabs::PoolManager)->instantiate(engine.core());
         Global::_prefabDic.at(ePrefabs::GameManager)->instantiate(engine.core());
     }
+    // The deck's heroes leave their waiting state, as the battle screen has them do when it opens.
+    static void readyHeroes() {
+        const MGGame* game = GameSceneClass::_gMGGame.get();
+        if (!game || !game->_gHeroManager) return;
+        for (const auto& hero : game->_gHeroManager->getHeroList(eTeam::Team1)) {
+            if (hero) hero->setStatus(eCharacterStatus::Idle);
+        }
+    }
 
     platform::HeadlessEngine engine{
         .seed = 1, .frameRate = 50, .assets = std::string(KORVANE_SOURCE_DIR) + "/assets"};
@@ -74,16 +87,34 @@ private:
     std::filesystem::path store_;
 };
 
-// The saved state that fills every slot of the castle side (6 level-10 towers and 5 level-10
-// heroes in the decks, level-9 minions, every barrack line), with unit templates of the bench's
-// own for its kinds; the side is built when the lobby is entered.
-inline void fillCastleSide(BenchBattlefield& field) {
+// A castle side as a saved state: the gate level (0 leaves the store's), the minion levels (a bowman level
+// makes that many bowmen up to 9, a footman level that many footmen up to 5, a bomb man or catapult level
+// above 1 makes two), the first towers and heroes of the roster in the decks, and every barrack line.
+struct CastleSave {
+    int gateLevel = 0;
+    int bowmanLevel = 9;
+    int footmanLevel = 9;
+    int bombmanLevel = 9;
+    int catapultLevel = 9;
+    int towers = 6;
+    int heroes = 5;
+    int towerLevel = 10;
+    int heroLevel = 10;
+    // The castle side's kinds on unit templates of the bench's own; otherwise the shipped ones.
+    bool benchTemplates = true;
+};
+
+// Writes the save and, for bench templates, replaces the side's templates; the side is built when the
+// lobby is entered. The default is the full side: 9 bowmen, 5 footmen, 2 bomb men, 2 catapults, 6
+// level-10 towers and 5 level-10 heroes.
+inline void fillCastleSide(BenchBattlefield& field, const CastleSave& save = {}) {
     constexpr ePrefabs kTowers[] = {ePrefabs::RedCannon1,   ePrefabs::RedMeteor1,
                                     ePrefabs::BlueFrost1,   ePrefabs::BlueBalista1,
                                     ePrefabs::YellowStorm1, ePrefabs::YellowLightning1};
     constexpr ePrefabs kHeroes[] = {ePrefabs::Paladin, ePrefabs::Warrior, ePrefabs::Monk, ePrefabs::Priest,
                                     ePrefabs::Archer};
-    auto addUnit = [&field](ePrefabs kind, const std::string& type) {
+    auto addUnit = [&field, &save](ePrefabs kind, const std::string& type) {
+        if (!save.benchTemplates) return;
         const std::string name = EnumName(kind);
         field.addTemplate(kind, name,
                           R"({"name": ")" + name + R"(", "components": [{"type": ")" + type +
@@ -94,26 +125,29 @@ inline void fillCastleSide(BenchBattlefield& field) {
                           ePrefabs::MinionCatapult}) {
         addUnit(kind, "CONCharacter");
     }
-    for (ePrefabs kind : kTowers) {
+    for (int i = 0; i < save.towers && i < static_cast<int>(std::size(kTowers)); ++i) {
+        const ePrefabs kind = kTowers[i];
         addUnit(kind, "CONCharacter");
         TowerData tower(kind);
         tower._bOwned = true;
-        tower._myLv = 10;
+        tower._myLv = save.towerLevel;
         UserData::_myTowerData.Set(kind, tower);
         UserData::_myTowerDeckList.Add(kind);
     }
-    for (ePrefabs kind : kHeroes) {
+    for (int i = 0; i < save.heroes && i < static_cast<int>(std::size(kHeroes)); ++i) {
+        const ePrefabs kind = kHeroes[i];
         addUnit(kind, "CONHero");
         HeroData hero(kind);
         hero._bOwned = true;
-        hero._myLv = 10;
+        hero._myLv = save.heroLevel;
         UserData::_myHeroData.Set(kind, hero);
         UserData::_myHeroDeckList.Add(kind);
     }
-    for (MinionData* record : {&UserData::_BowManData, &UserData::_FootManData, &UserData::_BombManData,
-                               &UserData::_CatapultData}) {
-        record->lv = 9;
-    }
+    if (save.gateLevel > 0) UserData::_GateLevel = save.gateLevel;
+    UserData::_BowManData.lv = save.bowmanLevel;
+    UserData::_FootManData.lv = save.footmanLevel;
+    UserData::_BombManData.lv = save.bombmanLevel;
+    UserData::_CatapultData.lv = save.catapultLevel;
     for (const char* line : {"bldg_barrack_01", "bldg_barrack_02", "bldg_barrack_03"}) {
         UserTownData::SetUpgradeCnt(line, 1);
     }

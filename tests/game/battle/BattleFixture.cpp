@@ -1,5 +1,7 @@
 #include "tests/game/battle/BattleFixture.h"
 
+#include "tools/autoplay/AutoplaySaves.h"
+
 void BattleFixture::SetUp() {
     PlayerStateFixture::SetUp();
     platform::registerAnimationTypes();
@@ -24,26 +26,17 @@ void BattleFixture::TearDown() {
 MGGame& BattleFixture::startBattle(const BattleSetup& setup) {
     engine.core().random().setSeed(setup.seed);
     engine.core().time().setTargetFrameRate(setup.frameRate);
-    UserData::_myWaveData.idx = setup.waveIndex;
-    PlayerPrefEx::setClass("_myWaveData", UserData::_myWaveData);
-    UserData::_GateLevel = setup.gateLevel;
-    PlayerPrefEx::setInt("_GateLevel", UserData::_GateLevel);
-    for (ePrefabs minion : {ePrefabs::MinionHumanSword, ePrefabs::MinionHumanBow, ePrefabs::MinionHumanBomb,
-                            ePrefabs::MinionCatapult}) {
-        UserData::SetMinionLevel(minion, setup.minionLevel);
-    }
-    UserData::_myHeroDeckList.Clear();
-    for (ePrefabs hero : setup.heroDeck) UserData::_myHeroDeckList.Add(hero);
-    PlayerPrefEx::setList("_myHeroDeckList", UserData::_myHeroDeckList);
-    UserData::_myTowerDeckList.Clear();
-    for (ePrefabs tower : setup.towerDeck) UserData::_myTowerDeckList.Add(tower);
-    PlayerPrefEx::setList("_myTowerDeckList", UserData::_myTowerDeckList);
+    SavedBattle saved;
+    saved.waveIndex = setup.waveIndex;
+    saved.gateLevel = setup.gateLevel;
+    saved.minionLevels.fill(setup.minionLevel);
+    saved.heroDeck = setup.heroDeck;
+    saved.towerDeck = setup.towerDeck;
+    saved.autoBattle = setup.autoBattle;
+    saved.playSpeedIdx = setup.playSpeedIdx;
+    storeSavedBattle(saved);
     UserStageData::_selectStage = setup.selectedStage;
     UserData::_selectChampData = setup.champion;
-    UserData::_autoBattleOnOff = setup.autoBattle ? 1 : 0;
-    PlayerPrefEx::setInt("_autoBattleOnOff", UserData::_autoBattleOnOff);
-    UserData::_currentSpeedRateIdx = setup.playSpeedIdx;
-    PlayerPrefEx::setInt("_currentSpeedRateIdx", UserData::_currentSpeedRateIdx);
     log().clear();
     log().setOn(true);
     MGGame& game = enterLobby();

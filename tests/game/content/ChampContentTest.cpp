@@ -7,39 +7,14 @@
 #include "combatants/champions/CONChampSkill.h"
 #include "combatants/champions/MGChampAi.h"
 #include "core/tables/GDEChampWaveData.h"
-#include "tests/game/content/ClassNeeds.h"
+#include "tests/game/content/ClassNeedsRows.h"
 
 namespace {
-
-using content::ClassNeeds;
-
-// The skill cycle every champion's skeleton steps.
-const std::vector<std::string> kSkillEvents = {
-    "SkillReady/AniEnd_SkillReady", "Skill/Skill_Shoot",       "Skill/AniEnd_Skill",
-    "Invincible/Skill_Shoot",       "Invincible/AniEnd_Skill", "Summon/Skill_Shoot",
-    "Summon/AniEnd_Skill",          "Cure/Skill_Shoot",        "Cure/AniEnd_Skill"};
-
-ClassNeeds champ(const char* name, bool melee) {
-    std::vector<std::string> events =
-        melee ? std::vector<std::string>{"Attack_Start", "Attack_End", "AniEnd_Attack"}
-              : std::vector<std::string>{"Attack_Shoot", "AniEnd_Attack"};
-    events.insert(events.end(), kSkillEvents.begin(), kSkillEvents.end());
-    return {name,
-            {"BeHitCollider", melee ? "AttackCollider" : "ShootPosAtk", "SpriteObject", "ChampSkill"},
-            events,
-            melee ? "Melee" : "Range"};
-}
-
-const std::vector<ClassNeeds> kChampNeeds = {
-    champ("CONChampSlimeBlood", true),      champ("CONChampSkeletonSniperDark", false),
-    champ("CONChampDeathKnightGold", true), champ("CONChampGolemBlood", true),
-    champ("CONChampDragonKingBrown", true),
-};
 
 using ChampContent = content::PoolContent;
 
 TEST_F(ChampContent, EveryChampionClassIsPooledWithWhatItsAttackAndSkillsRead) {
-    for (const std::string& problem : classNeedsProblems(kChampNeeds)) ADD_FAILURE() << problem;
+    for (const std::string& problem : classNeedsProblems(content::champNeeds())) ADD_FAILURE() << problem;
 }
 
 // Each champion is made by the pool with its skill linked both ways and the skill values the fights

@@ -5,46 +5,14 @@
 
 #include "combatants/heroes/CONHero.h"
 #include "combatants/skills/CONSkill.h"
-#include "tests/game/content/ClassNeeds.h"
+#include "tests/game/content/ClassNeedsRows.h"
 
 namespace {
-
-using content::ClassNeeds;
-
-const std::vector<std::string> kSkillEvents = {"SkillReady/AniEnd_SkillReady", "Skill/Skill_Shoot",
-                                               "Skill/AniEnd_Skill"};
-
-// A hero's normal attack, its add-attack (an area swung open and shut, or one shot or heal) and the
-// skill cycle.
-ClassNeeds hero(const char* name, bool melee, bool areaAddAttack, bool crossSlash = false) {
-    std::vector<std::string> events =
-        melee ? std::vector<std::string>{"Attack_Start", "Attack_End", "AniEnd_Attack"}
-              : std::vector<std::string>{"Attack_Shoot", "AniEnd_Attack"};
-    if (areaAddAttack) {
-        events.insert(events.end(), {"AttackAdd/Attack_Start", "AttackAdd/Attack_End"});
-    } else {
-        events.push_back("AttackAdd/Attack_Shoot");
-    }
-    events.push_back("AttackAdd/AniEnd_Attack");
-    if (crossSlash) events.push_back("Skill/Skill_Direction1");
-    events.insert(events.end(), kSkillEvents.begin(), kSkillEvents.end());
-    std::vector<std::string> children =
-        melee ? std::vector<std::string>{"BeHitCollider", "AttackCollider", "SpriteObject"}
-              : std::vector<std::string>{"BeHitCollider", "ShootPosAtk", "ShootPosAdd", "SpriteObject"};
-    return {name, children, events, melee ? "Melee" : "Range"};
-}
-
-const std::vector<ClassNeeds> kHeroNeeds = {
-    hero("CONHeroPaladin", true, true),     hero("CONHeroWarrior", true, true),
-    hero("CONHeroMonk", true, true),        hero("CONHeroDrock", true, false, true),
-    hero("CONHeroArcher", false, false),    hero("CONHeroHunter", false, false),
-    hero("CONHeroFrostMage", false, false), hero("CONHeroJamega", false, false),
-};
 
 using HeroContent = content::PoolContent;
 
 TEST_F(HeroContent, EveryHeroClassIsPooledWithWhatItsAttacksAndSkillRead) {
-    for (const std::string& problem : classNeedsProblems(kHeroNeeds)) ADD_FAILURE() << problem;
+    for (const std::string& problem : classNeedsProblems(content::heroNeeds())) ADD_FAILURE() << problem;
 }
 
 // Each hero kind is made by the pool with the hero class and the skill class of its pairing, linked

@@ -3,42 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/game/content/ClassNeeds.h"
+#include "tests/game/content/ClassNeedsRows.h"
 
 namespace {
-
-using content::ClassNeeds;
-
-const std::vector<std::string> kShot = {"Attack_Shoot", "AniEnd_Attack"};
-
-ClassNeeds ranged(const char* name) {
-    return {name, {"BeHitCollider", "ShootPosAtk", "SpriteObject"}, kShot, "Range"};
-}
-
-// The goblin and spear minion classes have no kind of their own: no pooled kind carries them.
-const std::vector<ClassNeeds> kCastleUnitNeeds = {
-    {"CONMinionHumanSword",
-     {"BeHitCollider", "AttackCollider", "SpriteObject"},
-     {"Attack_Start", "Attack_End", "AniEnd_Attack"},
-     "Melee"},
-    ranged("CONMinionHumanBow"),
-    ranged("CONMinionHumanBomb"),
-    ranged("CONMinionCatapuIt"),
-    ranged("CONRedCannon"),
-    ranged("CONRedMeteor"),
-    ranged("CONBlueFrost"),
-    ranged("CONBlueBalista"),
-    ranged("CONYellowStorm"),
-    ranged("CONYellowLightning"),
-    ranged("CONGreenWind"),
-    ranged("CONPurplePoison"),
-    ranged("CONPurpleGuard"),
-};
 
 using CastleUnitContent = content::PoolContent;
 
 TEST_F(CastleUnitContent, EveryMinionAndTowerClassIsPooledWithWhatItsAttackReads) {
-    for (const std::string& problem : classNeedsProblems(kCastleUnitNeeds)) ADD_FAILURE() << problem;
+    for (const std::string& problem : classNeedsProblems(content::castleUnitNeeds()))
+        ADD_FAILURE() << problem;
 }
 
 // As many of each minion as the castle side places, and one of each tower kind with a class; the

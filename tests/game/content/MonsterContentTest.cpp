@@ -3,40 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/game/content/ClassNeeds.h"
+#include "tests/game/content/ClassNeedsRows.h"
 
 namespace {
 
 using content::ClassNeeds;
 
-const std::vector<std::string> kMeleeChildren = {"BeHitCollider", "AttackCollider", "SpriteObject"};
-const std::vector<std::string> kRangedChildren = {"BeHitCollider", "ShootPosAtk", "SpriteObject"};
-const std::vector<std::string> kSwing = {"Attack_Start", "Attack_End", "AniEnd_Attack"};
-const std::vector<std::string> kShot = {"Attack_Shoot", "AniEnd_Attack"};
-
-ClassNeeds melee(const char* name) {
-    return {name, kMeleeChildren, kSwing, "Melee"};
-}
-ClassNeeds ranged(const char* name) {
-    return {name, kRangedChildren, kShot, "Range"};
-}
-
-const std::vector<ClassNeeds> kMonsterNeeds = {
-    melee("CONSlimeGreen"),      melee("CONSlimeThief"),       melee("CONSlimeBlue"),
-    melee("CONSlimeWarrior"),    melee("CONSlimeRoyal"),       melee("CONBat"),
-    melee("CONBatGolden"),       melee("CONGoblin"),           ranged("CONGoblinBomb"),
-    ranged("CONGoblinRange"),    ranged("CONSkeletonBowman"),  ranged("CONSkeletonHunter"),
-    ranged("CONSkeletonSniper"), melee("CONSkeleton"),         melee("CONSkeletonChampion"),
-    melee("CONGrimDeath"),       melee("CONGrimDeathChained"), ranged("CONCatapuIt"),
-    melee("CONGolem"),           melee("CONDragon"),           ranged("CONCatapultMetaled"),
-    melee("CONGolemMagic"),      melee("CONDragonRed"),        melee("CONKnight"),
-    melee("CONKnightDeath"),
-};
-
 using MonsterContent = content::PoolContent;
 
 TEST_F(MonsterContent, EveryMonsterClassIsPooledWithWhatItsAttackReads) {
-    for (const std::string& problem : classNeedsProblems(kMonsterNeeds)) ADD_FAILURE() << problem;
+    for (const std::string& problem : classNeedsProblems(content::monsterNeeds())) ADD_FAILURE() << problem;
 }
 
 // The waves may name any monster kind: each is listed in the pool, one made ahead from its
