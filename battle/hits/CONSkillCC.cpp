@@ -146,7 +146,7 @@ void CONSkillCC::RunCC(const std::shared_ptr<BaseHitData>& inData) {
         if (index(type) >= kTypeCount || !hasRecordClass(type, *inData)) {
             record(type, "dropped");
         } else if (_myHitCCDic[index(type)]) {
-            StartCoroutine(breakRoutine(inData), "breakRoutine");
+            breakRoutine(inData);
         } else {
             _myEn->changeColor(inData->_hitColor);
             _myHitCCDic[index(type)] = inData;
@@ -188,14 +188,20 @@ void CONSkillCC::askStatus(eCharacterStatus status) {
     _myEn->setStatus(status);
 }
 
-Routine CONSkillCC::breakRoutine(std::shared_ptr<BaseHitData> inData) {
+void CONSkillCC::breakRoutine(std::shared_ptr<BaseHitData> inData) {
+    // Refreshes come by the thousand in a crowded fight: the frame's wait is a next-frame call, not a
+    // routine of its own.
     const eHitType type = inData->_hitType;
-    _breakRoutine[index(type)] = true;
-    co_await NextFrame{};
+    const auto restart = [this, inData = std::move(inData)]() mutable { restartEffect(std::move(inData)); };
+    if (CallNextFrame(std::move(restart), "breakRoutine")) _breakRoutine[index(type)] = true;
+}
+
+void CONSkillCC::restartEffect(std::shared_ptr<BaseHitData> inData) {
+    const eHitType type = inData->_hitType;
     writeTypeName(_sbSub, type);
     if (_myHitCCDic[index(type)]) {
         record(type, "dropped");
-        co_return;
+        return;
     }
     spdlog::debug("=== inData._hitType : {}", _sbSub);
     _myHitCCDic[index(type)] = std::move(inData);
@@ -242,13 +248,6 @@ void CONSkillCC::countDown(eHitType type, float& timer) {
     if (timer < 0) _breakRoutine[index(type)] = true;
 }
 
-Routine CONSkillCC::runTimer(eHitType type, float timer) {
-    while (!ending(type)) {
-        countDown(type, timer);
-        co_await NextFrame{};
-    }
-}
-
 Routine CONSkillCC::Stun() {
     constexpr eHitType type = eHitType::Stun;
     beginEffect(type);
@@ -257,7 +256,10 @@ Routine CONSkillCC::Stun() {
     if (_myEn->_monType == eMonType::Champ) timer *= 0.5f;
     _myEn->_myVelocity = {0, 0, 0};
     askStatus(eCharacterStatus::Stun);
-    co_await runTimer(type, timer);
+    while (!ending(type)) {
+        countDown(type, timer);
+        co_await NextFrame{};
+    }
     askStatus(eCharacterStatus::StunOut);
     ExitCC(type);
 }
@@ -268,7 +270,10 @@ Routine CONSkillCC::Slow() {
     _slowData = as<SlowHitData>(_myHitCCDic[index(type)]);
     float timer = _slowData->_slowTime;
     _myEn->_myCharDt._myDeltaStat._deltaMoveSpeed = _myEn->_myCharDt.getMoveSpeed() * _slowData->_slowVelRate;
-    co_await runTimer(type, timer);
+    while (!ending(type)) {
+        countDown(type, timer);
+        co_await NextFrame{};
+    }
     _myEn->_myCharDt._myDeltaStat._deltaMoveSpeed = 0;
     ExitCC(type);
 }
@@ -302,7 +307,10 @@ Routine CONSkillCC::Catch() {
     float timer = _catData->_catchTime;
     _myEn->_myVelocity = {0, 0, 0};
     askStatus(eCharacterStatus::Catch);
-    co_await runTimer(type, timer);
+    while (!ending(type)) {
+        countDown(type, timer);
+        co_await NextFrame{};
+    }
     askStatus(eCharacterStatus::CatchOut);
     ExitCC(type);
 }
@@ -314,27 +322,42 @@ Routine CONSkillCC::KnockBack() {
     const float direction = _myEn->_myTeam == eTeam::Team1 ? -1.0f : 1.0f;
     float vx = _kbData->_knockBackDist * 2.0f * direction;
     if (_myEn->_monType == eMonType::Champ) vx *= 0.5f;
-    co_await flight(type, vx);
+    takeOff(vx);
+    while (!ending(type)) {
+        fall(type);
+        co_await NextFrame{};
+    }
+    land();
     ExitCC(type);
 }
 
 Routine CONSkillCC::Airborne() {
     constexpr eHitType type = eHitType::Airborne;
     beginEffect(type);
-    co_await flight(type, 0);
+    takeOff(0);
+    while (!ending(type)) {
+        fall(type);
+        co_await NextFrame{};
+    }
+    land();
     ExitCC(type);
 }
 
-Routine CONSkillCC::flight(eHitType type, float vx) {
+void CONSkillCC::takeOff(float vx) {
     CONCharacter& en = *_myEn;
     if (en.getStatus() != eCharacterStatus::Stun) askStatus(eCharacterStatus::Damage);
     en._myVelocity = {vx, Environments::_gravity * -0.5f * 0.5f, 0};
-    while (!ending(type)) {
-        en._myVelocity.y += Environments::_gravity * platform::Time::deltaTime();
-        if (en._myVelocity.y < 0 && en.transform().position().y <= en._myGeneratedYPos)
-            _breakRoutine[index(type)] = true;
-        co_await NextFrame{};
-    }
+}
+
+void CONSkillCC::fall(eHitType type) {
+    CONCharacter& en = *_myEn;
+    en._myVelocity.y += Environments::_gravity * platform::Time::deltaTime();
+    if (en._myVelocity.y < 0 && en.transform().position().y <= en._myGeneratedYPos)
+        _breakRoutine[index(type)] = true;
+}
+
+void CONSkillCC::land() {
+    CONCharacter& en = *_myEn;
     en._myVelocity = {0, 0, 0};
     askStatus(eCharacterStatus::DamageOut);
     const platform::Vector3 at = en.transform().position();
@@ -347,7 +370,10 @@ Routine CONSkillCC::Invincible() {
     _invinData = as<InvincibleData>(_myHitCCDic[index(type)]);
     float timer = _invinData->_duration;
     spdlog::warn("=======무적 상태 시작");
-    co_await runTimer(type, timer);
+    while (!ending(type)) {
+        countDown(type, timer);
+        co_await NextFrame{};
+    }
     spdlog::warn("무적 상태 끝=========");
     ExitCC(type);
 }
@@ -359,7 +385,10 @@ Routine CONSkillCC::StatUpDown() {
     float timer = _statBuffDebuffData->_duration;
     sDeltaStat& delta = _myEn->_myCharDt._myDeltaStat;
     delta = delta + _statBuffDebuffData->_myDeltaStat;
-    co_await runTimer(type, timer);
+    while (!ending(type)) {
+        countDown(type, timer);
+        co_await NextFrame{};
+    }
     endStatUpDown();
     ExitCC(type);
 }

@@ -81,8 +81,10 @@ private:
     // The frame step: the delayed follow-ups, then ceil(n/2) of the n queued records, oldest first.
     void Update() override;
 
-    // The refresh of a running type: ends it now and starts it again from inData one frame later.
-    platform::Routine breakRoutine(std::shared_ptr<BaseHitData> inData);
+    // The refresh of a running type: ends it now and starts it again from inData one frame later,
+    // through restartEffect, as a routine named "breakRoutine" would.
+    void breakRoutine(std::shared_ptr<BaseHitData> inData);
+    void restartEffect(std::shared_ptr<BaseHitData> inData);
     // Writes the type's member name into _sb and starts the routine of that name.
     void startEffect(eHitType type);
     // The Start and Update follow-ups of a record.
@@ -103,11 +105,12 @@ private:
     void beginEffect(eHitType type) { _breakRoutine[index(type)] = false; }
     bool ending(eHitType type) const { return _breakRoutine[index(type)]; }
     void countDown(eHitType type, float& timer);
-    // The frames of a timed effect, from the step it is awaited on until the flag is up.
-    platform::Routine runTimer(eHitType type, float timer);
-    // The knock-back and airborne flight: thrown up at 25 with speed vx; a step falls by the
-    // gravity and ends the flight on landing, which puts the character back on its spawn height.
-    platform::Routine flight(eHitType type, float vx);
+    // The knock-back and airborne flight: thrown up at 25 with speed vx; every step falls by the
+    // gravity and raises the flag on landing, which puts the character back on its spawn height.
+    // The effect routines run their loops themselves: an effect is one routine frame, not two.
+    void takeOff(float vx);
+    void fall(eHitType type);
+    void land();
 
     platform::Routine Stun();
     platform::Routine Slow();

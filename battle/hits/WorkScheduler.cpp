@@ -1,29 +1,28 @@
 #include "battle/hits/WorkScheduler.h"
 
+#include <memory>
+
 #include "battle/hits/CONSkillCC.h"
 #include "platform/engine/Time.h"
 
 WorkScheduler::WorkScheduler(CONSkillCC& inConSkillCC) : _conSkillCC(inConSkillCC) {
-    _activeList.reserve(kUnitCount);
-    _deActiveList.reserve(kUnitCount);
-    for (int i = 0; i < kUnitCount; ++i) _deActiveList.push_back(std::make_unique<WorkUnit>());
+    for (WorkUnit& unit : units_) _deActiveList.push_back(unit);
 }
 
 bool WorkScheduler::runSchedule(const sNextHitData& inData) {
     if (_deActiveList.empty()) return false;
-    std::unique_ptr<WorkUnit> unit = std::move(_deActiveList.front());
-    _deActiveList.erase(_deActiveList.begin());
-    unit->_bDone = false;
-    unit->_curTime = 0;
-    unit->_hitData = inData;
-    _activeList.push_back(std::move(unit));
+    WorkUnit& unit = _deActiveList.take(0);
+    unit._bDone = false;
+    unit._curTime = 0;
+    unit._hitData = inData;
+    _activeList.push_back(unit);
     return true;
 }
 
 void WorkScheduler::Update() {
     const float dt = platform::Time::deltaTime();
     for (std::size_t i = 0; i < _activeList.size(); ++i) {
-        WorkUnit& unit = *_activeList[i];
+        WorkUnit& unit = _activeList[i];
         if (!unit._bDone) {
             if (unit._hitData._nextTime <= unit._curTime) unit._bDone = true;
             unit._curTime += dt;
@@ -33,13 +32,12 @@ void WorkScheduler::Update() {
         // slot stays where it is until it is freed.
         const std::shared_ptr<BaseHitData> followUp = unit._hitData._nextData;
         _conSkillCC.RunCC(followUp);
-        _deActiveList.push_back(std::move(_activeList[i]));
-        _activeList.erase(_activeList.begin() + static_cast<std::ptrdiff_t>(i));
+        // Unless the follow-up freed every timer (a new life of the runner).
+        if (i < _activeList.size() && &_activeList[i] == &unit) _deActiveList.push_back(_activeList.take(i));
         return;
     }
 }
 
 void WorkScheduler::stopAll() {
-    for (std::unique_ptr<WorkUnit>& unit : _activeList) _deActiveList.push_back(std::move(unit));
-    _activeList.clear();
+    while (!_activeList.empty()) _deActiveList.push_back(_activeList.take(0));
 }

@@ -33,9 +33,7 @@ void BehaviourList::dropClassOf(const Component& c) {
     }
 }
 
-void BehaviourList::compact() {
-    // Keeps creation order; done once many slots are empty so passes do not walk holes forever.
-    if (dead_ < 64 || dead_ * 4 < items_.size()) return;
+void BehaviourList::compactNow() {
     std::size_t out = 0;
     for (std::size_t i = 0; i < items_.size(); ++i) {
         Component* c = items_[i];

@@ -30,7 +30,11 @@ public:
     void add(Component& c);
     void remove(Component& c);
     void dropClassOf(const Component& c);
-    void compact();
+    // Keeps creation order; done once many slots are empty so passes do not walk holes forever. Asked
+    // at every frame's end, so the test is inline.
+    void compact() {
+        if (dead_ >= 64 && dead_ * 4 >= items_.size()) compactNow();
+    }
     void markReady(const Component& c);
 
     void unmark(std::size_t i) { ready_[i / 64] &= ~bit(i); }
@@ -55,6 +59,7 @@ public:
 private:
     std::vector<Component*> items_;  // nullptr where one was removed
     static std::uint64_t bit(std::size_t i) { return std::uint64_t{1} << (i % 64); }
+    void compactNow();
 
     std::vector<std::uint64_t> ready_;  // bit i of word i / 64 marks slot i
     std::size_t dead_ = 0;

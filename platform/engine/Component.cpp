@@ -59,6 +59,16 @@ RoutineHandle Component::StartCoroutine(Routine routine, std::string name) {
     return engine().routines().start(std::move(routine), this, std::move(name));
 }
 
+RoutineHandle Component::startCall(DeferredCall* call, std::string name) {
+    if (!gameObject_->activeInHierarchy()) {
+        spdlog::error("routine {} not started: {} is inactive", name.empty() ? "(unnamed)" : name,
+                      gameObject_->path());
+        call->free(*call);
+        return {};
+    }
+    return engine().routines().startCall(*call, this, std::move(name));
+}
+
 RoutineHandle Component::StartCoroutine(std::string_view name) {
     const TypeInfo::RoutineEntry* entry = type_ ? type_->findRoutine(name) : nullptr;
     if (!entry) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/DeferredCall.h"
 #include "platform/engine/MethodArg.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
@@ -61,6 +62,14 @@ public:
     // subclass's routine of the same name wins. Several routines of one name may run at once.
     RoutineHandle StartCoroutine(std::string_view name);
     RoutineHandle StartCoroutine(const char* name) { return StartCoroutine(std::string_view(name)); }
+    // A routine that only waits for the next frame and then calls `call`, kept without a coroutine
+    // frame: it takes its place in start order, counts as running until the call returns, stops by
+    // name or handle and with its object as routines do, and is refused the same way while the object
+    // is inactive (the call then never runs).
+    template <class F>
+    RoutineHandle CallNextFrame(F call, std::string name = {}) {
+        return startCall(makeDeferredCall(std::move(call)), std::move(name));
+    }
     // Stops every routine of this component started by that name.
     void StopCoroutine(std::string_view name);
     void StopCoroutine(const RoutineHandle& routine);
@@ -85,6 +94,8 @@ private:
     friend class Engine;
     friend class GameObject;
     friend class RoutineRunner;
+
+    RoutineHandle startCall(DeferredCall* call, std::string name);
 
     // The defaults tell the engine that the class does not override them, so it stops calling them
     // on that class. Private, so that no override can call them as its base and be taken for one.

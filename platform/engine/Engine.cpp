@@ -164,9 +164,10 @@ void Engine::runUpdates(BehaviourList& list, const char* hookName, void (Compone
         if (i + kAhead < n) {
             if (const Component* ahead = list[i + kAhead]) {
                 // The flags follow the virtual table pointer; the second ask covers an object that starts
-                // late in a cache line.
+                // late in a cache line, the third the first fields of its class, which the hook reads.
                 __builtin_prefetch(ahead);
                 __builtin_prefetch(&ahead->enableDelivered_);
+                __builtin_prefetch(reinterpret_cast<const char*>(ahead) + sizeof(Component));
             }
         }
         Component* c = list[i];

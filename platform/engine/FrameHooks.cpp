@@ -43,13 +43,11 @@ HookToken FrameHooks::addTo(List<Fn> State::*member, std::size_t phase, Fn fn, i
 }
 
 template <class Fn, class... Args>
-void FrameHooks::runList(List<Fn>& list, Args... args) {
+void FrameHooks::runList(List<Fn>& list, std::uint64_t lastId, Args... args) {
     ++list.running;
     // Entries added while running go to the sorted list but carry ids past this pass's last one.
     // Nothing is erased during a pass, so an entry only moves towards the end when a callback adds
     // one before it: after each call the index is moved on to where the called entry is now.
-    std::uint64_t lastId = 0;
-    for (const auto& e : list.entries) lastId = std::max(lastId, e.id);
     for (std::size_t i = 0; i < list.entries.size(); ++i) {
         if (list.entries[i].removed || list.entries[i].id > lastId) continue;
         const std::uint64_t id = list.entries[i].id;
@@ -81,16 +79,16 @@ HookToken FrameHooks::onQuit(std::function<void()> listener) {
 }
 
 void FrameHooks::run(FramePhase phase) {
-    runList(state_->phases[static_cast<std::size_t>(phase)]);
+    runList(state_->phases[static_cast<std::size_t>(phase)], lastId());
 }
 void FrameHooks::sendFocus(bool hasFocus) {
-    runList(state_->focus, hasFocus);
+    runList(state_->focus, lastId(), hasFocus);
 }
 void FrameHooks::sendPause(bool paused) {
-    runList(state_->pause, paused);
+    runList(state_->pause, lastId(), paused);
 }
 void FrameHooks::sendQuit() {
-    runList(state_->quit);
+    runList(state_->quit, lastId());
 }
 
 }  // namespace platform

@@ -55,8 +55,11 @@ private:
 
     template <class Fn>
     HookToken addTo(List<Fn> State::*list, std::size_t phase, Fn fn, int order);
+    // Calls the entries with ids up to lastId: those of the list when the pass begins.
     template <class Fn, class... Args>
-    static void runList(List<Fn>& list, Args... args);
+    static void runList(List<Fn>& list, std::uint64_t lastId, Args... args);
+    // Ids grow across every list, so each entry made so far has one up to this.
+    std::uint64_t lastId() const { return state_->nextId - 1; }
 
     std::shared_ptr<State> state_;
 };

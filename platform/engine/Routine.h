@@ -24,7 +24,8 @@ public:
 
     // How a suspended routine waits; the awaiters below write it into the routine's task.
     struct Wait {
-        enum class Kind : unsigned char { None, NextFrame, Seconds, RealSeconds, Until, EndOfFrame };
+        // Call: not a wait of a routine, but a task that holds a DeferredCall for the next frame.
+        enum class Kind : unsigned char { None, NextFrame, Call, Seconds, RealSeconds, Until, EndOfFrame };
     };
 
     // A wait without a predicate: most waits, so they carry no std::function.
@@ -32,7 +33,8 @@ public:
         Wait::Kind kind;
         double amount = 0;
         bool await_ready() const noexcept { return false; }
-        void await_suspend(Handle h);
+        // Inline (in RoutineTask.h): nearly every step of every routine ends here.
+        inline void await_suspend(Handle h);
         void await_resume() const noexcept {}
     };
     struct UntilAwaiter {
@@ -111,3 +113,6 @@ private:
 };
 
 }  // namespace platform
+
+// The task, for the inline waits.
+#include "platform/engine/RoutineTask.h"

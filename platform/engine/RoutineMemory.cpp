@@ -54,6 +54,8 @@ void* allocate(std::size_t size) {
     if (FreeBlock* b = head) {
         KORVANE_UNPOISON(b, (c + 1) * kGrain);
         head = b->next;
+        // A listed block has usually gone cold; the next request of its size reads the next one's link.
+        if (head) __builtin_prefetch(head, 1);
         return b;
     }
     return ::operator new((c + 1) * kGrain);

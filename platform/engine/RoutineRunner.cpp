@@ -83,6 +83,13 @@ RoutineTask* takeTask() {
     }
     RoutineTask* t = taskPool.free.back();
     taskPool.free.pop_back();
+    // Tasks wait a frame or more on the list and are cold by then; starts come in bursts, so the next
+    // one's lines are asked for now. A start writes both lines.
+    if (!taskPool.free.empty()) {
+        const char* next = reinterpret_cast<const char*>(taskPool.free.back());
+        __builtin_prefetch(next, 1);
+        __builtin_prefetch(next + 64, 1);
+    }
     return t;
 }
 
@@ -92,6 +99,7 @@ RoutineTask* takeTask() {
 void releaseTask(RoutineTask* t) {
     ++t->generation;
     if (t->waitKind == Routine::Wait::Kind::Until) delete t->predicate;
+    if (t->waitKind == Routine::Wait::Kind::Call) t->call->free(*t->call);
     t->top = {};
     t->waitKind = Routine::Wait::Kind::None;
     t->waitEnd = 0;
@@ -112,13 +120,6 @@ std::string describe(const RoutineTask& task) {
 }
 
 }  // namespace
-
-void Routine::WaitAwaiter::await_suspend(Handle h) {
-    // step() emptied the task's predicate before resuming, and turns the length into the end.
-    RoutineTask& task = *h.promise().task;
-    task.waitKind = kind;
-    task.waitEnd = amount;
-}
 
 void Routine::UntilAwaiter::await_suspend(Handle h) {
     // Held by the task, not the routine's frame: a predicate may stop its own routine.
@@ -173,7 +174,67 @@ RoutineHandle RoutineRunner::start(Routine routine, Component* owner, std::strin
     return handle;
 }
 
+RoutineHandle RoutineRunner::startCall(DeferredCall& call, Component* owner, std::string name) {
+    if (ended_ > 64 && ended_ * 2 > tasks_.size()) compact();
+    RoutineTask* task = takeTask();
+    task->call = &call;
+    task->waitKind = Routine::Wait::Kind::Call;
+    task->name = std::move(name);
+    if (!task->tag.empty()) task->tag.clear();
+    tasks_.push_back(task);
+    if (owner) attachToOwner(*task, *owner);
+    // As a routine's first step, so the routine phase of this frame passes it by.
+    task->lastStepFrame = time_.frameCount();
+    return RoutineHandle(*task, task->generation);
+}
+
+void RoutineRunner::failed(RoutineTask& task, std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        spdlog::error("routine {} failed: {}", describe(task), e.what());
+    } catch (...) {
+        spdlog::error("routine {} failed", describe(task));
+    }
+    if (task.alive()) {
+        detachFromOwner(task);
+        task.stopped = true;
+        ++ended_;
+    }
+}
+
+void RoutineRunner::freeCall(RoutineTask& task) {
+    DeferredCall* call = task.call;
+    task.call = nullptr;
+    task.waitKind = Routine::Wait::Kind::None;
+    call->free(*call);
+}
+
+void RoutineRunner::runCall(RoutineTask& task) {
+    task.lastStepFrame = time_.frameCount();
+    DeferredCall& call = *task.call;
+    std::exception_ptr error;
+    task.running = true;
+    try {
+        call.run(call);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    task.running = false;
+    if (error) failed(task, error);
+    freeCall(task);
+    if (task.stopped) {
+        dirty_ = true;
+        return;
+    }
+    finish(task);
+}
+
 void RoutineRunner::step(RoutineTask& task) {
+    if (task.waitKind == Routine::Wait::Kind::Call) {
+        runCall(task);
+        return;
+    }
     if (task.waitKind == Routine::Wait::Kind::Until) delete task.predicate;
     task.waitKind = Routine::Wait::Kind::None;
     task.lastStepFrame = time_.frameCount();
@@ -182,21 +243,7 @@ void RoutineRunner::step(RoutineTask& task) {
         task.running = true;
         h.resume();
         task.running = false;
-        if (h.promise().error) {
-            const std::exception_ptr error = h.promise().error;
-            try {
-                std::rethrow_exception(error);
-            } catch (const std::exception& e) {
-                spdlog::error("routine {} failed: {}", describe(task), e.what());
-            } catch (...) {
-                spdlog::error("routine {} failed", describe(task));
-            }
-            if (task.alive()) {
-                detachFromOwner(task);
-                task.stopped = true;
-                ++ended_;
-            }
-        }
+        if (h.promise().error) failed(task, h.promise().error);
         if (task.stopped) {
             destroyStack(task);
             dirty_ = true;
@@ -229,6 +276,7 @@ bool RoutineRunner::waitEnded(const RoutineTask& task) const {
     switch (task.waitKind) {
         case Routine::Wait::Kind::None:
         case Routine::Wait::Kind::NextFrame:
+        case Routine::Wait::Kind::Call:
             return true;
         case Routine::Wait::Kind::Seconds:
             return time_.time() + kTimeSlack >= task.waitEnd;
@@ -259,14 +307,18 @@ void RoutineRunner::resumeFrame() {
         }
         if (i + kAhead < count) {
             if (const RoutineTask* ahead = tasks_[i + kAhead]) {
-                if (void* frame = ahead->top.address()) __builtin_prefetch(frame);
+                if (void* frame = ahead->top.address()) {
+                    __builtin_prefetch(frame);
+                } else if (ahead->waitKind == Routine::Wait::Kind::Call) {
+                    __builtin_prefetch(ahead->call);
+                }
             }
         }
         RoutineTask* task = tasks_[i];
         if (!task) continue;
         if (task->alive() && !task->running && task->lastStepFrame != time_.frameCount()) {
-            // Most routines wait for the next frame; the rest ask waitEnded.
-            bool ended = task->waitKind <= Routine::Wait::Kind::NextFrame;
+            // Most routines wait for the next frame or are calls; the rest ask waitEnded.
+            bool ended = task->waitKind <= Routine::Wait::Kind::Call;
             try {
                 if (!ended) ended = waitEnded(*task);
             } catch (const std::exception& e) {
@@ -380,6 +432,7 @@ void RoutineRunner::finish(RoutineTask& task) {
 }
 
 void RoutineRunner::destroyStack(RoutineTask& task) {
+    if (task.waitKind == Routine::Wait::Kind::Call) freeCall(task);
     // Innermost first, so a parent never outlives the child it awaits.
     while (!task.empty()) task.pop().destroy();
 }

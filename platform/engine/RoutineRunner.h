@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,10 @@ public:
     // Starts a routine and runs its first step before returning. The handle is empty when the routine
     // was empty or already ended within that step.
     RoutineHandle start(Routine routine, Component* owner, std::string name, std::string tag = {});
+    // Starts a task that runs `call` in the next frame's routine phase, in start order with the
+    // routines, and then ends: a routine whose first step did nothing but wait for the next frame.
+    // The runner frees the call.
+    RoutineHandle startCall(DeferredCall& call, Component* owner, std::string name);
 
     // The routine phase: resumes, in start order, every routine whose wait has ended and that did not
     // step yet in this frame.
@@ -43,6 +48,9 @@ public:
 
 private:
     void step(RoutineTask& task);
+    void runCall(RoutineTask& task);
+    static void freeCall(RoutineTask& task);
+    void failed(RoutineTask& task, std::exception_ptr error);
     bool waitEnded(const RoutineTask& task) const;
     void finish(RoutineTask& task);
     void destroyStack(RoutineTask& task);

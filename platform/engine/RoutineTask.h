@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/engine/DeferredCall.h"
 #include "platform/engine/Routine.h"
 
 namespace platform {
@@ -28,6 +29,8 @@ public:
         double waitEnd = 0;
         // Until: the predicate, owned by the task until the wait ends or the task is recycled.
         std::function<bool()>* predicate;
+        // Call: what the task runs in its one step; a task holding one has no routine.
+        DeferredCall* call;
     };
     std::uint64_t generation = 0;
     Routine::Wait::Kind waitKind = Routine::Wait::Kind::None;
@@ -58,5 +61,12 @@ public:
 };
 
 static_assert(sizeof(RoutineTask) == 128, "a task is two cache lines");
+
+inline void Routine::WaitAwaiter::await_suspend(Handle h) {
+    // step() emptied the task's predicate before resuming, and turns the length into the end.
+    RoutineTask& task = *h.promise().task;
+    task.waitKind = kind;
+    task.waitEnd = amount;
+}
 
 }  // namespace platform

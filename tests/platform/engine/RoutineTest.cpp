@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "platform/engine/HeadlessEngine.h"
 #include "platform/engine/Objects.h"
 #include "platform/engine/Time.h"
@@ -381,4 +387,107 @@ TEST(Routine, AStepCountsAndStopsEachRoutineOnceWhileEndedOnesAreRecycled) {
     EXPECT_EQ(engine.core().routines().runningCount(), 0u);
     EXPECT_EQ(before.size(), 2u);
     EXPECT_EQ(after.size(), 1u);
+}
+
+namespace {
+
+// Steps of its own for ever, each after the first writing `what` into the trail.
+Routine marker(std::vector<std::string>& trail, std::string what) {
+    for (;;) {
+        co_await NextFrame{};
+        trail.push_back(what);
+    }
+}
+
+}  // namespace
+
+// A next-frame call stands where a routine started at that moment would: it runs in the next frame's
+// routine phase between the routines started before and after it, counts as running until then, and
+// ends after its one call; one made by a step of the routine phase waits for the frame after.
+TEST(RoutineCall, RunsOnceInTheNextFrameInStartOrder) {
+    HeadlessEngine engine;
+    auto probe = engine.spawn<Probe>();
+    std::vector<std::string> trail;
+    probe->StartCoroutine(marker(trail, "before"));
+    const RoutineHandle call = probe->CallNextFrame([&] {
+        trail.push_back("call");
+        probe->CallNextFrame([&] { trail.push_back("second call"); });
+    });
+    probe->StartCoroutine(marker(trail, "after"));
+    EXPECT_TRUE(call.running());
+    EXPECT_EQ(probe->runningRoutineCount(), 3u);
+    engine.step();
+    EXPECT_EQ(trail, (std::vector<std::string>{"before", "call", "after"}));
+    EXPECT_FALSE(call.running());
+    EXPECT_EQ(probe->runningRoutineCount(), 3u);  // the second call waits
+    engine.step();
+    EXPECT_EQ(trail, (std::vector<std::string>{"before", "call", "after", "before", "after", "second call"}));
+    EXPECT_EQ(probe->runningRoutineCount(), 2u);
+}
+
+// Whatever stops a routine stops a call before it runs, and frees what it holds; so does a refused start.
+TEST(RoutineCall, StoppedOrRefusedCallNeverRunsAndLetsGoOfWhatItHolds) {
+    struct Case {
+        const char* what;
+        std::function<void(Probe&, const RoutineHandle&)> stop;
+    };
+    const std::vector<Case> cases = {
+        {"by name", [](Probe& p, const RoutineHandle&) { p.StopCoroutine("breakRoutine"); }},
+        {"by handle", [](Probe& p, const RoutineHandle& h) { p.StopCoroutine(h); }},
+        {"all", [](Probe& p, const RoutineHandle&) { p.StopAllCoroutines(); }},
+        {"deactivated", [](Probe& p, const RoutineHandle&) { p.gameObject().SetActive(false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HeadlessEngine engine;
+        auto probe = engine.spawn<Probe>();
+        int ran = 0;
+        auto held = std::make_shared<int>(0);
+        const RoutineHandle call = probe->CallNextFrame([held, &ran] { ++ran; }, "breakRoutine");
+        const std::weak_ptr<int> watch = held;
+        held.reset();
+        c.stop(*probe, call);
+        EXPECT_FALSE(call.running());
+        EXPECT_TRUE(watch.expired());
+        EXPECT_EQ(probe->runningRoutineCount(), 0u);
+        probe->gameObject().SetActive(true);
+        engine.step(2);
+        EXPECT_EQ(ran, 0);
+    }
+    HeadlessEngine engine;
+    auto probe = engine.spawn<Probe>();
+    probe->gameObject().SetActive(false);
+    int ran = 0;
+    auto held = std::make_shared<int>(0);
+    EXPECT_FALSE(probe->CallNextFrame([held, &ran] { ++ran; }));
+    EXPECT_EQ(held.use_count(), 1);
+    probe->gameObject().SetActive(true);
+    engine.step(2);
+    EXPECT_EQ(ran, 0);
+}
+
+// A call that fails is logged and ends; one that switches its own object off ends as its routine
+// would, without being stopped twice; the routines behind both still run.
+TEST(RoutineCall, AFailingOrSelfStoppingCallEndsAndTheFrameGoesOn) {
+    HeadlessEngine engine;
+    auto failing = engine.spawn<Probe>();
+    auto selfOff = engine.spawn<Probe>();
+    auto held = std::make_shared<int>(0);
+    const RoutineHandle broken = failing->CallNextFrame([] { throw std::runtime_error("broken call"); });
+    const RoutineHandle off = selfOff->CallNextFrame([held, &selfOff] {
+        selfOff->gameObject().SetActive(false);
+        ++*held;  // still held while it runs
+    });
+    std::vector<std::string> trail;
+    failing->StartCoroutine(marker(trail, "behind"));
+    const std::weak_ptr<int> watch = held;
+    held.reset();
+    engine.step();
+    EXPECT_EQ(trail, (std::vector<std::string>{"behind"}));
+    EXPECT_FALSE(broken.running());
+    EXPECT_FALSE(off.running());
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(failing->runningRoutineCount(), 1u);
+    EXPECT_EQ(selfOff->runningRoutineCount(), 0u);
+    EXPECT_EQ(engine.core().routines().runningCount(), 1u);
 }
