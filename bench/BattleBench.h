@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <iterator>
 #include <string>
+#include <vector>
 
 #include <spdlog/spdlog.h>
 
@@ -89,15 +89,18 @@ private:
 
 // A castle side as a saved state: the gate level (0 leaves the store's), the minion levels (a bowman level
 // makes that many bowmen up to 9, a footman level that many footmen up to 5, a bomb man or catapult level
-// above 1 makes two), the first towers and heroes of the roster in the decks, and every barrack line.
+// above 1 makes two), the tower and hero decks, and every barrack line.
 struct CastleSave {
     int gateLevel = 0;
     int bowmanLevel = 9;
     int footmanLevel = 9;
     int bombmanLevel = 9;
     int catapultLevel = 9;
-    int towers = 6;
-    int heroes = 5;
+    std::vector<ePrefabs> towers = {ePrefabs::RedCannon1,   ePrefabs::RedMeteor1,
+                                    ePrefabs::BlueFrost1,   ePrefabs::BlueBalista1,
+                                    ePrefabs::YellowStorm1, ePrefabs::YellowLightning1};
+    std::vector<ePrefabs> heroes = {ePrefabs::Paladin, ePrefabs::Warrior, ePrefabs::Monk, ePrefabs::Priest,
+                                    ePrefabs::Archer};
     int towerLevel = 10;
     int heroLevel = 10;
     // The castle side's kinds on unit templates of the bench's own; otherwise the shipped ones.
@@ -108,11 +111,6 @@ struct CastleSave {
 // lobby is entered. The default is the full side: 9 bowmen, 5 footmen, 2 bomb men, 2 catapults, 6
 // level-10 towers and 5 level-10 heroes.
 inline void fillCastleSide(BenchBattlefield& field, const CastleSave& save = {}) {
-    constexpr ePrefabs kTowers[] = {ePrefabs::RedCannon1,   ePrefabs::RedMeteor1,
-                                    ePrefabs::BlueFrost1,   ePrefabs::BlueBalista1,
-                                    ePrefabs::YellowStorm1, ePrefabs::YellowLightning1};
-    constexpr ePrefabs kHeroes[] = {ePrefabs::Paladin, ePrefabs::Warrior, ePrefabs::Monk, ePrefabs::Priest,
-                                    ePrefabs::Archer};
     auto addUnit = [&field, &save](ePrefabs kind, const std::string& type) {
         if (!save.benchTemplates) return;
         const std::string name = EnumName(kind);
@@ -125,8 +123,7 @@ inline void fillCastleSide(BenchBattlefield& field, const CastleSave& save = {})
                           ePrefabs::MinionCatapult}) {
         addUnit(kind, "CONCharacter");
     }
-    for (int i = 0; i < save.towers && i < static_cast<int>(std::size(kTowers)); ++i) {
-        const ePrefabs kind = kTowers[i];
+    for (ePrefabs kind : save.towers) {
         addUnit(kind, "CONCharacter");
         TowerData tower(kind);
         tower._bOwned = true;
@@ -134,8 +131,7 @@ inline void fillCastleSide(BenchBattlefield& field, const CastleSave& save = {})
         UserData::_myTowerData.Set(kind, tower);
         UserData::_myTowerDeckList.Add(kind);
     }
-    for (int i = 0; i < save.heroes && i < static_cast<int>(std::size(kHeroes)); ++i) {
-        const ePrefabs kind = kHeroes[i];
+    for (ePrefabs kind : save.heroes) {
         addUnit(kind, "CONHero");
         HeroData hero(kind);
         hero._bOwned = true;

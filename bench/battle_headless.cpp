@@ -1,8 +1,8 @@
 // Headless battle speed over a typical wave: wave 20 of the shipped tables and templates (real
 // monster kinds) against a middle castle side (gate 20, bowman level 20, 5 footmen, 2 bomb men, 2
-// catapults, 4 towers, 3 heroes; automatic skills on) at 45 frames a second, play speed 1 and 3. Each
-// wave runs to its end and the next starts as in automatic battle; a fallen castle is rebuilt first.
-// The figure is game seconds per wall second.
+// catapults, 4 level-20 towers, 3 level-20 heroes; automatic skills on) at 45 frames a second, play speed 1
+// and 3. Each wave runs to its end and the next starts as in automatic battle; a fallen castle is rebuilt
+// first. The figure is game seconds per wall second.
 #include <algorithm>
 #include <chrono>
 
@@ -32,8 +32,11 @@ public:
         save.footmanLevel = 5;
         save.bombmanLevel = 2;
         save.catapultLevel = 2;
-        save.towers = 4;
-        save.heroes = 3;
+        save.towers = {ePrefabs::RedCannon1, ePrefabs::BlueFrost1, ePrefabs::YellowStorm1,
+                       ePrefabs::GreenWind1};
+        save.heroes = {ePrefabs::Paladin, ePrefabs::Archer, ePrefabs::Priest};
+        save.towerLevel = 20;
+        save.heroLevel = 20;
         save.benchTemplates = false;
         fillCastleSide(*this, save);
         UserData::_autoSkillOnOff = 1;

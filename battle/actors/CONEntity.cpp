@@ -1,5 +1,8 @@
 #include "battle/actors/CONEntity.h"
 
+#include <bit>
+#include <cstdint>
+
 #include <spdlog/spdlog.h>
 
 #include "battle/actors/CONCharacter.h"
@@ -86,7 +89,8 @@ void CONEntity::setActive(bool on) {
         transform().SetParent(pool->_myTs.get(), true);
     }
     if (MGGame* game = GameSceneClass::_gMGGame.get(); game && game->_gTeamManager) {
-        if (_myTeam == eTeam::Team1 || _myTeam == eTeam::Team2) platform::EventLog::record("free", logName());
+        if ((_myTeam == eTeam::Team1 || _myTeam == eTeam::Team2) && platform::EventLog::recording())
+            platform::EventLog::record("free", logName());
         game->_gTeamManager->removeTeam(*this, _myTeam);
     }
 }
@@ -162,7 +166,8 @@ void CONEntity::Update() {
 
 void CONEntity::LateUpdate() {
     const float dt = platform::Time::deltaTime();
-    Vector3 position = transform().position();
+    Transform& ts = transform();
+    const Vector3 position = ts.position();
     float y = position.y + _myVelocity.y * dt;
     // Bases, monsters and champions land on their ground height; the player's units and shots do not.
     if (static_cast<int>(_myKind) < static_cast<int>(ePrefabs::MinionHumanSword) && _myVelocity.y < 0 &&
@@ -170,5 +175,11 @@ void CONEntity::LateUpdate() {
         y = _myGeneratedYPos;
     }
     const float x = position.x + _myVelocity.x * dt;
-    transform().setPosition({x, y, position.z});
+    // An actor at the root that stands still would be written the very same bits: that would only
+    // tell every cache of placements that it moved.
+    if (!ts.parent() && std::bit_cast<std::uint32_t>(x) == std::bit_cast<std::uint32_t>(position.x) &&
+        std::bit_cast<std::uint32_t>(y) == std::bit_cast<std::uint32_t>(position.y)) {
+        return;
+    }
+    ts.setPosition({x, y, position.z});
 }

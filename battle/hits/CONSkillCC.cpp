@@ -290,7 +290,11 @@ Routine CONSkillCC::Dot() {
         tickClock += platform::Time::deltaTime();
         const eCharacterStatus status = _myEn->getStatus();
         if (tickClock > 1 && status != eCharacterStatus::Death && status != eCharacterStatus::DeathAway) {
+            const float before = _myEn->_myCurHP;
             _myEn->getDamage(tickPPower, tickMPower);
+            if (platform::EventLog::recording())
+                platform::EventLog::record("dot", "{} {} {} {}>{}", _myEn->logName(), tickPPower, tickMPower,
+                                           before, _myEn->_myCurHP);
             Global::playParticle(ePrefabs::Fx_PurplePoison, _myEn->getCenter());
             tickClock = 0;
         }

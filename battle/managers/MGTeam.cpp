@@ -178,6 +178,10 @@ void MGTeam::killDefeatedTeam(eTeam team) {
 }
 
 void MGTeam::addBaseAttacker(CONEntity& entity) {
+    // A monster at the gate strikes again and again: finding itself by handle reads no entry's
+    // object. Only when it is not there does the look for its id follow.
+    const Ref<CONEntity> self(entity);
+    if (std::find(_baseAttackers.begin(), _baseAttackers.end(), self) != _baseAttackers.end()) return;
     const int id = entity._myId;
     const bool listed = std::any_of(_baseAttackers.begin(), _baseAttackers.end(),
                                     [id](const auto& a) { return a && a->_myId == id; });

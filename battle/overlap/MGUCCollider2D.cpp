@@ -44,24 +44,27 @@ void MGUCCollider2D::listChanged(eCollisionTag tag) {
     ++listStamps_[static_cast<std::size_t>(tag)];
 }
 
-void MGUCCollider2D::removeColList(eCollisionTag, UCCollider2D& area) {
+void MGUCCollider2D::removeColList(eCollisionTag tag, UCCollider2D& area) {
     _delList.emplace_back(area);
+    _delTags.push_back(tag);
 }
 
 void MGUCCollider2D::flushDelList() {
     if (_delList.empty()) return;
     bool deadQueued = false;
-    for (const auto& area : _delList) {
+    for (std::size_t i = 0; i < _delList.size(); ++i) {
+        const auto& area = _delList[i];
         if (!area) {
             deadQueued = true;
             continue;
         }
-        if (!hasList(area->_myColTag)) continue;
-        AreaList& list = _colList[static_cast<std::size_t>(area->_myColTag)];
+        const eCollisionTag tag = _delTags[i];
+        if (!hasList(tag)) continue;
+        AreaList& list = _colList[static_cast<std::size_t>(tag)];
         auto found = std::find(list.begin(), list.end(), area);
         if (found == list.end()) continue;
         list.erase(found);
-        listChanged(area->_myColTag);
+        listChanged(tag);
     }
     // An area destroyed with its object has no tag to look up; its entries can only be dead ones.
     if (deadQueued) {
@@ -72,6 +75,7 @@ void MGUCCollider2D::flushDelList() {
         }
     }
     _delList.clear();
+    _delTags.clear();
 }
 
 bool MGUCCollider2D::isCollided(const UCCollider2D& a, const UCCollider2D& b) {
@@ -159,6 +163,24 @@ bool MGUCCollider2D::stillHolds(const Named& named) const {
            named.boxes == AreaChanges::stamp(named.tag);
 }
 
+void MGUCCollider2D::sortByX(std::vector<std::pair<float, std::uint32_t>>& byX) {
+    // Insertion sort while the entries are nearly in order; far from it, a full sort. Entries are
+    // distinct by index, so both give the one order of (x, index).
+    std::size_t budget = 4 * byX.size() + 16;
+    for (std::size_t i = 1; i < byX.size(); ++i) {
+        const auto entry = byX[i];
+        std::size_t j = i;
+        for (; j > 0 && entry < byX[j - 1]; --j) byX[j] = byX[j - 1];
+        byX[j] = entry;
+        const std::size_t moved = i - j;
+        if (moved > budget) {
+            std::sort(byX.begin(), byX.end());
+            return;
+        }
+        budget -= moved;
+    }
+}
+
 const MGUCCollider2D::SortedList& MGUCCollider2D::sorted(eCollisionTag tag) {
     const auto t = static_cast<std::size_t>(tag);
     const int channel = static_cast<int>(t);
@@ -180,10 +202,13 @@ const MGUCCollider2D::SortedList& MGUCCollider2D::sorted(eCollisionTag tag) {
             areas.byHandle[at] = {key, static_cast<std::uint32_t>(i)};
         }
     }
+    // The previous order is kept: with the same entries, a frame's moves leave it nearly sorted.
+    previousByX_.swap(areas.byX);
     areas.byX.clear();
     areas.unbounded.clear();
     areas.boxOf.assign(list.size(), {});
     areas.widest = -INFINITY;
+    inByX_.assign(list.size(), false);
     const std::uint32_t watched = 1u << channel;
     for (std::size_t i = 0; i < list.size(); ++i) {
         const UCCollider2D* area = list[i].get();
@@ -198,15 +223,24 @@ const MGUCCollider2D::SortedList& MGUCCollider2D::sorted(eCollisionTag tag) {
         box.centre = area->boxCenter();
         const float width = box.size.x;
         if (std::isnan(width)) continue;  // never overlaps
-        const float x = box.centre.x;
-        if (!std::isfinite(x)) {
+        if (!std::isfinite(box.centre.x)) {
             areas.unbounded.push_back(static_cast<std::uint32_t>(i));
             continue;
         }
-        areas.byX.emplace_back(x, static_cast<std::uint32_t>(i));
+        inByX_[i] = true;
         areas.widest = std::max(areas.widest, width);
     }
-    std::sort(areas.byX.begin(), areas.byX.end());
+    if (sameEntries) {
+        for (const auto& [x, i] : previousByX_) {
+            if (!inByX_[i]) continue;
+            areas.byX.emplace_back(areas.boxOf[i].centre.x, i);
+            inByX_[i] = false;
+        }
+    }
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (inByX_[i]) areas.byX.emplace_back(areas.boxOf[i].centre.x, static_cast<std::uint32_t>(i));
+    }
+    sortByX(areas.byX);
     areas.made = true;
     areas.entries = listStamps_[t];
     areas.size = list.size();

@@ -22,7 +22,8 @@ public:
     // Appends the area to the tag's list; an area already there is appended again. Areas without
     // a tag have no list and are left out.
     void addColList(eCollisionTag tag, UCCollider2D& area);
-    // Queues the area's removal; the flush takes it out of the list of the tag it has then.
+    // Queues the area's removal from the tag's list (the one it was registered in): an area freed and
+    // taken again by the other team before the flush leaves no entry behind in its old list.
     void removeColList(eCollisionTag tag, UCCollider2D& area);
     // After every frame: removes the first occurrence of every queued area from its tag's list.
     void flushDelList();
@@ -69,6 +70,8 @@ public:
 
     std::array<AreaList, static_cast<std::size_t>(eCollisionTag::Count)> _colList;
     AreaList _delList;
+    // The tag of each queued removal, by its place in _delList.
+    std::vector<eCollisionTag> _delTags;
 
 private:
     // A list's areas by the x of their centres, made again when one of them moves or changes its
@@ -91,10 +94,14 @@ private:
 
     static bool hasList(eCollisionTag tag);
     const SortedList& sorted(eCollisionTag tag);
+    static void sortByX(std::vector<std::pair<float, std::uint32_t>>& byX);
     void listChanged(eCollisionTag tag);
 
     std::array<SortedList, static_cast<std::size_t>(eCollisionTag::Count)> sorted_;
     std::vector<std::uint64_t> named_;
+    // Scratch of sorted(): the order being replaced, and which entries go into the new one.
+    std::vector<std::pair<float, std::uint32_t>> previousByX_;
+    std::vector<bool> inByX_;
     std::vector<NamedList> spareLists_;
     std::array<std::uint64_t, static_cast<std::size_t>(eCollisionTag::Count)> listStamps_{};
 };

@@ -102,7 +102,8 @@ void CONProjectile::logShot(const Vector3& to) {
 }
 
 void CONProjectile::retire(CONEntity& entity, std::string_view reason) {
-    platform::EventLog::record("retire", "{} {}", entity.logName(), reason);
+    if (platform::EventLog::recording())
+        platform::EventLog::record("retire", "{} {}", entity.logName(), reason);
     entity.setActive(false);
 }
 
@@ -121,7 +122,8 @@ void CONProjectile::startSpin(float& rotSpeed, float& angle, float& rotAcSpeed) 
 
 CONWAatk* CONProjectile::takeBurstArea() {
     const Vector3 at = transform().position();
-    platform::EventLog::record("burst", "{} at ({:.4f}, {:.4f})", logName(), at.x, at.y);
+    if (platform::EventLog::recording())
+        platform::EventLog::record("burst", "{} at ({:.4f}, {:.4f})", logName(), at.x, at.y);
     MGPool* pool = GameSceneClass::_gMGPool.get();
     auto* area = pool ? dynamic_cast<CONWAatk*>(pool->createObj(ePrefabs::WideAreaAtk, at)) : nullptr;
     if (area) area->setShooter(*this);

@@ -130,17 +130,25 @@ bool CONChamp::beHit(CONEntity* attacker, const std::shared_ptr<BaseHitData>& hi
                                    _myCurHP);
     if (died) {
         setStatus(Status::Death);
-        if (_myCurHP <= 0 && !_bSendDefeat) {
-            _bSendDefeat = true;
-            if (MGGame* root = game()) {
-                if (root->_gStageManager) root->_gStageManager->defeatMessage(eTeam::Team2);
-                if (root->_gTeamManager) root->_gTeamManager->killDefeatedTeam(eTeam::Team2);
-            }
-        }
+        if (_myCurHP <= 0) sendDefeat();
     }
     if (hit->_hitType != eHitType::None && _myCC) _myCC->addBD(effectRecord(hit, invincible));
     if (attacker) attacker->attackSuccess();
     return died;
+}
+
+void CONChamp::death() {
+    CONCharacter::death();
+    if (_myCurHP <= 0) sendDefeat();
+}
+
+void CONChamp::sendDefeat() {
+    if (_bSendDefeat) return;
+    _bSendDefeat = true;
+    if (MGGame* root = game()) {
+        if (root->_gStageManager) root->_gStageManager->defeatMessage(eTeam::Team2);
+        if (root->_gTeamManager) root->_gTeamManager->killDefeatedTeam(eTeam::Team2);
+    }
 }
 
 void CONChamp::heal(float fraction) {

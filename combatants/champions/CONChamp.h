@@ -26,6 +26,8 @@ public:
     // The general record with the champion's power, as at every hit.
     std::shared_ptr<BaseHitData> getHitData() override;
     bool beHit(CONEntity* attacker, const std::shared_ptr<BaseHitData>& hit) override;
+    // A fall by any means (a damage over time too, which strikes no blow) wins the battle.
+    void death() override;
     // Adds that fraction of the champion HP, capped at the champion HP.
     void heal(float fraction) override;
     // The character's handling first, then the skill's.
@@ -61,6 +63,8 @@ public:
     bool _bSendDefeat = false;
 
 protected:
+    // Once per fight: the player's win, and the enemy side taken down with the champion.
+    void sendDefeat();
     // Finds the skill component among the children when it has not linked itself yet.
     void Awake() override;
     void OnEnable() override;

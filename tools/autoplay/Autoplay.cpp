@@ -219,7 +219,8 @@ private:
             hash_.add(line);
             if (logFile_.is_open()) logFile_ << line << '\n';
             const auto [channel, text] = splitLine(line);
-            if (channel == "spawn" || channel == "death" || channel == "hit" || channel == "status") {
+            if (channel == "spawn" || channel == "death" || channel == "hit" || channel == "dot" ||
+                channel == "status") {
                 lastProgress_ = now();
                 moved();
             }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -81,19 +82,19 @@ std::string areaName(const UCCollider2D& area) {
     return fmt::format("\"{}\" of {}", area._colName, actorName(area._myEn.get()));
 }
 
-// The lists as the next flush leaves them: each queued area out of the list of the tag it has now,
-// once, and every dead entry out when a dead area was queued.
+// The lists as the next flush leaves them: each queued area out of the list of the tag it was queued
+// with, once, and every dead entry out when a dead area was queued.
 std::array<MGUCCollider2D::AreaList, static_cast<std::size_t>(eCollisionTag::Count)> flushedLists(
     const MGUCCollider2D& registry) {
     auto lists = registry._colList;
     bool deadQueued = false;
-    for (const auto& queued : registry._delList) {
-        const UCCollider2D* area = queued.get();
-        if (!area) {
+    for (std::size_t i = 0; i < registry._delList.size(); ++i) {
+        const auto& queued = registry._delList[i];
+        if (!queued) {
             deadQueued = true;
             continue;
         }
-        const int tag = static_cast<int>(area->_myColTag);
+        const int tag = static_cast<int>(registry._delTags[i]);
         if (tag < 0 || tag >= static_cast<int>(lists.size())) continue;
         auto& list = lists[static_cast<std::size_t>(tag)];
         if (auto found = std::find(list.begin(), list.end(), queued); found != list.end()) list.erase(found);
@@ -104,8 +105,31 @@ std::array<MGUCCollider2D::AreaList, static_cast<std::size_t>(eCollisionTag::Cou
     return lists;
 }
 
-void areaFaults(const MGUCCollider2D& registry, std::vector<std::string>& faults) {
+std::uint64_t handleKey(const platform::Object& object) {
+    return (std::uint64_t{object.handleId().index} << 32) | object.handleId().generation;
+}
+
+void areaFaults(BattleInvariantState& state, const MGUCCollider2D& registry,
+                std::vector<std::string>& faults) {
     const auto lists = flushedLists(registry);
+    // The other way round: a switched-on area of an active actor, bound to it, is in its tag's list.
+    std::set<std::uint64_t> unlisted;
+    for (const UCCollider2D* area : state.engine().findObjectsOfType<UCCollider2D>()) {
+        const CONEntity* owner = area->_myEn.get();
+        const int tag = static_cast<int>(area->_myColTag);
+        if (!owner || !owner->isActive() || !area->isActiveAndEnabled() || tag < 0 ||
+            tag >= static_cast<int>(lists.size()))
+            continue;
+        const auto& list = lists[static_cast<std::size_t>(tag)];
+        if (std::any_of(list.begin(), list.end(),
+                        [&](const auto& entry) { return entry.handleId() == area->handleId(); }))
+            continue;
+        unlisted.insert(handleKey(*area));
+        if (state.unlistedAreas().contains(handleKey(*area)))
+            faults.push_back(
+                fmt::format("area list {}: {} is missing", tagName(area->_myColTag), areaName(*area)));
+    }
+    state.unlistedAreas() = std::move(unlisted);
     for (std::size_t t = 0; t < lists.size(); ++t) {
         const auto tag = static_cast<eCollisionTag>(t);
         const auto& list = lists[t];
@@ -235,7 +259,7 @@ std::vector<std::string> battleInvariantFaults(BattleInvariantState& state) {
     state.observe();
     std::vector<std::string> faults;
     const MGGame* game = GameSceneClass::_gMGGame.get();
-    if (const MGUCCollider2D* registry = GameSceneClass::_gColManager) areaFaults(*registry, faults);
+    if (const MGUCCollider2D* registry = GameSceneClass::_gColManager) areaFaults(state, *registry, faults);
     if (game && game->_gTeamManager) teamFaults(*game->_gTeamManager, faults);
     if (const MGPool* pool = GameSceneClass::_gMGPool.get()) poolFaults(*pool, state, faults);
 

@@ -5,19 +5,27 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "battle/actors/CONHpGauge.h"
+#include "battle/actors/CONMyTouch.h"
+#include "battle/actors/CONWp.h"
+#include "battle/actors/MonGetItem.h"
+#include "battle/overlap/UCCollider2D.h"
 #include "core/saved/UserData.h"
 #include "core/tables/GDEAutoWaveData.h"
 #include "core/tables/GDEChampWaveData.h"
 #include "core/tables/GDECharacterGrowthData.h"
+#include "core/tables/GDEStageData.h"
 #include "core/tables/GDETowerGatchaData.h"
 #include "tests/game/content/ClassNeedsRows.h"
 
@@ -32,7 +40,7 @@ struct Named {
     std::string where;
 };
 
-// Every kind named by the battle tables and the decks a fresh save starts with.
+// Every kind named by the battle tables, the stage rewards and the decks a fresh save starts with.
 std::vector<Named> kindsTheDataNames() {
     std::vector<Named> named;
     for (const GDECharacterBasicData& row : DBLoader::characterBasicDts())
@@ -48,6 +56,11 @@ std::vector<Named> kindsTheDataNames() {
     }
     for (const GDETowerGatchaData& row : DBLoader::towerGachaDts())
         named.push_back({row.Name(), "TowerGatcha " + row.Key()});
+    // A stage's reward hero joins the roster a player decks.
+    for (const GDEStageData& row : DBLoader::stageDts()) {
+        if (!row.StageRewardHero().empty())
+            named.push_back({row.StageRewardHero(), "Stage " + row.Key() + " StageRewardHero"});
+    }
     UserData::init();
     for (int i = 0; i < UserData::_myHeroDeckList.Count(); ++i)
         named.push_back({EnumName(UserData::_myHeroDeckList[i]), "the fresh hero deck"});
@@ -145,6 +158,62 @@ TEST_F(ContentSweep, EveryKindTheBattlefieldRequestsComesFromThePoolAsItself) {
             continue;
         for (const std::string& problem : kindProblems(EnumName(kind)))
             ADD_FAILURE() << EnumName(kind) << " (asked for in " << file << "): " << problem;
+    }
+}
+
+// What the HP bar, the pickups and the finger's touch actor read from their own template, each
+// named when it is missing from the pooled instance.
+TEST_F(ContentSweep, TheHpBarPickupsAndTouchActorCarryWhatTheirClassesRead) {
+    using Missing = std::vector<std::string>;
+    const auto need = [](Missing& missing, bool present, const char* what) {
+        if (!present) missing.push_back(what);
+    };
+    const std::pair<ePrefabs, std::function<Missing(const platform::GameObject&)>> cases[] = {
+        {ePrefabs::HPGauge,
+         [&](const platform::GameObject& made) {
+             Missing missing;
+             const auto* gauge = made.GetComponent<CONHpGauge>();
+             if (!gauge) return Missing{"CONHpGauge"};
+             need(missing, static_cast<bool>(gauge->_myGaugeSp), "_myGaugeSp");
+             need(missing, static_cast<bool>(gauge->_myGaugeBgSp), "_myGaugeBgSp");
+             need(missing, static_cast<bool>(gauge->_myGaugeTs), "_myGaugeTs");
+             return missing;
+         }},
+        {ePrefabs::WpObj,
+         [&](const platform::GameObject& made) {
+             Missing missing;
+             const auto* wp = made.GetComponent<CONWp>();
+             if (!wp) return Missing{"CONWp"};
+             need(missing, static_cast<bool>(wp->_spriteTs), "_spriteTs");
+             need(missing, static_cast<bool>(wp->_myAnim), "_myAnim");
+             need(missing, wp->_touchCol && wp->_touchCol->_colName == "EntityTouchCol",
+                  "an \"EntityTouchCol\" area");
+             return missing;
+         }},
+        {ePrefabs::MonGetItem,
+         [&](const platform::GameObject& made) {
+             Missing missing;
+             const auto* item = made.GetComponent<MonGetItem>();
+             if (!item) return Missing{"MonGetItem"};
+             need(missing, static_cast<bool>(item->_itemTs), "_itemTs");
+             need(missing, static_cast<bool>(item->_itemSpr), "_itemSpr");
+             need(missing, static_cast<bool>(item->_txtCnt), "_txtCnt");
+             return missing;
+         }},
+        {ePrefabs::MyTouchCol,
+         [&](const platform::GameObject& made) {
+             Missing missing;
+             const auto* touch = made.GetComponent<CONMyTouch>();
+             if (!touch) return Missing{"CONMyTouch"};
+             need(missing, touch->_myCustcol && touch->_myCustcol->_colName == "MyTouchCol",
+                  "a \"MyTouchCol\" area");
+             return missing;
+         }},
+    };
+    for (const auto& [kind, missingOf] : cases) {
+        const CONEntity* made = pooled(kind);
+        ASSERT_NE(made, nullptr) << EnumName(kind);
+        EXPECT_EQ(missingOf(made->gameObject()), Missing{}) << EnumName(kind);
     }
 }
 

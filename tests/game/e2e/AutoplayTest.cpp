@@ -83,6 +83,25 @@ INSTANTIATE_TEST_SUITE_P(
                     Row{"ChampionStrong", Mode::Champion, "BOSS_STAGE1", AutoplaySave::Strong, 4, 1, 1.5f}),
     [](const testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
 
+// Arguments the program cannot play: it stops with a failing status before any wave.
+TEST_F(AutoplayFixture, TheProgramRefusesWhatItCannotPlay) {
+    const std::vector<std::vector<std::string>> refused{
+        {"--mode", "stage", "x"},
+        {"--mode", "arena"},
+        {"--speed", "2"},
+        {"--save", "rich"},
+        {"--waves", "0"},
+        {"--mode", "champ", "NO_SUCH_ROW"},
+        {"--save", "fresh", "--speed", "3"},
+    };
+    for (const std::vector<std::string>& args : refused) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        const ToolRun run = runTool(args);
+        EXPECT_NE(run.status, 0);
+        EXPECT_EQ(run.out.find("wave "), std::string::npos) << run.out;
+    }
+}
+
 // The live build with the advert stand-in filled, and the login's rule "3" (an interstitial every two
 // cleared waves, a minute after the login) put into the condition map; there is no login, so the login
 // time is set a day back. Each advert holds the next wave until the game resumes.

@@ -11,9 +11,11 @@
 #include "battle/hits/CONSkillCC.h"
 #include "battle/overlap/UCCollider2D.h"
 #include "lobby/UISimpleAlert.h"
+#include "online/MGNetwork.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Waits.h"
 #include "platform/sched/Scheduler.h"
+#include "platform/tables/TableReader.h"
 #include "tests/game/battle/BattleFixture.h"
 #include "tools/autoplay/BattleInvariants.h"
 
@@ -79,6 +81,45 @@ TEST_F(BattleInvariantsTest, AHealthyBattleKeepsEveryInvariant) {
     EXPECT_LT(hpAfter, hpBefore) << "no blow was struck: the battle checked was no fight";
 }
 
+// A wave of the shipped tables against a full castle side: six towers, the bowmen and the first
+// hero.
+TEST_F(BattleInvariantsTest, AShippedWaveKeepsEveryInvariant) {
+    platform::TableReader reader(engine.core().assetsRoot());
+    MGNetwork().LoadTables(reader);
+    BattleInvariantState state(engine.core());
+    BattleSetup setup;
+    setup.seed = 5;
+    setup.waveIndex = 20;
+    setup.gateLevel = 20;
+    setup.minionLevel = 20;
+    setup.heroDeck = {ePrefabs::Paladin};
+    setup.towerDeck = {ePrefabs::RedCannon1,    ePrefabs::BlueFrost1, ePrefabs::YellowStorm1,
+                       ePrefabs::PurplePoison1, ePrefabs::GreenWind1, ePrefabs::RedMeteor1};
+    setup.autoBattle = true;
+    setup.startWave = true;
+    for (ePrefabs kind : setup.heroDeck) {
+        HeroData hero(kind);
+        hero._bOwned = true;
+        hero._myLv = 20;
+        UserData::_myHeroData.Set(kind, hero);
+    }
+    for (ePrefabs kind : setup.towerDeck) {
+        TowerData tower(kind);
+        tower._bOwned = true;
+        tower._myLv = 10;
+        UserData::_myTowerData.Set(kind, tower);
+    }
+    startBattle(setup);
+    std::size_t mostMonsters = 0;
+    for (int check = 0; check < 40; ++check) {
+        step(100);
+        ASSERT_THAT(battleInvariantFaults(state), IsEmpty()) << "after " << (check + 1) * 100 << " frames";
+        mostMonsters = std::max(mostMonsters, teams()._charListTeamArray[1].size());
+    }
+    EXPECT_GT(mostMonsters, 5u) << "the wave sent no monsters";
+    EXPECT_GT(count("cc", " start"), 0) << "no status effect started";
+}
+
 // Monsters watch their targets on the second scheduler as the player's units do: a horde facing
 // a few defenders runs more of those routines than the defenders number, and that is no fault.
 TEST_F(BattleInvariantsTest, AHordeWatchingItsTargetsIsHealthy) {
@@ -128,6 +169,8 @@ TEST_P(BrokenBattle, YieldsItsFault) {
     step(50);
     ASSERT_THAT(faults(), IsEmpty());
     GetParam().breakIt(*this);
+    // An unlisted area counts from its second check on.
+    faults();
     const std::vector<std::string> found = faults();
     EXPECT_THAT(found, Contains(HasSubstr(GetParam().fault))) << joined(found);
 }
@@ -147,6 +190,12 @@ const Broken kBroken[] = {
          t.areas()._colList[static_cast<std::size_t>(eCollisionTag::BeHitTeam2)].emplace_back(area);
      },
      "belongs to an inactive actor"},
+    {"AreaLeftUnlisted",
+     [](BattleInvariantsTest& t) {
+         auto& list = t.areas()._colList[static_cast<std::size_t>(eCollisionTag::BeHitTeam2)];
+         std::erase(list, t.team2_[1]->_beHitCol);
+     },
+     "area list BeHitTeam2: \"BeHitCollider\" of SlimeGreen"},
     {"AreaUnderAnotherTag",
      [](BattleInvariantsTest& t) {
          t.areas()._colList[static_cast<std::size_t>(eCollisionTag::BeHitTeam2)].emplace_back(

@@ -270,6 +270,8 @@ TEST_F(CONSkillCCTest, ADamageOverTimeTicksEverySecondWithItsShareOfThePower) {
         EXPECT_EQ(ticks, c.tickFrames);
         // Each tick shows the poison at the character's centre (in x and y).
         EXPECT_EQ(poisonAt(slime.getCenter()), static_cast<int>(c.tickFrames.size()));
+        // And each is in the event log, as a blow's damage is.
+        EXPECT_EQ(count("dot", slime.logName() + " 10 2 "), static_cast<int>(c.tickFrames.size()));
         EXPECT_FLOAT_EQ(hp - slime._myCurHP, 12.0f * static_cast<float>(c.tickFrames.size()));
         EXPECT_EQ(ccEvents(), (std::vector<std::string>{
                                   "1 Dot start", std::to_string(7 * kFrameRate / 2 + 2) + " Dot end"}));

@@ -173,6 +173,24 @@ TEST_F(UCCollider2DTest, ARemovalQueuedAndRegisteredAgainInOneFrameLeavesOneEntr
     EXPECT_EQ(list.size(), 2u);
 }
 
+// A pooled shot freed by one team and taken by the other within one frame: the flush takes the area out
+// of the list it was freed from, not the one it has just joined.
+TEST_F(UCCollider2DTest, ARemovalQueuedBeforeATeamChangeLeavesTheAreaOnlyInItsNewList) {
+    Witness& shot = spawnWith("Shot", "AttackCollider", 1);
+    MGTeam& teams = *GameSceneClass::_gMGGame->_gTeamManager;
+    teams.addTeam(shot, eTeam::Team1);
+    const auto& team1 = GameSceneClass::_gColManager->colList(eCollisionTag::AttackTeam1);
+    const auto& team2 = GameSceneClass::_gColManager->colList(eCollisionTag::AttackTeam2);
+    ASSERT_EQ(team1.size(), 1u);
+    shot._attackColliderObj->SetActive(false);
+    shot._attackColliderObj->SetActive(true);
+    shot.setTeam(eTeam::Team2);
+    engine.step();
+    EXPECT_EQ(team1.size(), 0u) << "no entry left behind for the team that freed it";
+    ASSERT_EQ(team2.size(), 1u);
+    EXPECT_EQ(team2.front().get(), shot._attackCol.get());
+}
+
 // A report that makes an area joins the pass it happens in: the poller reads the list's length
 // anew before each entry.
 TEST_F(UCCollider2DTest, AnAreaRegisteredDuringAPassIsVisitedInThatPass) {
@@ -278,6 +296,13 @@ TEST_F(UCCollider2DTest, AManyAreaListIsPolledExactlyWhateverChangedSinceTheLast
     const auto at = [](Witness& w, float x) { w.setPosition(x, 0, 0); };
     const Case cases[] = {
         {"moved", nullptr, [&](Field& f) { at(f.v(17), f.base + 20); }, {"in V17"}},
+        {"moved with the whole list's order reversed",
+         nullptr,
+         [&](Field& f) {
+             for (int i = 1; i < 40; ++i) at(f.v(i), f.base + 100 + static_cast<float>(39 - i));
+             at(f.v(38), f.base + 20);
+         },
+         {"in V38"}},
         {"moved in y only",
          [&](Field& f) { f.v(17).setPosition(f.base + 20, 50, 0); },
          [&](Field& f) { at(f.v(17), f.base + 20); },

@@ -90,6 +90,27 @@ TEST_F(ChampSkillTest, TheFallIsReportedOnceAndWinsTheBattle) {
     EXPECT_EQ(champs().getChampCount(eTeam::Team2), 1);
 }
 
+// A champion worn down by a damage over time falls without a blow: its fall still wins the battle,
+// once, or the fight would never end.
+TEST_F(ChampSkillTest, AFallToADamageOverTimeWinsTheBattleToo) {
+    CONChamp& champ = fight();
+    CONCharacter* minion = minionAt(12);
+    // The blow leaves 100, the first tick (a third of the record's power) takes it.
+    champ._myCurHP = 400;
+    auto dot = std::make_shared<DotHitData>();
+    dot->_hitType = eHitType::Dot;
+    dot->_attackPower = {300, 0};
+    dot->_dotDurTime = 3;
+    dot->_hitMaxCount = 5;
+    ASSERT_FALSE(champ.beHit(minion, dot));
+    ASSERT_GT(champ._myCurHP, 0);
+    ASSERT_TRUE(runUntil([&] { return champ._myCurHP <= 0; }, 3));
+    ASSERT_TRUE(runUntil([&] { return champ._bSendDefeat; }, 2)) << "the fall is reported";
+    stepSeconds(1);
+    EXPECT_EQ(count("stage defeat Team2"), 1);
+    EXPECT_EQ(stage()._defeatTeam, eTeam::Team2);
+}
+
 // The champion's swing strikes the castle only: a minion standing in it takes nothing.
 TEST_F(ChampSkillTest, TheSwingStrikesOnlyTheCastle) {
     CONChamp& champ = fight();
