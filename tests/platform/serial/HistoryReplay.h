@@ -1,8 +1,8 @@
 #pragma once
 
 // How HistoryScript replays a case: the value grammar, the list and dictionary operations, and the
-// replay of one root type. The roots are instantiated in two files, lists and records in
-// HistoryScript.cpp and dictionaries in HistoryScriptDictionaries.cpp, each about half the work.
+// replay of one root type. The roots are instantiated in two files of about equal cost:
+// HistoryScriptLargeRoots.cpp takes the stage, building, hero and tower records.
 
 #include <cstring>
 #include <functional>
@@ -242,7 +242,7 @@ HistoryOutcome replay(const HistoryCase& c) {
 using Replay = std::function<HistoryOutcome(const HistoryCase&)>;
 using RootTable = std::map<std::string, Replay>;
 
-// The dictionary roots, from HistoryScriptDictionaries.cpp.
-void addDictionaryRoots(RootTable& table);
+// The roots of the stage, building, hero and tower records, from HistoryScriptLargeRoots.cpp.
+void addLargeRoots(RootTable& table);
 
 }  // namespace history

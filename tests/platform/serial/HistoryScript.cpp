@@ -27,7 +27,7 @@ const RootTable& roots() {
             {"record MinionData", replay<MinionData>},
             {"record InterstitialData", replay<InterstitialData>},
         };
-        addDictionaryRoots(t);
+        addLargeRoots(t);
         return t;
     }();
     return table;

@@ -2,7 +2,7 @@
 
 namespace history {
 
-void addDictionaryRoots(RootTable& table) {
+void addLargeRoots(RootTable& table) {
     table.insert({
         {"list StageData", replay<NetList<StageData>>},
         {"dict int Bldg", replay<NetDictionary<int32_t, Bldg>>},
