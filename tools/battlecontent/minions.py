@@ -21,8 +21,10 @@ def shop_skins(kind):
 
 
 BE_HIT = ((0, 0.5), (0.8, 1))
-# The footman stops for a target nearer than 1.5 x its attack range: its blow reaches that far.
-ATTACK = ((0.9, 0.5), (1.8, 1))
+# The footman stops for a target nearer than 1.5 x its attack range: its blow reaches that far. Its
+# target is chosen by x alone, on any of the depth lanes, whose heights span 3: the blow reaches a
+# ground foe on every lane.
+ATTACK = ((0.9, 0.5), (1.8, 6))
 SHOOT_POS = (0.5, 0.9)
 
 BASES = {
