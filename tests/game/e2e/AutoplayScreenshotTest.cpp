@@ -19,12 +19,12 @@ protected:
 
 // The lobby (a new player's, at 3.5 game seconds), a wave with the heroes' automatic skills cast (the mid
 // save, at 11 s, after the Archer's first cast) and the defeat's result panel (a new player's first wave
-// lost, at 100 s): three pictures, each a PNG and none like another.
+// lost, at 184 s): three pictures, each a PNG and none like another.
 TEST_F(AutoplayScreenshots, LobbySkillsAndResultPanelAreThreeDifferentPictures) {
     const std::filesystem::path shots = folder("shots");
     const ToolRun fresh =
         runTool({"--waves", "2", "--build-type", "TEST", "--screenshot-at", "3.5",
-                 (shots / "lobby.png").string(), "--screenshot-at", "100", (shots / "result.png").string()});
+                 (shots / "lobby.png").string(), "--screenshot-at", "184", (shots / "result.png").string()});
     ASSERT_EQ(fresh.status, 0) << fresh.out;
     const ToolRun mid = runTool({"--save", "mid", "--waves", "1", "--build-type", "TEST", "--screenshot-at",
                                  "11", (shots / "skills.png").string()});
