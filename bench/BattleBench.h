@@ -6,10 +6,13 @@
 // enters the lobby, which makes the pool and the game root.
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include <benchmark/benchmark.h>
 #include <spdlog/spdlog.h>
 
 #include "battle/managers/MGGame.h"
@@ -147,4 +150,19 @@ inline void fillCastleSide(BenchBattlefield& field, const CastleSave& save = {})
     for (const char* line : {"bldg_barrack_01", "bldg_barrack_02", "bldg_barrack_03"}) {
         UserTownData::SetUpgradeCnt(line, 1);
     }
+}
+
+// Steps the field one frame an iteration; reports game seconds per wall second and the longest frame.
+template <class Field>
+void stepAndReport(benchmark::State& state, Field& field, float playSpeed, int frameRate) {
+    double peak = 0;
+    for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
+        field.step();
+        const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - begin;
+        peak = std::max(peak, took.count());
+    }
+    const double gameSeconds = static_cast<double>(state.iterations()) * playSpeed / frameRate;
+    state.counters["game_s_per_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+    state.counters["peak_frame_us"] = peak;
 }

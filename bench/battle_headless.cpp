@@ -3,8 +3,6 @@
 // catapults, 4 level-20 towers, 3 level-20 heroes; automatic skills on) at 45 frames a second, play speed 1
 // and 3. Each wave runs to its end and the next starts as in automatic battle; a fallen castle is rebuilt
 // first. The figure is game seconds per wall second.
-#include <algorithm>
-#include <chrono>
 
 #include <benchmark/benchmark.h>
 
@@ -80,16 +78,7 @@ private:
 void BM_HeadlessWave20(benchmark::State& state) {
     const auto playSpeed = static_cast<float>(state.range(0));
     MidWave field(playSpeed);
-    double peak = 0;
-    for (auto _ : state) {
-        const auto begin = std::chrono::steady_clock::now();
-        field.step();
-        const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - begin;
-        peak = std::max(peak, took.count());
-    }
-    const double gameSeconds = static_cast<double>(state.iterations()) * playSpeed / kFrameRate;
-    state.counters["game_s_per_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
-    state.counters["peak_frame_us"] = peak;
+    stepAndReport(state, field, playSpeed, kFrameRate);
     state.counters["waves"] = field.waves;
     state.counters["losses"] = field.losses;
 }

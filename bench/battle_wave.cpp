@@ -3,8 +3,6 @@
 // probe monsters of every wave kind, against a full castle side and twenty probe guards that kill
 // them, at play speed 1 and 3: each wave runs from its start to its follow-up, and the next one
 // starts as in automatic battle.
-#include <algorithm>
-#include <chrono>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -128,16 +126,7 @@ private:
 void BM_HeadlessWave(benchmark::State& state) {
     const auto playSpeed = static_cast<float>(state.range(0));
     WaveField field(playSpeed);
-    double peak = 0;
-    for (auto _ : state) {
-        const auto begin = std::chrono::steady_clock::now();
-        field.step();
-        const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - begin;
-        peak = std::max(peak, took.count());
-    }
-    const double gameSeconds = static_cast<double>(state.iterations()) * playSpeed / WaveField::kFrameRate;
-    state.counters["game_s_per_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
-    state.counters["peak_frame_us"] = peak;
+    stepAndReport(state, field, playSpeed, WaveField::kFrameRate);
     state.counters["waves"] = field.waves;
 }
 BENCHMARK(BM_HeadlessWave)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond)->MinTime(3);
