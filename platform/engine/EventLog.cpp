@@ -23,18 +23,9 @@ void EventLog::add(std::string_view channel, std::string_view text) {
 }
 
 std::uint64_t EventLog::hash() const {
-    constexpr std::uint64_t kOffset = 14695981039346656037ull;
-    constexpr std::uint64_t kPrime = 1099511628211ull;
-    std::uint64_t h = kOffset;
-    auto mix = [&h](unsigned char c) {
-        h ^= c;
-        h *= kPrime;
-    };
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        if (i > 0) mix('\n');
-        for (char c : lines_[i]) mix(static_cast<unsigned char>(c));
-    }
-    return h;
+    LineHash h;
+    for (const std::string& line : lines_) h.add(line);
+    return h.value();
 }
 
 std::string EventLog::tail(std::size_t count) const {

@@ -40,7 +40,25 @@ public:
 
     const std::vector<std::string>& lines() const { return lines_; }
     void clear() { lines_.clear(); }
-    // 64-bit FNV-1a of the lines joined by "\n".
+    // 64-bit FNV-1a of lines joined by "\n", taken line by line so that the lines need not stay.
+    class LineHash {
+    public:
+        void add(std::string_view line) {
+            if (any_) mix('\n');
+            any_ = true;
+            for (char c : line) mix(static_cast<unsigned char>(c));
+        }
+        std::uint64_t value() const { return h_; }
+
+    private:
+        void mix(unsigned char c) {
+            h_ ^= c;
+            h_ *= 1099511628211ull;
+        }
+        std::uint64_t h_ = 14695981039346656037ull;
+        bool any_ = false;
+    };
+    // The LineHash of the lines.
     std::uint64_t hash() const;
     // The last `count` lines joined by "\n" (all of them when there are fewer).
     std::string tail(std::size_t count) const;

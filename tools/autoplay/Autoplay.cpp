@@ -54,28 +54,6 @@ constexpr double kLobbyPause = 1.0;
 const char* const kBattleButton = "UIRoot/UIRootLobby/Battle";
 const char* const kSpeedButton = "UIRoot/UIRootGame/Speed/Button";
 
-constexpr std::uint64_t kFnvOffset = 14695981039346656037ull;
-constexpr std::uint64_t kFnvPrime = 1099511628211ull;
-
-// The event log's hash (lines joined by "\n"), taken line by line so that the lines need not stay.
-class StreamedHash {
-public:
-    void add(std::string_view line) {
-        if (any_) mix('\n');
-        any_ = true;
-        for (char c : line) mix(static_cast<unsigned char>(c));
-    }
-    std::uint64_t value() const { return h_; }
-
-private:
-    void mix(unsigned char c) {
-        h_ ^= c;
-        h_ *= kFnvPrime;
-    }
-    std::uint64_t h_ = kFnvOffset;
-    bool any_ = false;
-};
-
 // Remembers the first log line that fails a run: any error, and the pool's warning that a kind has no
 // list of its own.
 class FaultSink : public spdlog::sinks::base_sink<std::mutex> {
@@ -402,7 +380,7 @@ private:
     BattleInvariantState invariants_;
     FaultWatch faults_;
     std::ofstream logFile_;
-    StreamedHash hash_;
+    platform::EventLog::LineHash hash_;
     AutoplayResult result_;
     bool done_ = false;
     bool inWave_ = false;
