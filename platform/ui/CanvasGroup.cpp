@@ -9,17 +9,28 @@ namespace platform {
 
 void CanvasGroup::describe(TypeBuilder<CanvasGroup>& t) {
     t.field("alpha", &CanvasGroup::alpha)
-        .field("interactable", &CanvasGroup::interactable)
+        .property("interactable", &CanvasGroup::interactable, &CanvasGroup::setInteractable)
         .field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
-        .field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
+        .property("ignoreParentGroups", &CanvasGroup::ignoreParentGroups,
+                  &CanvasGroup::setIgnoreParentGroups);
 }
 
 CanvasGroup::CanvasGroup() {
     ++groupStamp_;
+    ++stateStamp_;
 }
 
 CanvasGroup::~CanvasGroup() {
     ++groupStamp_;
+    ++stateStamp_;
+}
+
+void CanvasGroup::OnEnable() {
+    ++stateStamp_;
+}
+
+void CanvasGroup::OnDisable() {
+    ++stateStamp_;
 }
 
 CanvasGroup::Effect CanvasGroup::effectOn(const GameObject& object) {
@@ -28,7 +39,7 @@ CanvasGroup::Effect CanvasGroup::effectOn(const GameObject& object) {
 
 void CanvasGroup::applyTo(Effect& e) const {
     e.alpha *= alpha;
-    if (!interactable && e.interactable) {
+    if (!interactable_ && e.interactable) {
         e.interactable = false;
         if (!e.blocker) e.blocker = this;
     }
@@ -66,7 +77,7 @@ CanvasGroup::Effect CanvasGroup::Chain::apply() const {
     for (const Link& link : links_) {
         if (link.group->enabled()) {
             link.group->applyTo(e);
-            stop = stop || link.group->ignoreParentGroups;
+            stop = stop || link.group->ignoreParentGroups_;
         }
         if (stop && link.lastOnItsObject) break;
     }

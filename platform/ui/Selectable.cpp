@@ -1,5 +1,6 @@
 #include "platform/ui/Selectable.h"
 
+#include "platform/engine/ParentingStamp.h"
 #include "platform/engine/TypeBuilder.h"
 
 namespace platform {
@@ -40,13 +41,22 @@ void Selectable::OnDisable() {
     refreshTint();
 }
 
-// Canvas groups above may change without telling us; look once a frame.
+// What lies above may change without telling this widget; look once a frame.
 void Selectable::LateUpdate() {
-    refreshTint();
+    if (tintMayBeStale()) refreshTint();
+}
+
+bool Selectable::tintMayBeStale() const {
+    const Graphic* g = targetGraphic.get();
+    if (g != tintSeen_.graphic) return true;
+    if (!g) return false;
+    return g->tint != tintSeen_.tint || CanvasGroup::stamp() != tintSeen_.groups ||
+           parentingStamp() != tintSeen_.parenting;
 }
 
 void Selectable::refreshTint() {
     Graphic* g = targetGraphic.get();
+    tintSeen_.graphic = g;
     if (!g) return;
     if (!IsInteractable()) {
         g->tint = kDisabled;
@@ -55,6 +65,9 @@ void Selectable::refreshTint() {
     } else {
         g->tint = kNormal;
     }
+    tintSeen_.tint = g->tint;
+    tintSeen_.groups = CanvasGroup::stamp();
+    tintSeen_.parenting = parentingStamp();
 }
 
 void Selectable::OnPointerDown(PointerEventData&) {

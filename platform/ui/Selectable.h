@@ -37,11 +37,23 @@ protected:
     void refreshTint();
 
 private:
+    // Whether anything the tint depends on may have changed since refreshTint last ran: the groups
+    // above, the parenting, the target graphic, or the tint written over by someone else. The
+    // widget's own state changes call refreshTint themselves.
+    bool tintMayBeStale() const;
+
     bool interactable_ = true;
     bool pressed_ = false;
     bool hovered_ = false;
-    // Asked every frame for the tint, so the groups above are found once, not on every call.
     mutable CanvasGroup::Chain groups_;
+    // What refreshTint last saw and wrote.
+    struct TintSeen {
+        const Graphic* graphic = nullptr;
+        Color tint;
+        std::uint64_t groups = 0;
+        std::uint64_t parenting = 0;
+    };
+    TintSeen tintSeen_;
 };
 
 }  // namespace platform

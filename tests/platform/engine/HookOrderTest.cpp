@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/engine/HeadlessEngine.h"
 #include "platform/engine/Objects.h"
@@ -312,4 +315,37 @@ TEST(HookOrder, ComponentsAddedOrSwitchedDuringTheUpdatePassKeepCreationOrder) {
     engine.step();
     EXPECT_EQ(takeLog(),
               (Log{"First:Update", "Second:Update", "Third:Update", "Made:Update", "Fourth:Update"}));
+}
+
+// Thousands of components, nearly all disabled: the pass still finds exactly the enabled ones across
+// long idle runs, in creation order, also after some are switched and after the list is compacted.
+TEST(HookOrder, AFewEnabledAmongThousandsRunInCreationOrder) {
+    HeadlessEngine engine;
+    constexpr int kCount = 9000;
+    std::vector<Ref<UpdateOnly>> all;
+    for (int i = 0; i < kCount; ++i) all.push_back(engine.spawn<UpdateOnly>(std::to_string(i)));
+    engine.step();
+    takeLog();
+    auto runOnly = [&](const std::vector<int>& enabled) {
+        for (int i = 0; i < kCount; ++i) {
+            if (all[i]) all[i]->setEnabled(std::find(enabled.begin(), enabled.end(), i) != enabled.end());
+        }
+        engine.step();
+        Log expected;
+        for (int i : enabled) expected.push_back(std::to_string(i) + ":Update");
+        return expected;
+    };
+    Log expected = runOnly({0, 63, 64, 4095, 4096, 4160, 8191, 8999});
+    EXPECT_EQ(takeLog(), expected);
+    engine.step();
+    EXPECT_EQ(takeLog(), expected) << "a frame with no change";
+    expected = runOnly({5, 4096, 5000, 8998});
+    EXPECT_EQ(takeLog(), expected);
+    for (int i = 100; i < 6000; ++i) {
+        if (i != 4096 && i != 5000) engine.core().destroy(all[i]->gameObject());
+    }
+    engine.step();
+    takeLog();
+    expected = runOnly({5, 5000, 8999});
+    EXPECT_EQ(takeLog(), expected) << "after the list closed its gaps";
 }
