@@ -17,20 +17,35 @@ void CanvasGroup::describe(TypeBuilder<CanvasGroup>& t) {
 
 CanvasGroup::CanvasGroup() {
     ++groupStamp_;
-    ++stateStamp_;
+    countChange();
 }
 
 CanvasGroup::~CanvasGroup() {
     ++groupStamp_;
-    ++stateStamp_;
+    countChange();
 }
 
 void CanvasGroup::OnEnable() {
-    ++stateStamp_;
+    countChange();
 }
 
 void CanvasGroup::OnDisable() {
+    countChange();
+}
+
+void CanvasGroup::wakeAtNextChange(Component& c) {
+    watchers_.emplace_back(c);
+}
+
+void CanvasGroup::countChange() {
     ++stateStamp_;
+    if (watchers_.empty()) return;
+    // Waking may ask again; those asks wait for the change after this one.
+    std::vector<Ref<Component>> woken;
+    woken.swap(watchers_);
+    for (const Ref<Component>& c : woken) {
+        if (Component* live = c.get()) live->wakeUpdates();
+    }
 }
 
 CanvasGroup::Effect CanvasGroup::effectOn(const GameObject& object) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/TypeBuilder.h"
 
 namespace platform {
@@ -30,6 +31,9 @@ public:
     // Changes whenever a group is made, destroyed, enabled or disabled, or its interactable or
     // ignoreParentGroups changes: what a widget's interactability depends on apart from the parenting.
     static std::uint64_t stamp() { return stateStamp_; }
+    // Wakes the component (Component::wakeUpdates) at the next change of the stamp, once per ask: a
+    // component that keeps the stamp it asked at asks again only after the stamp moved.
+    static void wakeAtNextChange(Component& c);
 
     // The combined effect of the enabled groups on an object and its parents.
     struct Effect {
@@ -72,14 +76,16 @@ private:
     static void changeFlag(bool& flag, bool value) {
         if (flag == value) return;
         flag = value;
-        ++stateStamp_;
+        countChange();
     }
+    static void countChange();
 
     bool interactable_ = true;
     bool ignoreParentGroups_ = false;
     // Changes whenever a group is made or destroyed: what a chain of groups depends on.
     static inline std::uint64_t groupStamp_ = 0;
     static inline std::uint64_t stateStamp_ = 0;
+    static inline std::vector<Ref<Component>> watchers_;
 };
 
 }  // namespace platform

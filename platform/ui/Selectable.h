@@ -22,7 +22,9 @@ public:
     bool IsInteractable() const;
     bool isPressed() const { return pressed_; }
 
-    Ref<Graphic> targetGraphic;
+    // The graphic it tints: by default the one on its own object.
+    const Ref<Graphic>& targetGraphic() const { return targetGraphic_; }
+    void setTargetGraphic(Ref<Graphic> graphic);
 
     void OnPointerDown(PointerEventData& eventData) override;
     void OnPointerUp(PointerEventData& eventData) override;
@@ -33,6 +35,7 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    // Idles the LateUpdate pass between changes: a subclass with a LateUpdate of its own must not call it.
     void LateUpdate() override;
     void refreshTint();
 
@@ -42,6 +45,7 @@ private:
     // widget's own state changes call refreshTint themselves.
     bool tintMayBeStale() const;
 
+    Ref<Graphic> targetGraphic_;
     bool interactable_ = true;
     bool pressed_ = false;
     bool hovered_ = false;
@@ -54,6 +58,9 @@ private:
         std::uint64_t parenting = 0;
     };
     TintSeen tintSeen_;
+    // The stamps at which it last asked to be woken at the next change.
+    std::uint64_t watchedGroups_ = ~std::uint64_t{0};
+    std::uint64_t watchedParenting_ = ~std::uint64_t{0};
 };
 
 }  // namespace platform

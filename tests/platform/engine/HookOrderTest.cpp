@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/HeadlessEngine.h"
@@ -263,6 +264,31 @@ protected:
     }
 };
 
+// Runs what it is given once, in its next Update.
+class Once : public Component {
+public:
+    std::function<void()> next;
+
+protected:
+    void Update() override {
+        noteHook(*this, "Update");
+        if (auto run = std::exchange(next, nullptr)) run();
+    }
+};
+
+// Idles its Update when told to; its LateUpdate runs on.
+class Idler : public Component {
+public:
+    bool idleNext = false;
+
+protected:
+    void Update() override {
+        noteHook(*this, "Update");
+        if (std::exchange(idleNext, false)) idleUpdate();
+    }
+    void LateUpdate() override { noteHook(*this, "LateUpdate"); }
+};
+
 }  // namespace
 
 TEST(HookOrder, OnlyOverriddenFrameHooksRunAndTheirOrderStays) {
@@ -348,4 +374,42 @@ TEST(HookOrder, AFewEnabledAmongThousandsRunInCreationOrder) {
     takeLog();
     expected = runOnly({5, 5000, 8999});
     EXPECT_EQ(takeLog(), expected) << "after the list closed its gaps";
+}
+
+// An idle component stays out of the Update pass until it is woken or enabled again; woken during the
+// pass, it runs in it when its turn is still to come, else from the next frame.
+TEST(HookOrder, AnIdleComponentRunsAgainInItsTurnOnceWoken) {
+    HeadlessEngine engine;
+    auto early = engine.spawn<Once>("Early");
+    auto idler = engine.spawn<Idler>("Idler");
+    auto late = engine.spawn<Once>("Late");
+    auto frame = [&] {
+        engine.step();
+        Log updates;
+        for (auto& e : takeLog()) {
+            if (!e.ends_with(":Start")) updates.push_back(e);
+        }
+        return updates;
+    };
+    const Log all{"Early:Update", "Idler:Update", "Late:Update", "Idler:LateUpdate"};
+    const Log withoutIdler{"Early:Update", "Late:Update", "Idler:LateUpdate"};
+    EXPECT_EQ(frame(), all);
+    idler->idleNext = true;
+    EXPECT_EQ(frame(), all);
+    EXPECT_EQ(frame(), withoutIdler) << "idle";
+    early->next = [&] { idler->wakeUpdates(); };
+    EXPECT_EQ(frame(), all) << "woken before its turn";
+    idler->idleNext = true;
+    frame();
+    late->next = [&] { idler->wakeUpdates(); };
+    EXPECT_EQ(frame(), withoutIdler) << "woken after its turn";
+    EXPECT_EQ(frame(), all);
+    idler->idleNext = true;
+    frame();
+    idler->setEnabled(false);
+    idler->setEnabled(true);
+    EXPECT_EQ(frame(), all) << "enabled again";
+    idler->setEnabled(false);
+    idler->wakeUpdates();
+    EXPECT_EQ(frame(), (Log{"Early:Update", "Late:Update"})) << "a disabled one is not woken";
 }

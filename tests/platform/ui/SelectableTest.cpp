@@ -25,7 +25,7 @@ struct GroupedButton {
     Button& button = buttonObject.AddComponent<Button>();
 
     GroupedButton() { lockedGroup.setInteractable(false); }
-    bool tintedDisabled() const { return buttonObject.GetComponent<Image>()->tint.a < 1; }
+    bool tintedDisabled() const { return buttonObject.GetComponent<Image>()->tint().a < 1; }
 };
 
 // The button remembers the groups above it between frames; every change above must still reach it,
@@ -84,7 +84,7 @@ TEST(SelectableTest, AChangeAboveAButtonReachesItOnTheNextAskAndTheNextTint) {
          false},
         {"something else dims the button's tint",
          [](GroupedButton& s) {
-             s.buttonObject.GetComponent<Image>()->tint = {1, 1, 1, 0.5f};
+             s.buttonObject.GetComponent<Image>()->setTint({1, 1, 1, 0.5f});
          },
          true},
     };
@@ -132,9 +132,9 @@ TEST(SelectableTest, ANewTargetGraphicIsTintedInTheNextFrame) {
     s.buttonObject.transform().SetParent(&s.locked.transform());
     s.ui.engine.step();
     Image& badge = *s.ui.imageBox("Badge", {0, 0}, {10, 10}).GetComponent<Image>();
-    s.button.targetGraphic = Ref<Graphic>(badge);
+    s.button.setTargetGraphic(Ref<Graphic>(badge));
     s.ui.engine.step();
-    EXPECT_LT(badge.tint.a, 1);
+    EXPECT_LT(badge.tint().a, 1);
 }
 
 }  // namespace
