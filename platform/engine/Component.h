@@ -10,13 +10,13 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/RoutineHandle.h"
+#include "platform/engine/TypeInfo.h"
 
 namespace platform {
 
 class Engine;
 class GameObject;
 class Transform;
-class TypeInfo;
 class RoutineTask;
 template <class T>
 class TypeBuilder;
@@ -62,6 +62,9 @@ public:
     // subclass's routine of the same name wins. Several routines of one name may run at once.
     RoutineHandle StartCoroutine(std::string_view name);
     RoutineHandle StartCoroutine(const char* name) { return StartCoroutine(std::string_view(name)); }
+    // The same, for a routine looked up once with typeInfo()->findRoutine: a component that starts its
+    // routines by the hundred a frame saves the lookup.
+    RoutineHandle StartCoroutine(const TypeInfo::RoutineEntry& routine);
     // A routine that only waits for the next frame and then calls `call`, kept without a coroutine
     // frame: it takes its place in start order, counts as running until the call returns, stops by
     // name or handle and with its object as routines do, and is refused the same way while the object
@@ -80,6 +83,11 @@ public:
     // Calls a method registered for this component's class by name. False (logged) when there is none.
     bool Invoke(std::string_view method, const MethodArg& argument = {});
 
+    // Lets a component that idles its Update or LateUpdate (below) into those passes again, in its
+    // place in creation order: woken during a pass, it runs in that pass if its turn is still to come.
+    // Harmless on a component that does not idle.
+    void wakeUpdates();
+
 protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -89,6 +97,12 @@ protected:
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+
+    // For a component whose Update or LateUpdate has nothing to do until something it watches changes:
+    // that pass leaves it out from now on, until wakeUpdates() or until it is enabled again. Whatever
+    // it watches must wake it at every change, so that no frame it would have acted in is missed.
+    void idleUpdate();
+    void idleLateUpdate();
 
 private:
     friend class Engine;
