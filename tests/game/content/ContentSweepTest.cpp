@@ -3,11 +3,11 @@
 // pickups and touch areas by kind. Each comes out of the pool as an instance of its own kind
 // carrying what its class reads.
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -84,13 +84,17 @@ std::string readFile(const fs::path& path) {
 // popup the battlefield code asks for by name, with the first file naming each.
 std::map<ePrefabs, std::string> kindsTheCodeRequests() {
     std::map<ePrefabs, std::string> requested;
-    const std::regex literal(R"(ePrefabs::(\w+))");
+    const std::string scope = "ePrefabs::";
+    auto isNameChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
     for (const char* dir : {"battle", "combatants", "battle_ui"}) {
         for (const auto& entry : fs::recursive_directory_iterator(fs::path(KORVANE_SOURCE_DIR) / dir)) {
             if (!entry.is_regular_file() || entry.path().extension() != ".cpp") continue;
             const std::string source = readFile(entry.path());
-            for (std::sregex_iterator it(source.begin(), source.end(), literal), end; it != end; ++it) {
-                const auto kind = EnumFromName<ePrefabs>((*it)[1].str());
+            for (std::size_t at = source.find(scope); at != std::string::npos; at = source.find(scope, at)) {
+                at += scope.size();
+                std::size_t end = at;
+                while (end < source.size() && isNameChar(source[end])) ++end;
+                const auto kind = EnumFromName<ePrefabs>(source.substr(at, end - at));
                 if (!kind) continue;
                 const int value = static_cast<int>(*kind);
                 if ((value >= 3000 && value < 6000) || *kind == ePrefabs::MonGetItem)
