@@ -34,23 +34,14 @@ namespace {
 // Bases and castle parts (kinds 0 to 1003) take no effects.
 constexpr int kFirstAffectedKind = 1004;
 
-// Writes the member name of an effect type into `out`, reusing its storage: the runner does it many
-// times a frame. A value that is no member reads as its number.
-void writeTypeName(std::string& out, eHitType type) {
-    static const auto names = [] {
-        std::array<std::string_view, CONSkillCC::kTypeCount> table{};
-        for (const auto& [name, number] : platform::EnumNames<eHitType>::entries) {
-            if (number >= 0 && static_cast<std::size_t>(number) < table.size()) table[number] = name;
-        }
-        return table;
-    }();
-    const auto i = static_cast<std::size_t>(type);
-    if (i < names.size() && !names[i].empty()) {
-        if (std::string_view(out) != names[i]) out.assign(names[i].data(), names[i].size());
-    } else {
-        out = EnumName(type);
+// The member names of the effect types, by value.
+constexpr std::array<std::string_view, CONSkillCC::kTypeCount> kTypeNames = [] {
+    std::array<std::string_view, CONSkillCC::kTypeCount> table{};
+    for (const auto& [name, number] : platform::EnumNames<eHitType>::entries) {
+        if (number >= 0 && static_cast<std::size_t>(number) < table.size()) table[number] = name;
     }
-}
+    return table;
+}();
 
 template <class T>
 std::shared_ptr<T> as(const std::shared_ptr<BaseHitData>& record) {
@@ -129,15 +120,19 @@ void CONSkillCC::Update() {
     for (std::size_t counter = 0; counter < _myHitQueue.size(); ++counter) {
         std::shared_ptr<BaseHitData> inData = std::move(_myHitQueue.front());
         _myHitQueue.pop_front();
-        RunCC(inData);
+        apply(inData, &inData);
     }
 }
 
 void CONSkillCC::RunCC(const std::shared_ptr<BaseHitData>& inData) {
-    if (!inData || !_myEn) return;
+    apply(inData, nullptr);
+}
+
+void CONSkillCC::apply(const std::shared_ptr<BaseHitData>& inData, std::shared_ptr<BaseHitData>* taken) {
+    CONCharacter* const en = _myEn.get();
+    if (!inData || !en) return;
     const eHitType type = inData->_hitType;
-    if (static_cast<int>(_myEn->_myKind) < kFirstAffectedKind ||
-        _myEn->getStatus() == eCharacterStatus::Catch) {
+    if (static_cast<int>(en->_myKind) < kFirstAffectedKind || en->getStatus() == eCharacterStatus::Catch) {
         if (type != eHitType::None && type != eHitType::Normal) record(type, "dropped");
         return;
     }
@@ -146,9 +141,16 @@ void CONSkillCC::RunCC(const std::shared_ptr<BaseHitData>& inData) {
         if (index(type) >= kTypeCount || !hasRecordClass(type, *inData)) {
             record(type, "dropped");
         } else if (_myHitCCDic[index(type)]) {
-            breakRoutine(inData);
+            // The refresh holds the record until the next frame; a record the runner was handed is
+            // passed on rather than shared once more, unless the refresh is refused (an inactive
+            // object), which lets go of it. The follow-up reads it before anything can stop the
+            // refresh.
+            const BaseHitData& hit = *inData;
+            breakRoutine(taken && gameObject().activeInHierarchy() ? std::move(*taken) : inData);
+            runFollowUp(hit);
+            return;
         } else {
-            _myEn->changeColor(inData->_hitColor);
+            en->changeColor(inData->_hitColor);
             _myHitCCDic[index(type)] = inData;
             record(type, "start");
             startEffect(type);
@@ -172,20 +174,25 @@ void CONSkillCC::ExitCC(eHitType inType) {
     const std::shared_ptr<BaseHitData> inData = std::exchange(_myHitCCDic[index(inType)], nullptr);
     if (!inData) return;
     record(inType, "end");
-    _myEn->changeColor(eHitColor::None);
+    CONCharacter& en = *_myEn;
+    en.changeColor(eHitColor::None);
     const sNextHitData& chain = chainOf(*inData);
     if (chain._nextType == eNextHit::Exit) {
         const std::shared_ptr<BaseHitData> next = chain._nextData;
         RunCC(next);
     } else if (chain._nextType == eNextHit::None && inType != eHitType::Heal) {
-        askStatus(eCharacterStatus::Move);
+        askStatus(en, eCharacterStatus::Move);
     }
 }
 
 void CONSkillCC::askStatus(eCharacterStatus status) {
-    const eCharacterStatus now = _myEn->getStatus();
+    askStatus(*_myEn, status);
+}
+
+void CONSkillCC::askStatus(CONCharacter& en, eCharacterStatus status) {
+    const eCharacterStatus now = en.getStatus();
     if (now == eCharacterStatus::DeathAway || now == eCharacterStatus::Death) return;
-    _myEn->setStatus(status);
+    en.setStatus(status);
 }
 
 void CONSkillCC::breakRoutine(std::shared_ptr<BaseHitData> inData) {
@@ -198,36 +205,62 @@ void CONSkillCC::breakRoutine(std::shared_ptr<BaseHitData> inData) {
 
 void CONSkillCC::restartEffect(std::shared_ptr<BaseHitData> inData) {
     const eHitType type = inData->_hitType;
-    writeTypeName(_sbSub, type);
     if (_myHitCCDic[index(type)]) {
         record(type, "dropped");
         return;
     }
-    spdlog::debug("=== inData._hitType : {}", _sbSub);
+    // The name is written for the line only: a thousand refreshes a frame find their type running.
+    if (const spdlog::logger* log = spdlog::default_logger_raw();
+        log->should_log(spdlog::level::debug) || log->should_backtrace()) {
+        _sbSub.assign(kTypeNames[index(type)]);
+        spdlog::debug("=== inData._hitType : {}", _sbSub);
+    }
     _myHitCCDic[index(type)] = std::move(inData);
     record(type, "refresh");
     startEffect(type);
 }
 
 void CONSkillCC::startEffect(eHitType type) {
-    writeTypeName(_sb, type);
-    StartCoroutine(std::string_view(_sb));
+    // The routines are looked up once, not by their name at every start: the runner starts hundreds
+    // a frame.
+    if (!_effectsFound) {
+        _effectsFound = true;
+        const platform::TypeInfo* info = typeInfo();
+        for (std::size_t i = 0; i < kTypeCount; ++i) {
+            if (info && !kTypeNames[i].empty()) _effects[i] = info->findRoutine(kTypeNames[i]);
+        }
+    }
+    if (const platform::TypeInfo::RoutineEntry* routine = _effects[index(type)]) {
+        StartCoroutine(*routine);
+    } else {
+        // Logs that none is registered.
+        _sb.assign(kTypeNames[index(type)]);
+        StartCoroutine(std::string_view(_sb));
+    }
 }
 
 const sNextHitData& CONSkillCC::chainOf(const BaseHitData& inData) const {
-    static const sNextHitData none;
     const sNextHitData& chain = inData._nextData;
     if (chain._nextType == eNextHit::None || chain._nextData) return chain;
+    return unchained(inData);
+}
+
+const sNextHitData& CONSkillCC::unchained(const BaseHitData& inData) const {
+    const sNextHitData& chain = inData._nextData;
     static std::set<std::pair<eHitType, eNextHit>> warned;
     if (warned.insert({inData._hitType, chain._nextType}).second) {
         spdlog::warn("{}: a {} record chains {} without a follow-up record; read as no chain",
                      _myEn->logName(), EnumName(inData._hitType), EnumName(chain._nextType));
     }
+    static const sNextHitData none;
     return none;
 }
 
 bool CONSkillCC::hasRecordClass(eHitType type, const BaseHitData& inData) const {
-    if (recordClassFits(type, inData)) return true;
+    return recordClassFits(type, inData) || refuseRecordClass(type, inData);
+}
+
+bool CONSkillCC::refuseRecordClass(eHitType type, const BaseHitData& inData) const {
     const std::string recordClass = platform::unqualifiedTypeName(typeid(inData).name());
     static std::set<std::pair<eHitType, std::string>> warned;
     if (warned.insert({type, recordClass}).second) {

@@ -80,24 +80,31 @@ private:
 
     // The frame step: the delayed follow-ups, then ceil(n/2) of the n queued records, oldest first.
     void Update() override;
+    // RunCC; `taken`, when given, owns inData and may give it up.
+    void apply(const std::shared_ptr<BaseHitData>& inData, std::shared_ptr<BaseHitData>* taken);
 
     // The refresh of a running type: ends it now and starts it again from inData one frame later,
     // through restartEffect, as a routine named "breakRoutine" would.
     void breakRoutine(std::shared_ptr<BaseHitData> inData);
     void restartEffect(std::shared_ptr<BaseHitData> inData);
-    // Writes the type's member name into _sb and starts the routine of that name.
+    // Starts the routine named after the type.
     void startEffect(eHitType type);
     // The Start and Update follow-ups of a record.
     void runFollowUp(const BaseHitData& inData);
     // The record's chain, None when it names no follow-up record.
     const sNextHitData& chainOf(const BaseHitData& inData) const;
+    // The warning of chainOf for a chain without its record; None.
+    const sNextHitData& unchained(const BaseHitData& inData) const;
     // False, with one warning per type and class, when the record is not of the class its type reads.
     bool hasRecordClass(eHitType type, const BaseHitData& inData) const;
+    // The warning of hasRecordClass; false.
+    bool refuseRecordClass(eHitType type, const BaseHitData& inData) const;
     void record(eHitType type, const char* what) const;
     // The effects' status requests, through the character's guard; none once the character is dying
     // or dead, whose fall would otherwise give way to the effect's status (its flight off the field
     // accepts any) and leave a dead character walking.
     void askStatus(eCharacterStatus status);
+    static void askStatus(CONCharacter& en, eCharacterStatus status);
 
     // The common frame of the effect routines: the first step clears the type's break flag; every
     // step asks whether the flag ends the effect, and counts a timer down, raising the flag once it
@@ -124,4 +131,8 @@ private:
 
     // Takes the running stat change off the sheet.
     void endStatUpDown();
+
+    // The effect routines of this component's class by type, looked up at the first start.
+    bool _effectsFound = false;
+    std::array<const platform::TypeInfo::RoutineEntry*, kTypeCount> _effects{};
 };

@@ -74,7 +74,7 @@ RoutineHandle Component::startCall(DeferredCall* call, std::string_view name) {
     if (!gameObject_->activeInHierarchy()) {
         spdlog::error("routine {} not started: {} is inactive", name.empty() ? "(unnamed)" : name,
                       gameObject_->path());
-        call->free(*call);
+        call->free();
         return {};
     }
     return engine().routines().startCall(*call, this, name);
@@ -87,11 +87,15 @@ RoutineHandle Component::StartCoroutine(std::string_view name) {
                       gameObject_->path());
         return {};
     }
+    return StartCoroutine(*entry);
+}
+
+RoutineHandle Component::StartCoroutine(const TypeInfo::RoutineEntry& routine) {
     if (!gameObject_->activeInHierarchy()) {
-        spdlog::error("routine {} not started: {} is inactive", name, gameObject_->path());
+        spdlog::error("routine {} not started: {} is inactive", routine.name, gameObject_->path());
         return {};
     }
-    return engine().routines().start(entry->make(*this), this, std::string(name));
+    return engine().routines().start(routine.make(*this), this, routine.name);
 }
 
 void Component::StopCoroutine(std::string_view name) {

@@ -10,13 +10,13 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/RoutineHandle.h"
+#include "platform/engine/TypeInfo.h"
 
 namespace platform {
 
 class Engine;
 class GameObject;
 class Transform;
-class TypeInfo;
 class RoutineTask;
 template <class T>
 class TypeBuilder;
@@ -62,6 +62,9 @@ public:
     // subclass's routine of the same name wins. Several routines of one name may run at once.
     RoutineHandle StartCoroutine(std::string_view name);
     RoutineHandle StartCoroutine(const char* name) { return StartCoroutine(std::string_view(name)); }
+    // The same, for a routine looked up once with typeInfo()->findRoutine: a component that starts its
+    // routines by the hundred a frame saves the lookup.
+    RoutineHandle StartCoroutine(const TypeInfo::RoutineEntry& routine);
     // A routine that only waits for the next frame and then calls `call`, kept without a coroutine
     // frame: it takes its place in start order, counts as running until the call returns, stops by
     // name or handle and with its object as routines do, and is refused the same way while the object

@@ -9,9 +9,14 @@ namespace platform {
 
 // A routine of one step after its start, kept without a coroutine frame: the call it makes in the
 // routine phase of the next frame. It lives in the routine memory and is freed by its runner.
+// Calls are made by the thousand a frame, so one function both runs and frees one: a call that holds
+// a pointer and a shared record fits the smallest block.
 struct DeferredCall {
-    void (*run)(DeferredCall&);
-    void (*free)(DeferredCall&) noexcept;
+    enum class Op : bool { Run, Free };
+    void (*op)(DeferredCall&, Op);
+
+    void run() { op(*this, Op::Run); }
+    void free() noexcept { op(*this, Op::Free); }
 };
 
 template <class F>
@@ -20,12 +25,15 @@ DeferredCall* makeDeferredCall(F call) {
         F call;
     };
     void* memory = routine_memory::allocate(sizeof(Held));
-    return new (memory) Held{{[](DeferredCall& c) { static_cast<Held&>(c).call(); },
-                              [](DeferredCall& c) noexcept {
-                                  auto& held = static_cast<Held&>(c);
-                                  held.~Held();
-                                  routine_memory::deallocate(&held, sizeof(Held));
-                              }},
+    return new (memory) Held{{[](DeferredCall& c, DeferredCall::Op op) {
+                                 auto& held = static_cast<Held&>(c);
+                                 if (op == DeferredCall::Op::Run) {
+                                     held.call();
+                                     return;
+                                 }
+                                 held.~Held();
+                                 routine_memory::deallocate(&held, sizeof(Held));
+                             }},
                              std::move(call)};
 }
 

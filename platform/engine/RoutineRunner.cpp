@@ -99,7 +99,7 @@ RoutineTask* takeTask() {
 void releaseTask(RoutineTask* t) {
     ++t->generation;
     if (t->waitKind == Routine::Wait::Kind::Until) delete t->predicate;
-    if (t->waitKind == Routine::Wait::Kind::Call) t->call->free(*t->call);
+    if (t->waitKind == Routine::Wait::Kind::Call) t->call->free();
     t->top = {};
     t->waitKind = Routine::Wait::Kind::None;
     t->waitEnd = 0;
@@ -208,7 +208,7 @@ void RoutineRunner::freeCall(RoutineTask& task) {
     DeferredCall* call = task.call;
     task.call = nullptr;
     task.waitKind = Routine::Wait::Kind::None;
-    call->free(*call);
+    call->free();
 }
 
 void RoutineRunner::runCall(RoutineTask& task) {
@@ -217,7 +217,7 @@ void RoutineRunner::runCall(RoutineTask& task) {
     std::exception_ptr error;
     task.running = true;
     try {
-        call.run(call);
+        call.run();
     } catch (...) {
         error = std::current_exception();
     }
