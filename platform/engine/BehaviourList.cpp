@@ -6,14 +6,19 @@ namespace platform {
 
 void BehaviourList::add(Component& c) {
     if (!dropped_.empty() && dropped_.contains(&typeid(c))) return;
-    if (items_.size() % 64 == 0) ready_.push_back(0);
+    if (items_.size() % 64 == 0) {
+        if (ready_.size() % 64 == 0) busy_.push_back(0);
+        ready_.push_back(0);
+    }
     c.*slot_ = items_.size();
     items_.push_back(&c);
 }
 
 void BehaviourList::markReady(const Component& c) {
     const std::size_t slot = c.*slot_;
-    if (slot != SIZE_MAX) ready_[slot / 64] |= bit(slot);
+    if (slot == SIZE_MAX) return;
+    ready_[slot / 64] |= bit(slot);
+    busy_[slot / 4096] |= bit(slot / 64);
 }
 
 void BehaviourList::unmark(const Component& c) {
@@ -52,6 +57,10 @@ void BehaviourList::compactNow() {
     items_.resize(out);
     ready_.resize((out + 63) / 64);
     if (out % 64 != 0) ready_.back() &= bit(out) - 1;  // no marks past the last slot
+    busy_.assign((ready_.size() + 63) / 64, 0);
+    for (std::size_t w = 0; w < ready_.size(); ++w) {
+        if (ready_[w] != 0) busy_[w / 64] |= bit(w);
+    }
     dead_ = 0;
 }
 

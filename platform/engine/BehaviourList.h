@@ -22,7 +22,8 @@ class Component;
 // Each slot also carries a ready mark, one bit, so that a pass finds the components that may run
 // without reading the many that cannot (disabled, or on inactive objects). A component is marked
 // when it may have become runnable; a pass unmarks it when it finds it is not, so the mark is a hint
-// and the component's own flags decide.
+// and the component's own flags decide. A second level of bits, one for each word of marks that holds
+// any, lets a pass cross long runs of idle slots a word of words at a time.
 class BehaviourList {
 public:
     explicit BehaviourList(std::size_t Component::*slot) : slot_(slot) {}
@@ -37,7 +38,11 @@ public:
     }
     void markReady(const Component& c);
 
-    void unmark(std::size_t i) { ready_[i / 64] &= ~bit(i); }
+    void unmark(std::size_t i) {
+        std::uint64_t& word = ready_[i / 64];
+        word &= ~bit(i);
+        if (word == 0) busy_[i / 4096] &= ~bit(i / 64);
+    }
     void unmark(const Component& c);
     // The first marked slot in [from, end), else end. Reads the marks as they are now, so a pass may
     // change them as it goes.
@@ -45,8 +50,9 @@ public:
         if (from >= end) return end;
         std::size_t word = from / 64;
         std::uint64_t bits = ready_[word] & (~std::uint64_t{0} << (from % 64));
-        while (bits == 0) {
-            if (++word * 64 >= end) return end;
+        if (bits == 0) {
+            word = nextBusyWord(word + 1);
+            if (word * 64 >= end) return end;
             bits = ready_[word];
         }
         const std::size_t i = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
@@ -61,8 +67,20 @@ private:
     std::vector<Component*> items_;  // nullptr where one was removed
     static std::uint64_t bit(std::size_t i) { return std::uint64_t{1} << (i % 64); }
     void compactNow();
+    // The first word of marks at or after `word` that holds a mark, else one past the last word.
+    std::size_t nextBusyWord(std::size_t word) const {
+        std::size_t group = word / 64;
+        if (group >= busy_.size()) return ready_.size();
+        std::uint64_t bits = busy_[group] & (~std::uint64_t{0} << (word % 64));
+        while (bits == 0) {
+            if (++group >= busy_.size()) return ready_.size();
+            bits = busy_[group];
+        }
+        return group * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+    }
 
     std::vector<std::uint64_t> ready_;  // bit i of word i / 64 marks slot i
+    std::vector<std::uint64_t> busy_;   // bit w of word w / 64: word w of ready_ holds a mark
     std::size_t dead_ = 0;
     std::size_t Component::*slot_;
     // Keyed by the class's type_info object: one class seen under two of them is merely learned twice.

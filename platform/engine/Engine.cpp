@@ -96,10 +96,10 @@ void Engine::step(double unscaledDelta) {
     hooks_.run(FramePhase::Input);
     hooks_.run(FramePhase::Network);
     runStarts();
-    runUpdates(updates_, "Update", &Component::Update);
+    runUpdates<&Component::Update>(updates_, "Update");
     hooks_.run(FramePhase::Tweens);
     routines_->resumeFrame();
-    runUpdates(lateUpdates_, "LateUpdate", &Component::LateUpdate);
+    runUpdates<&Component::LateUpdate>(lateUpdates_, "LateUpdate");
     hooks_.run(FramePhase::AfterLate);
     routines_->resumeEndOfFrame();
     scenes_->endOfFrame();
@@ -156,7 +156,8 @@ void Engine::runStarts() {
     startQueue_.clear();
 }
 
-void Engine::runUpdates(BehaviourList& list, const char* hookName, void (Component::*hook)()) {
+template <void (Component::*hook)()>
+void Engine::runUpdates(BehaviourList& list, const char* hookName) {
     // Components added during the pass have not started, so they are skipped until the next frame.
     const std::size_t n = list.size();
     for (std::size_t i = list.nextReady(0, n); i < n; i = list.nextReady(i + 1, n)) {
@@ -175,7 +176,7 @@ void Engine::runUpdates(BehaviourList& list, const char* hookName, void (Compone
             list.unmark(i);
             continue;
         }
-        callHook(*c, hookName, [c, hook] { (c->*hook)(); });
+        callHook(*c, hookName, [c] { (c->*hook)(); });
     }
 }
 

@@ -148,7 +148,9 @@ private:
     void queueStart(Component& c);
     void markReady(Component& c);
     void runStarts();
-    void runUpdates(BehaviourList& list, const char* hookName, void (Component::*hook)());
+    // The hook is a constant, so that each call is a plain virtual call.
+    template <void (Component::*hook)()>
+    void runUpdates(BehaviourList& list, const char* hookName);
     void processDestroys();
     void destroyObjectNow(GameObject& object);
     void destroyComponentNow(Component& component);

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/ParentingStamp.h"
+#include "platform/engine/WakeList.h"
 
 namespace platform {
 namespace {
@@ -13,17 +14,14 @@ namespace {
 std::uint64_t parentChanges = 0;
 
 // Those to wake at the next change.
-std::vector<Ref<Component>> parentingWatchers;
+WakeList& parentingWatchers() {
+    static WakeList list;
+    return list;
+}
 
 void countParentChange() {
     ++parentChanges;
-    if (parentingWatchers.empty()) return;
-    // Waking may ask again; those asks wait for the change after this one.
-    std::vector<Ref<Component>> woken;
-    woken.swap(parentingWatchers);
-    for (const Ref<Component>& c : woken) {
-        if (Component* live = c.get()) live->wakeUpdates();
-    }
+    parentingWatchers().wakeAll();
 }
 
 }  // namespace
@@ -33,7 +31,7 @@ std::uint64_t parentingStamp() {
 }
 
 void wakeAtNextParenting(Component& c) {
-    parentingWatchers.emplace_back(c);
+    parentingWatchers().add(c);
 }
 
 GameObject::GameObject(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {

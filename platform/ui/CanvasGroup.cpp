@@ -34,18 +34,12 @@ void CanvasGroup::OnDisable() {
 }
 
 void CanvasGroup::wakeAtNextChange(Component& c) {
-    watchers_.emplace_back(c);
+    watchers_.add(c);
 }
 
 void CanvasGroup::countChange() {
     ++stateStamp_;
-    if (watchers_.empty()) return;
-    // Waking may ask again; those asks wait for the change after this one.
-    std::vector<Ref<Component>> woken;
-    woken.swap(watchers_);
-    for (const Ref<Component>& c : woken) {
-        if (Component* live = c.get()) live->wakeUpdates();
-    }
+    watchers_.wakeAll();
 }
 
 CanvasGroup::Effect CanvasGroup::effectOn(const GameObject& object) {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
 #include "platform/engine/TypeBuilder.h"
+#include "platform/engine/WakeList.h"
 
 namespace platform {
 
@@ -85,7 +85,7 @@ private:
     // Changes whenever a group is made or destroyed: what a chain of groups depends on.
     static inline std::uint64_t groupStamp_ = 0;
     static inline std::uint64_t stateStamp_ = 0;
-    static inline std::vector<Ref<Component>> watchers_;
+    static inline WakeList watchers_;
 };
 
 }  // namespace platform
