@@ -191,7 +191,7 @@ void UIRootTopBar::OnClicMyProfileBtn() {
 }
 
 void UIRootTopBar::fadeMoreMenu(float to) {
-    _cg->interactable = to > 0.0f;
+    _cg->setInteractable(to > 0.0f);
     platform::UiTweens::fade(*_cg, to, kMoreFadeTime);
 }
 

@@ -3,9 +3,8 @@
 // The battlefield the battle benchmarks share: a headless engine on the shipped data under
 // assets/, a saved-state store of its own in the temporary folder (gone afterwards), every game
 // type registered and the shipped templates by kind. A benchmark adds its own templates, then
-// enters the lobby, which makes the pool and the game root.
-#include <unistd.h>
-
+// enters the lobby, which makes the pool and the game root. The field is built in BattleBench.cpp,
+// compiled once for all benchmarks.
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -13,28 +12,9 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <spdlog/spdlog.h>
 
-#include "battle/managers/MGGame.h"
-#include "boot/GameTypes.h"
-#include "combatants/heroes/CONHero.h"
-#include "combatants/heroes/MGHero.h"
-#include "core/enums/EnumText.h"
-#include "core/registry/GameSceneClass.h"
-#include "core/registry/Global.h"
-#include "core/saved/HeroData.h"
-#include "core/saved/TowerData.h"
-#include "core/saved/UserData.h"
-#include "core/saved/UserTownData.h"
-#include "core/tables/DBLoader.h"
-#include "online/MGNetwork.h"
+#include "core/registry/ePrefabs.h"
 #include "platform/engine/HeadlessEngine.h"
-#include "platform/engine/Json.h"
-#include "platform/engine/Resources.h"
-#include "platform/engine/Template.h"
-#include "platform/runtime/PlatformRuntime.h"
-#include "platform/store/PlayerPrefs.h"
-#include "platform/tables/TableReader.h"
 
 // A character's areas: its attack area (off until it strikes) and the area it is hit in.
 constexpr const char* kBenchAreas = R"([
@@ -45,43 +25,17 @@ constexpr const char* kBenchAreas = R"([
 
 class BenchBattlefield {
 public:
-    explicit BenchBattlefield(const std::string& name)
-        : store_(std::filesystem::temp_directory_path() /
-                 ("korvane-bench-" + name + "-" + std::to_string(::getpid()))) {
-        spdlog::set_level(spdlog::level::err);
-        std::filesystem::remove_all(store_);
-        platform::store::PlayerPrefs::Open(store_);
-        platform::PlatformRuntime::install(engine.core());
-        GameTypes::registerAll();
-        platform::TableReader reader(engine.core().assetsRoot());
-        MGNetwork().LoadTables(reader);
-        DBLoader::setPrefabDic(platform::Resources::LoadAll<platform::Template>("Prefabs/Game"));
-    }
-    ~BenchBattlefield() {
-        platform::store::PlayerPrefs::Close();
-        std::filesystem::remove_all(store_);
-    }
+    explicit BenchBattlefield(const std::string& name);
+    ~BenchBattlefield();
     BenchBattlefield(const BenchBattlefield&) = delete;
     BenchBattlefield& operator=(const BenchBattlefield&) = delete;
 
     // The template of that kind replaced by one compiled from the text.
-    void addTemplate(ePrefabs kind, const std::string& name, const std::string& json) {
-        Global::_prefabDic[kind] =
-            engine.core().resources().compileTemplate(platform::Json::parse(json), "bench", "Bench/" + name);
-    }
+    void addTemplate(ePrefabs kind, const std::string& name, const std::string& json);
     // The pool and then the game root, from their templates, as entering the lobby makes them.
-    void enterLobby() {
-        Global::_prefabDic.at(ePrefabs::PoolManager)->instantiate(engine.core());
-        Global::_prefabDic.at(ePrefabs::GameManager)->instantiate(engine.core());
-    }
+    void enterLobby();
     // The deck's heroes leave their waiting state, as the battle screen has them do when it opens.
-    static void readyHeroes() {
-        const MGGame* game = GameSceneClass::_gMGGame.get();
-        if (!game || !game->_gHeroManager) return;
-        for (const auto& hero : game->_gHeroManager->getHeroList(eTeam::Team1)) {
-            if (hero) hero->setStatus(eCharacterStatus::Idle);
-        }
-    }
+    static void readyHeroes();
 
     platform::HeadlessEngine engine{
         .seed = 1, .frameRate = 50, .assets = std::string(KORVANE_SOURCE_DIR) + "/assets"};
@@ -113,44 +67,7 @@ struct CastleSave {
 // Writes the save and, for bench templates, replaces the side's templates; the side is built when the
 // lobby is entered. The default is the full side: 9 bowmen, 5 footmen, 2 bomb men, 2 catapults, 6
 // level-10 towers and 5 level-10 heroes.
-inline void fillCastleSide(BenchBattlefield& field, const CastleSave& save = {}) {
-    auto addUnit = [&field, &save](ePrefabs kind, const std::string& type) {
-        if (!save.benchTemplates) return;
-        const std::string name = EnumName(kind);
-        field.addTemplate(kind, name,
-                          R"({"name": ")" + name + R"(", "components": [{"type": ")" + type +
-                              R"(", "fields": {"_myKind": ")" + name + R"("}}], "children": )" + kBenchAreas +
-                              "}");
-    };
-    for (ePrefabs kind : {ePrefabs::MinionHumanSword, ePrefabs::MinionHumanBow, ePrefabs::MinionHumanBomb,
-                          ePrefabs::MinionCatapult}) {
-        addUnit(kind, "CONCharacter");
-    }
-    for (ePrefabs kind : save.towers) {
-        addUnit(kind, "CONCharacter");
-        TowerData tower(kind);
-        tower._bOwned = true;
-        tower._myLv = save.towerLevel;
-        UserData::_myTowerData.Set(kind, tower);
-        UserData::_myTowerDeckList.Add(kind);
-    }
-    for (ePrefabs kind : save.heroes) {
-        addUnit(kind, "CONHero");
-        HeroData hero(kind);
-        hero._bOwned = true;
-        hero._myLv = save.heroLevel;
-        UserData::_myHeroData.Set(kind, hero);
-        UserData::_myHeroDeckList.Add(kind);
-    }
-    if (save.gateLevel > 0) UserData::_GateLevel = save.gateLevel;
-    UserData::_BowManData.lv = save.bowmanLevel;
-    UserData::_FootManData.lv = save.footmanLevel;
-    UserData::_BombManData.lv = save.bombmanLevel;
-    UserData::_CatapultData.lv = save.catapultLevel;
-    for (const char* line : {"bldg_barrack_01", "bldg_barrack_02", "bldg_barrack_03"}) {
-        UserTownData::SetUpgradeCnt(line, 1);
-    }
-}
+void fillCastleSide(BenchBattlefield& field, const CastleSave& save = {});
 
 // Steps the field one frame an iteration; reports game seconds per wall second and the longest frame.
 template <class Field>

@@ -16,6 +16,8 @@
 #include "battle/managers/MGGame.h"
 #include "battle/managers/MGStage.h"
 #include "battle/managers/MGTeam.h"
+#include "combatants/heroes/CONHero.h"
+#include "combatants/heroes/MGHero.h"
 #include "core/registry/GameSceneClass.h"
 #include "core/registry/Global.h"
 #include "core/saved/UserData.h"

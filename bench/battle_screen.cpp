@@ -7,9 +7,15 @@
 #include "battle/managers/GamePlayData.h"
 #include "battle_ui/UIRootGame.h"
 #include "battle_ui/UIRootTopBar.h"
+#include "core/enums/EnumText.h"
 #include "core/registry/GameSceneClass.h"
+#include "core/registry/Global.h"
 #include "core/registry/ResourceFolders.h"
+#include "core/tables/DBLoader.h"
+#include "platform/engine/Json.h"
 #include "platform/engine/Objects.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Template.h"
 #include "platform/ui/Display.h"
 
 namespace {

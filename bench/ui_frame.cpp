@@ -1,11 +1,12 @@
 // One interface frame with 300 texts and 500 images: building the draw list (layout, walk, rich text),
-// painting it with the software renderer into a 1280 x 720 surface (glyph cache warm), and routing a
-// press through the same tree.
+// painting it with the software renderer into a 1280 x 720 surface (glyph cache warm; unchanged, and
+// with one number changing every frame), and routing a press through the same tree.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/engine/HeadlessEngine.h"
 #include "platform/render/SceneRenderer.h"
@@ -47,6 +48,7 @@ struct Screen {
                 GameObject& g =
                     child(c, "Text" + std::to_string(i), (i % 3) * 80.0f - 80, (i / 3) * 30.0f - 45, 78, 28);
                 auto& t = g.AddComponent<Text>();
+                textComponents.push_back(&t);
                 t.setText(std::string(words[(card + i) % 5]) + " " + std::to_string(card * 12 + i));
                 t.fontSize = 18;
                 t.resizeTextForBestFit = i % 4 == 0;
@@ -54,6 +56,8 @@ struct Screen {
         }
         engine.step();
     }
+
+    std::vector<Text*> textComponents;
 
     GameObject& child(GameObject& parent, std::string name, float x, float y, float w, float h) {
         GameObject& g = engine.object(std::move(name), &parent.transform());
@@ -74,22 +78,48 @@ void BM_UiDrawList(benchmark::State& state) {
 }
 BENCHMARK(BM_UiDrawList)->Unit(benchmark::kMicrosecond);
 
-void BM_UiFramePaint(benchmark::State& state) {
-    Screen screen;
+// `change(painter)` runs before each frame.
+template <class Change>
+void paintFrames(benchmark::State& state, Screen& screen, Change change) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     {
         Painter painter(renderer, screen.engine.core().service<SpriteLibrary>(),
                         FontCache::defaultFontPath());
         painter.paintFrame(screen.engine.core());  // warms the glyph cache
-        for (auto _ : state) painter.paintFrame(screen.engine.core());
+        for (auto _ : state) {
+            change(painter);
+            painter.paintFrame(screen.engine.core());
+        }
         state.counters["glyphs"] = static_cast<double>(painter.fonts().cachedGlyphs());
         state.counters["kept"] = static_cast<double>(painter.keptShapes());
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
 }
+
+void BM_UiFramePaint(benchmark::State& state) {
+    Screen screen;
+    paintFrames(state, screen, [](Painter&) {});
+}
 BENCHMARK(BM_UiFramePaint)->Unit(benchmark::kMillisecond);
+
+// A counter in the middle of the screen ticks every frame.
+void BM_UiFramePaintOneNumberTicking(benchmark::State& state) {
+    Screen screen;
+    int tick = 0;
+    paintFrames(state, screen, [&](Painter&) {
+        screen.textComponents[150]->setText("Gold " + std::to_string(1000 + tick++ % 9000));
+    });
+}
+BENCHMARK(BM_UiFramePaintOneNumberTicking)->Unit(benchmark::kMillisecond);
+
+// Every frame repainted whole, as on a first frame or after the window was uncovered.
+void BM_UiFrameRepaintAll(benchmark::State& state) {
+    Screen screen;
+    paintFrames(state, screen, [](Painter& painter) { painter.repaintAll(); });
+}
+BENCHMARK(BM_UiFrameRepaintAll)->Unit(benchmark::kMillisecond);
 
 void BM_UiPressRouting(benchmark::State& state) {
     Screen screen;

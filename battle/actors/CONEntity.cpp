@@ -166,20 +166,58 @@ void CONEntity::Update() {
 
 void CONEntity::LateUpdate() {
     const float dt = platform::Time::deltaTime();
+    const float stepX = _myVelocity.x * dt;
+    const float stepY = _myVelocity.y * dt;
     Transform& ts = transform();
+    if (!movesNothing(ts, stepX, stepY)) move(ts, stepX, stepY);
+}
+
+void CONEntity::move(Transform& ts, float stepX, float stepY) {
     const Vector3 position = ts.position();
-    float y = position.y + _myVelocity.y * dt;
+    float y = position.y + stepY;
     // Bases, monsters and champions land on their ground height; the player's units and shots do not.
     if (static_cast<int>(_myKind) < static_cast<int>(ePrefabs::MinionHumanSword) && _myVelocity.y < 0 &&
         y < _myGeneratedYPos) {
         y = _myGeneratedYPos;
     }
-    const float x = position.x + _myVelocity.x * dt;
-    // An actor at the root that stands still would be written the very same bits: that would only
-    // tell every cache of placements that it moved.
-    if (!ts.parent() && std::bit_cast<std::uint32_t>(x) == std::bit_cast<std::uint32_t>(position.x) &&
-        std::bit_cast<std::uint32_t>(y) == std::bit_cast<std::uint32_t>(position.y)) {
+    const float x = position.x + stepX;
+    // A placement written the very same bits would only tell every cache of placements that it moved.
+    const Transform* parent = ts.parent();
+    const Vector3 local =
+        parent ? parent->InverseTransformPoint({x, y, position.z}) : Vector3{x, y, position.z};
+    const Vector3& before = ts.localPosition();
+    if (std::bit_cast<std::uint32_t>(local.x) == std::bit_cast<std::uint32_t>(before.x) &&
+        std::bit_cast<std::uint32_t>(local.y) == std::bit_cast<std::uint32_t>(before.y) &&
+        std::bit_cast<std::uint32_t>(local.z) == std::bit_cast<std::uint32_t>(before.z)) {
+        rememberStill(ts, stepX, stepY);
         return;
     }
-    ts.setPosition({x, y, position.z});
+    still_.known = false;
+    ts.setLocalPosition(local);
+}
+
+bool CONEntity::movesNothing(const Transform& ts, float stepX, float stepY) const {
+    if (!still_.known) return false;
+    const Vector3& local = ts.localPosition();
+    return std::bit_cast<std::uint32_t>(stepX) == still_.step[0] &&
+           std::bit_cast<std::uint32_t>(stepY) == still_.step[1] &&
+           std::bit_cast<std::uint32_t>(local.x) == still_.local[0] &&
+           std::bit_cast<std::uint32_t>(local.y) == still_.local[1] &&
+           std::bit_cast<std::uint32_t>(local.z) == still_.local[2] &&
+           Transform::changeStamp(kStandingChannel) == still_.moves;
+}
+
+void CONEntity::rememberStill(Transform& ts, float stepX, float stepY) {
+    // Only without velocity: the landing rule reads the velocity's sign, which the steps do not keep.
+    if (_myVelocity.x != 0 || _myVelocity.y != 0) {
+        still_.known = false;
+        return;
+    }
+    ts.watch(1u << kStandingChannel);
+    const Vector3& local = ts.localPosition();
+    still_ = {true,
+              {std::bit_cast<std::uint32_t>(local.x), std::bit_cast<std::uint32_t>(local.y),
+               std::bit_cast<std::uint32_t>(local.z)},
+              {std::bit_cast<std::uint32_t>(stepX), std::bit_cast<std::uint32_t>(stepY)},
+              Transform::changeStamp(kStandingChannel)};
 }

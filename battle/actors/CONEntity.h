@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "battle/eTeam.h"
 #include "battle/hits/eHitType.h"
+#include "battle/overlap/eCollisionTag.h"
 #include "battle/overlap/eTargetLevel.h"
 #include "core/registry/ePrefabs.h"
 #include "core/stats/sAttackPower.h"
@@ -99,6 +101,24 @@ protected:
     void LateUpdate() override;
 
 private:
+    // A standing entity whose last move wrote nothing: what that move read. While the same holds, the
+    // same move would again write nothing, so it is left out. The placements above the entity are
+    // watched on a channel of their own: its stamp changes with any of them.
+    struct StillPlacement {
+        bool known = false;
+        std::uint32_t local[3] = {};
+        std::uint32_t step[2] = {};
+        std::uint64_t moves = 0;
+    };
+    // After the channels of the overlap registry and of the team searches.
+    static constexpr int kStandingChannel = static_cast<int>(eCollisionTag::Count) + 3;
+    static_assert(kStandingChannel < 32);
+    bool movesNothing(const platform::Transform& ts, float stepX, float stepY) const;
+    // Kept out of line, so that the frames in which nothing moves stay short.
+    [[gnu::noinline]] void move(platform::Transform& ts, float stepX, float stepY);
+    void rememberStill(platform::Transform& ts, float stepX, float stepY);
+
+    StillPlacement still_;
     mutable const CONCharacter* character_ = nullptr;
     mutable bool characterKnown_ = false;
 

@@ -65,6 +65,13 @@ bool AnimationState::fireEvents(double from, double to, std::uint64_t generation
     return true;
 }
 
+bool AnimationState::eventDue(double from, double to) const {
+    for (const SkeletonEvent& e : current_.animation->events) {
+        if (e.time > from) return e.time <= to;
+    }
+    return false;
+}
+
 bool AnimationState::complete(std::uint64_t generation) {
     ++current_.completions;
     if (onComplete_) onComplete_(current_);
@@ -72,12 +79,22 @@ bool AnimationState::complete(std::uint64_t generation) {
 }
 
 void AnimationState::advance(float delta) {
-    if (!current_.animation) return;
-    // A handler may replace the data; the animation being walked stays alive until the advance ends.
-    const std::shared_ptr<const SkeletonData> keep = data_;
+    if (!current_.animation || (held_ && queue_.empty())) return;
     // Animations only run forwards: a negative scale or frame time holds them.
     const double step = std::max(0.0, static_cast<double>(delta) * timeScale_);
     double target = static_cast<double>(current_.time) + step;
+    // Most frames only move the time on: no event is due and the end is not reached, so no handler runs.
+    if (!held_ && target < current_.animation->duration && !eventDue(lastTime_, target)) {
+        current_.time = static_cast<float>(target);
+        lastTime_ = target;
+        return;
+    }
+    advanceWithHandlers(target);
+}
+
+void AnimationState::advanceWithHandlers(double target) {
+    // A handler may replace the data; the animation being walked stays alive until the advance ends.
+    const std::shared_ptr<const SkeletonData> keep = data_;
     for (;;) {
         const std::uint64_t generation = generation_;
         if (held_) {

@@ -57,6 +57,11 @@ private:
     void start(const SkeletonAnimationData* animation, bool loop);
     // Fires the events in (from, to]; false when a handler switched the animation.
     bool fireEvents(double from, double to, std::uint64_t generation);
+    // Whether an event of the current animation lies in (from, to].
+    bool eventDue(double from, double to) const;
+    // The advance to `target` that may fire events, complete and start queued animations. Out of line,
+    // so that the frames that only move the time on stay short.
+    [[gnu::noinline]] void advanceWithHandlers(double target);
     bool complete(std::uint64_t generation);
 
     std::shared_ptr<const SkeletonData> data_;

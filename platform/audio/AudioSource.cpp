@@ -51,6 +51,7 @@ void AudioSource::Play() {
     playing_ = true;
     time_ = 0;
     send(AudioCommand::Kind::Play, clip_.get(), volume_);
+    wakeUpdates();
 }
 
 void AudioSource::Stop() {
@@ -69,6 +70,7 @@ void AudioSource::PlayOneShot(const AudioClipPtr& clip, float volumeScale) {
     if (!clip) return;
     oneShotsLeft_.push_back(clip->duration);
     send(AudioCommand::Kind::PlayOneShot, clip.get(), volume_ * volumeScale);
+    wakeUpdates();
 }
 
 void AudioSource::Awake() {
@@ -80,6 +82,11 @@ void AudioSource::OnDisable() {
 }
 
 void AudioSource::Update() {
+    // A silent source has nothing to count until Play or PlayOneShot wakes it.
+    if (!playing_ && oneShotsLeft_.empty()) {
+        idleUpdate();
+        return;
+    }
     const double dt = engine().time().unscaledDeltaTime();
     for (double& left : oneShotsLeft_) left -= dt;
     std::erase_if(oneShotsLeft_, [](double left) { return left <= 0; });

@@ -16,6 +16,11 @@ void BehaviourList::markReady(const Component& c) {
     if (slot != SIZE_MAX) ready_[slot / 64] |= bit(slot);
 }
 
+void BehaviourList::unmark(const Component& c) {
+    const std::size_t slot = c.*slot_;
+    if (slot != SIZE_MAX) unmark(slot);
+}
+
 void BehaviourList::remove(Component& c) {
     std::size_t& slot = c.*slot_;
     if (slot == SIZE_MAX) return;

@@ -38,6 +38,7 @@ public:
     void markReady(const Component& c);
 
     void unmark(std::size_t i) { ready_[i / 64] &= ~bit(i); }
+    void unmark(const Component& c);
     // The first marked slot in [from, end), else end. Reads the marks as they are now, so a pass may
     // change them as it goes.
     std::size_t nextReady(std::size_t from, std::size_t end) const {

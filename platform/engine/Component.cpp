@@ -32,6 +32,17 @@ void Component::LateUpdate() {
     engine().lateUpdates_.dropClassOf(*this);
 }
 
+void Component::idleUpdate() {
+    engine().updates_.unmark(*this);
+}
+void Component::idleLateUpdate() {
+    engine().lateUpdates_.unmark(*this);
+}
+void Component::wakeUpdates() {
+    // One not started yet is marked by its Start; a disabled one by its next enable.
+    if (started_ && enableDelivered_) engine().markReady(*this);
+}
+
 bool Component::isActiveAndEnabled() const {
     return enableDelivered_;
 }

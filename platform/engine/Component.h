@@ -83,6 +83,11 @@ public:
     // Calls a method registered for this component's class by name. False (logged) when there is none.
     bool Invoke(std::string_view method, const MethodArg& argument = {});
 
+    // Lets a component that idles its Update or LateUpdate (below) into those passes again, in its
+    // place in creation order: woken during a pass, it runs in that pass if its turn is still to come.
+    // Harmless on a component that does not idle.
+    void wakeUpdates();
+
 protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -92,6 +97,12 @@ protected:
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+
+    // For a component whose Update or LateUpdate has nothing to do until something it watches changes:
+    // that pass leaves it out from now on, until wakeUpdates() or until it is enabled again. Whatever
+    // it watches must wake it at every change, so that no frame it would have acted in is missed.
+    void idleUpdate();
+    void idleLateUpdate();
 
 private:
     friend class Engine;

@@ -12,10 +12,28 @@ namespace {
 
 std::uint64_t parentChanges = 0;
 
+// Those to wake at the next change.
+std::vector<Ref<Component>> parentingWatchers;
+
+void countParentChange() {
+    ++parentChanges;
+    if (parentingWatchers.empty()) return;
+    // Waking may ask again; those asks wait for the change after this one.
+    std::vector<Ref<Component>> woken;
+    woken.swap(parentingWatchers);
+    for (const Ref<Component>& c : woken) {
+        if (Component* live = c.get()) live->wakeUpdates();
+    }
+}
+
 }  // namespace
 
 std::uint64_t parentingStamp() {
     return parentChanges;
+}
+
+void wakeAtNextParenting(Component& c) {
+    parentingWatchers.emplace_back(c);
 }
 
 GameObject::GameObject(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {
@@ -181,7 +199,7 @@ void GameObject::setParentRaw(GameObject* parent) {
     if (auto at = std::find(old.rbegin(), old.rend(), this); at != old.rend())
         old.erase(std::next(at).base());
     parent_ = parent;
-    ++parentChanges;
+    countParentChange();
     siblings().push_back(this);
     transform_->parentChanged(parent ? parent->transform_ : nullptr);
 }

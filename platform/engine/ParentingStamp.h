@@ -8,4 +8,9 @@ namespace platform {
 // object can tell it is stale.
 std::uint64_t parentingStamp();
 
+class Component;
+// Wakes the component (Component::wakeUpdates) at the next change of any parent, once per ask: a
+// component that keeps the stamp it asked at asks again only after the stamp moved.
+void wakeAtNextParenting(Component& c);
+
 }  // namespace platform

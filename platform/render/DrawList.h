@@ -29,6 +29,7 @@ struct ImageFill {
     int origin = 0;
     float amount = 1;
     bool clockwise = true;
+    bool operator==(const ImageFill&) const = default;
 };
 
 // A picture or plain rectangle. Rectangles are in screen pixels, origin top-left, y down.
@@ -41,6 +42,7 @@ struct QuadDraw {
     bool flipY = false;
     std::optional<ImageFill> fill;
     std::optional<Rect> clip;
+    bool operator==(const QuadDraw&) const = default;
 };
 
 // A stretch of text in one colour and size (size 0: the text's size).
@@ -67,6 +69,7 @@ struct TextDraw {
     std::optional<Color> outline;
     Vector2 outlineDistance{1, -1};
     std::optional<Rect> clip;
+    bool operator==(const TextDraw&) const = default;
 };
 
 // What one frame draws, back to front.

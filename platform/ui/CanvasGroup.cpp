@@ -9,17 +9,43 @@ namespace platform {
 
 void CanvasGroup::describe(TypeBuilder<CanvasGroup>& t) {
     t.field("alpha", &CanvasGroup::alpha)
-        .field("interactable", &CanvasGroup::interactable)
+        .property("interactable", &CanvasGroup::interactable, &CanvasGroup::setInteractable)
         .field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
-        .field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
+        .property("ignoreParentGroups", &CanvasGroup::ignoreParentGroups,
+                  &CanvasGroup::setIgnoreParentGroups);
 }
 
 CanvasGroup::CanvasGroup() {
     ++groupStamp_;
+    countChange();
 }
 
 CanvasGroup::~CanvasGroup() {
     ++groupStamp_;
+    countChange();
+}
+
+void CanvasGroup::OnEnable() {
+    countChange();
+}
+
+void CanvasGroup::OnDisable() {
+    countChange();
+}
+
+void CanvasGroup::wakeAtNextChange(Component& c) {
+    watchers_.emplace_back(c);
+}
+
+void CanvasGroup::countChange() {
+    ++stateStamp_;
+    if (watchers_.empty()) return;
+    // Waking may ask again; those asks wait for the change after this one.
+    std::vector<Ref<Component>> woken;
+    woken.swap(watchers_);
+    for (const Ref<Component>& c : woken) {
+        if (Component* live = c.get()) live->wakeUpdates();
+    }
 }
 
 CanvasGroup::Effect CanvasGroup::effectOn(const GameObject& object) {
@@ -28,7 +54,7 @@ CanvasGroup::Effect CanvasGroup::effectOn(const GameObject& object) {
 
 void CanvasGroup::applyTo(Effect& e) const {
     e.alpha *= alpha;
-    if (!interactable && e.interactable) {
+    if (!interactable_ && e.interactable) {
         e.interactable = false;
         if (!e.blocker) e.blocker = this;
     }
@@ -66,7 +92,7 @@ CanvasGroup::Effect CanvasGroup::Chain::apply() const {
     for (const Link& link : links_) {
         if (link.group->enabled()) {
             link.group->applyTo(e);
-            stop = stop || link.group->ignoreParentGroups;
+            stop = stop || link.group->ignoreParentGroups_;
         }
         if (stop && link.lastOnItsObject) break;
     }

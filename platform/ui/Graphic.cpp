@@ -11,12 +11,19 @@ void Graphic::describe(TypeBuilder<Graphic>& t) {
     t.field("color", &Graphic::color).field("raycastTarget", &Graphic::raycastTarget);
 }
 
+void Graphic::setTint(const Color& tint, Component* keeper) {
+    tint_ = tint;
+    Component* before = tintKeeper_.get();
+    if (before && before != keeper) before->wakeUpdates();
+    if (keeper) tintKeeper_ = Ref<Component>(keeper);
+}
+
 RectTransform* Graphic::rectTransform() const {
     return componentCast<RectTransform>(&transform());
 }
 
 Color Graphic::drawColor(const UiDrawContext& ctx) const {
-    return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a * ctx.alpha};
+    return {color.r * tint_.r, color.g * tint_.g, color.b * tint_.b, color.a * tint_.a * ctx.alpha};
 }
 
 bool Graphic::Raycast(Vector2 screenPoint) const {

@@ -57,7 +57,11 @@ void InputField::show() {
         t->supportRichText = false;
         t->setText(text_);
     }
-    if (Graphic* p = placeholder.get()) p->tint.a = text_.empty() ? 1.0f : 0.0f;
+    if (Graphic* p = placeholder.get()) {
+        Color tint = p->tint();
+        tint.a = text_.empty() ? 1.0f : 0.0f;
+        p->setTint(tint);
+    }
 }
 
 void InputField::OnEnable() {

@@ -50,7 +50,11 @@ void Toggle::set(bool value, bool notify) {
 }
 
 void Toggle::showMark() {
-    if (Graphic* mark = graphic.get()) mark->tint.a = isOn_ ? 1.0f : 0.0f;
+    if (Graphic* mark = graphic.get()) {
+        Color tint = mark->tint();
+        tint.a = isOn_ ? 1.0f : 0.0f;
+        mark->setTint(tint);
+    }
 }
 
 void Toggle::OnPointerClick(PointerEventData&) {

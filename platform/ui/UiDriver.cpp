@@ -238,7 +238,7 @@ bool UiDriver::isShown(std::string_view pathOrName) const {
     const Canvas* canvas = object->GetComponentInParent<Canvas>();
     if (!canvas || !canvas->enabled()) return false;
     if (CanvasGroup::effectOn(*object).alpha <= 0) return false;
-    if (const auto* g = object->GetComponent<Graphic>()) return g->enabled() && g->color.a * g->tint.a > 0;
+    if (const auto* g = object->GetComponent<Graphic>()) return g->enabled() && g->color.a * g->tint().a > 0;
     return true;
 }
 

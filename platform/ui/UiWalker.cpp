@@ -22,7 +22,7 @@ void visitTree(GameObject& object, UiNode inherited, bool parentSynced,
     if (rt) rt->syncSelf(parentSynced);
     for (const auto& c : object.components()) {
         if (auto* group = componentCast<CanvasGroup>(c.get()); group && group->enabled()) {
-            if (group->ignoreParentGroups) node.group = {};
+            if (group->ignoreParentGroups()) node.group = {};
             group->applyTo(node.group);
         }
         if (const auto* mask = componentCast<RectMask2D>(c.get()); mask && mask->enabled() && rt) {

@@ -41,6 +41,8 @@ std::string labelOf(const std::string& spriteName) {
 Painter::Painter(SDL_Renderer* renderer, SpriteLibrary& sprites, const std::filesystem::path& fontFile)
     : renderer_(renderer), sprites_(sprites), fonts_(renderer, fontFile), shapes_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    keepsPixels_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 Painter::~Painter() {
@@ -58,13 +60,23 @@ void Painter::clear(Color background) {
 }
 
 void Painter::paint(const DrawList& list) {
+    paintItems(list, std::nullopt);
+}
+
+void Painter::paintItems(const DrawList& list, const std::optional<SDL_Rect>& region) {
+    region_ = region;
     for (const DrawList::Item& item : list.items()) {
+        if (region) {
+            const SDL_Rect reach = footprint(item);
+            if (!SDL_HasIntersection(&reach, &*region)) continue;
+        }
         if (const auto* q = std::get_if<QuadDraw>(&item)) {
             paintQuad(*q);
         } else {
             paintText(std::get<TextDraw>(item));
         }
     }
+    region_.reset();
     SDL_RenderSetClipRect(renderer_, nullptr);
     shapes_.endFrame();
     texts_.endFrame();
@@ -90,18 +102,119 @@ void Painter::paintFrame(Engine& engine, const std::function<void(DrawList&)>& o
     DrawList list;
     SceneRenderer::buildDrawList(engine, list);
     if (overlay) overlay(list);
-    clear(SceneRenderer::background(engine));
-    paint(list);
+    paintChanges(std::move(list), SceneRenderer::background(engine));
+}
+
+void Painter::paintChanges(DrawList list, Color background) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    if (!keepsPixels_ || !shown_ || shown_->background != background || shown_->width != width ||
+        shown_->height != height) {
+        clear(background);
+        paint(list);
+    } else if (const SDL_Rect changed = changedArea(shown_->list, list); !SDL_RectEmpty(&changed)) {
+        // The background as clear() sets it, then everything over the changed pixels in order.
+        SDL_RenderSetClipRect(renderer_, &changed);
+        const SDL_Color c = sdlColor(background);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+        SDL_RenderFillRect(renderer_, &changed);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        paintItems(list, changed);
+    }
+    shown_ = Shown{std::move(list), background, width, height};
+}
+
+namespace {
+
+// The pixels a rectangle touches, one to spare on each side for edges the renderer rounds outward.
+// Far-off rectangles are cut to a range the pixel arithmetic holds.
+SDL_Rect reachOf(const Rect& r) {
+    constexpr float far = 1 << 20;
+    const Rect near = r.Intersect(Rect::MinMax(-far, -far, far, far));
+    const SDL_Rect p = pixelsOf(near);
+    return {p.x - 1, p.y - 1, p.w + 2, p.h + 2};
+}
+
+SDL_Rect clippedTo(const SDL_Rect& reach, const std::optional<Rect>& clip) {
+    if (!clip) return reach;
+    const SDL_Rect c = pixelsOf(*clip);
+    SDL_Rect out{};
+    return SDL_IntersectRect(&reach, &c, &out) ? out : SDL_Rect{};
+}
+
+SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
+    if (SDL_RectEmpty(&a)) return b;
+    if (SDL_RectEmpty(&b)) return a;
+    SDL_Rect out{};
+    SDL_UnionRect(&a, &b, &out);
+    return out;
+}
+
+}  // namespace
+
+SDL_Rect Painter::footprint(const DrawList::Item& item) {
+    if (const auto* q = std::get_if<QuadDraw>(&item)) {
+        if (q->rect.width <= 0 || q->rect.height <= 0 || q->color.a <= 0) return {};
+        return clippedTo(reachOf(q->rect), q->clip);
+    }
+    const TextDraw& t = std::get<TextDraw>(item);
+    if (t.runs.empty() || t.rect.width <= 0) return {};
+    // A text reaches as far as its glyphs, which may run past its rectangle, and their outline.
+    const LaidText& laid = layout(t);
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool any = false;
+    for (std::size_t i = 0; i < laid.placed.size(); ++i) {
+        const FontCache::Glyph& g = *laid.glyphs[i];
+        if (!g.texture) continue;
+        const float gx = laid.placed[i].x + static_cast<float>(g.ink.x);
+        const float gy = laid.placed[i].y + static_cast<float>(g.ink.y);
+        const float gx1 = gx + static_cast<float>(g.ink.w), gy1 = gy + static_cast<float>(g.ink.h);
+        x0 = any ? std::min(x0, gx) : gx, y0 = any ? std::min(y0, gy) : gy;
+        x1 = any ? std::max(x1, gx1) : gx1, y1 = any ? std::max(y1, gy1) : gy1;
+        any = true;
+    }
+    if (!any) return {};
+    if (t.outline) {
+        const float dx = std::round(std::fabs(t.outlineDistance.x) * t.scale);
+        const float dy = std::round(std::fabs(t.outlineDistance.y) * t.scale);
+        x0 -= dx, y0 -= dy, x1 += dx, y1 += dy;
+    }
+    return clippedTo(reachOf(Rect::MinMax(x0, y0, x1, y1)), t.clip);
+}
+
+SDL_Rect Painter::changedArea(const DrawList& before, const DrawList& after) {
+    // A pixel outside every changed item's old and new reach is covered by the same items in the same
+    // order in both lists, so it comes out the same.
+    const auto& a = before.items();
+    const auto& b = after.items();
+    SDL_Rect changed{};
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+        if (i < a.size() && i < b.size() && a[i] == b[i]) continue;
+        if (i < a.size()) changed = unite(changed, footprint(a[i]));
+        if (i < b.size()) changed = unite(changed, footprint(b[i]));
+    }
+    return changed;
 }
 
 void Painter::setClip(const std::optional<Rect>& clip, SDL_Point shift) {
-    if (!clip) {
+    // A kept picture is drawn into its own texture, where the screen's repaint region does not apply.
+    const std::optional<SDL_Rect> region = inPicture_ ? std::nullopt : region_;
+    if (!clip && !region) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
-    SDL_Rect r = pixelsOf(*clip);
-    r.x += shift.x;
-    r.y += shift.y;
+    SDL_Rect r = region ? *region : SDL_Rect{};
+    if (clip) {
+        SDL_Rect own = pixelsOf(*clip);
+        own.x += shift.x;
+        own.y += shift.y;
+        if (!region) {
+            r = own;
+        } else if (!SDL_IntersectRect(&own, &*region, &r)) {
+            r = {region->x, region->y, 0, 0};
+        }
+    }
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
@@ -224,7 +337,9 @@ void Painter::paintPlaceholder(const QuadDraw& q, Color color) {
             ShapeCache::drawFan(renderer_, moved, {}, c, nullptr);
         };
         made.label = [this, label, r, color](SDL_Point shift) {
+            inPicture_ = true;
             paintLabel(label, r, color, std::nullopt, shift);
+            inPicture_ = false;
         };
         return made;
     };

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -29,7 +30,13 @@ public:
 
     void clear(Color background);
     void paint(const DrawList& list);
-    // Clears and paints the engine's frame; the overlay adds items over everything.
+    // Paints `list` on `background` over what the previous call left in the target, redrawing only
+    // where the two differ: a software target keeps its pixels from one frame to the next, and every
+    // other pixel would come out as it is. Anything else drawn into the target in between, or a target
+    // that lost its pixels (a window resized or shown again), needs repaintAll() first.
+    void paintChanges(DrawList list, Color background);
+    void repaintAll() { shown_.reset(); }
+    // Paints the engine's frame as paintChanges does; the overlay adds items over everything.
     void paintFrame(Engine& engine, const std::function<void(DrawList&)>& overlay = {});
     FontCache& fonts() { return fonts_; }
     std::size_t keptShapes() const { return shapes_.kept(); }
@@ -47,7 +54,20 @@ private:
         std::vector<const FontCache::Glyph*> glyphs;
     };
 
+    // What the target shows: the list last painted, on what, at what size.
+    struct Shown {
+        DrawList list;
+        Color background;
+        int width = 0, height = 0;
+    };
+
     const LaidText& layout(const TextDraw& t);
+    // Paints the items that reach `region` (all of them without one), clipped to it.
+    void paintItems(const DrawList& list, const std::optional<SDL_Rect>& region);
+    // The screen pixels an item can change (empty for one that draws nothing).
+    SDL_Rect footprint(const DrawList::Item& item);
+    // The pixels where two lists painted on the same background can differ.
+    SDL_Rect changedArea(const DrawList& before, const DrawList& after);
     void paintQuad(const QuadDraw& q);
     void paintPlaceholder(const QuadDraw& q, Color color);
     // `shift` moves what is drawn by whole pixels (into a kept picture).
@@ -64,6 +84,12 @@ private:
     FrameCache<LaidText> texts_;
     std::string shapeKey_, textKey_;
     std::unordered_map<std::string, Art> art_;
+    // Only a software renderer's target is known to keep its pixels after presenting.
+    bool keepsPixels_ = false;
+    std::optional<Shown> shown_;
+    // The part of the screen being repainted, and whether a kept picture is being drawn instead.
+    std::optional<SDL_Rect> region_;
+    bool inPicture_ = false;
 };
 
 }  // namespace platform

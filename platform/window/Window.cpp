@@ -59,6 +59,8 @@ Window::~Window() {
 void Window::pump() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        // A resized, shown or uncovered window may hold none of what was painted before.
+        if (event.type == SDL_WINDOWEVENT) painter_->repaintAll();
         int w = 0, h = 0;
         SDL_GetWindowSize(window_, &w, &h);
         SdlInput::apply(event, engine_, h);

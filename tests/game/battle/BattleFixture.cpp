@@ -1,5 +1,6 @@
 #include "tests/game/battle/BattleFixture.h"
 
+#include "tests/support/TestJson.h"
 #include "tools/autoplay/AutoplaySaves.h"
 
 void BattleFixture::SetUp() {
@@ -101,8 +102,7 @@ int BattleFixture::count(const std::string& name, const std::string& text) const
 }
 
 void BattleFixture::addTemplate(ePrefabs kind, const std::string& json) {
-    auto made =
-        engine.core().resources().compileTemplate(platform::Json::parse(json), "test", "Test/Template");
+    auto made = engine.core().resources().compileTemplate(testjson::parse(json), "test", "Test/Template");
     std::shared_ptr<const platform::Template>& registered = Global::_prefabDic[kind];
     const bool changed = !registered || registered->resolved() != made->resolved();
     registered = std::move(made);

@@ -8,6 +8,7 @@
 #include "platform/engine/Json.h"
 #include "platform/engine/TypeBuilder.h"
 #include "platform/engine/TypeRegistry.h"
+#include "tests/support/TestJson.h"
 
 // A character for tests and benchmarks: enabled, it requests Idle through the guard and starts
 // its routine; its melee swing strikes at the level _swingLevel (All unless a test says otherwise)
@@ -57,9 +58,9 @@ inline constexpr const char* kRangedSkeleton = R"({"animations": {
 inline void registerProbe() {
     platform::TypeRegistry::add<CONProbe>();
     platform::SkeletonLibrary::add(
-        platform::SkeletonData::fromJson(platform::Json::parse(kMeleeSkeleton), "ProbeMelee"));
+        platform::SkeletonData::fromJson(testjson::parse(kMeleeSkeleton), "ProbeMelee"));
     platform::SkeletonLibrary::add(
-        platform::SkeletonData::fromJson(platform::Json::parse(kRangedSkeleton), "ProbeRanged"));
+        platform::SkeletonData::fromJson(testjson::parse(kRangedSkeleton), "ProbeRanged"));
 }
 
 // A probe template of a kind: the areas of the battle fixture's characters and a skeleton child.

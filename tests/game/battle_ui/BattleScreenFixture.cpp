@@ -1,6 +1,7 @@
 #include "tests/game/battle_ui/BattleScreenFixture.h"
 
 #include "core/tables/GDECharacterGrowthData.h"
+#include "tests/support/TestJson.h"
 
 void BattleScreenFixture::SetUp() {
     HeroFixture::SetUp();
@@ -19,7 +20,7 @@ void BattleScreenFixture::SetUp() {
 }
 
 void BattleScreenFixture::reloadTables() {
-    platform::Json player = platform::Json::parse(kPlayerTables);
+    platform::Json player = testjson::parse(kPlayerTables);
     player["Extra"]["CheckWave"] = {1, 2, 3, 4, 5, 6, 20, 30};
     player["Extra"]["AutoSkillGold"] = 2;
     player["Extra"]["IFPlusIdx"] = 30;
@@ -55,7 +56,7 @@ UIRootGame& BattleScreenFixture::makeScreen() {
     if (!canvas) {
         engine.core().service<platform::Display>().setSize(1280, 720);
         canvas = &platform::Instantiate(*engine.core().resources().compileTemplate(
-            platform::Json::parse(R"({"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"},
+            testjson::parse(R"({"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"},
                 {"type": "CanvasScaler", "fields": {"referenceResolution": [1280, 720]}}]})"),
             "test", "Test/Canvas"));
     }

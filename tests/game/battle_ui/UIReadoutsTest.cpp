@@ -21,6 +21,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "tests/game/battle_ui/BattleHudFixture.h"
+#include "tests/support/TestJson.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ TEST_F(UIReadoutsTest, TheWPGaugePlacesOneTickPerWPUnitBelowTheCapAndLeavesTheRe
         refs += std::string(i ? "," : "") + R"({"ref": "T)" + std::to_string(i) + R"("})";
     }
     const auto gauge = engine.core().resources().compileTemplate(
-        platform::Json::parse(
+        testjson::parse(
             R"({"name": "Gauge", "components": [{"type": "UIShowMyWP", "fields": {"_gageLine": [)" + refs +
             R"(]}}], "children": [)" + ticks + "]}"),
         "test", "Test/Gauge");

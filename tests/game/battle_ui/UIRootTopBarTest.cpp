@@ -94,17 +94,17 @@ TEST_F(UIRootTopBarTest, TheMoreButtonTogglesTheMenuAndIsIgnoredWhileItFades) {
     platform::UiDriver driver(engine.core());
     EXPECT_FALSE(driver.isShown("UIRoot/UISubTopBars/MoreMenu/RankButton"));
     ASSERT_TRUE(pressed(driver.press("UIRoot/UISubTopBars/MoreButton")));
-    EXPECT_TRUE(bar._cg->interactable);
+    EXPECT_TRUE(bar._cg->interactable());
     engine.stepSeconds(0.1);
     const float fading = bar._cg->alpha;
     EXPECT_GT(fading, 0.0f);
     ASSERT_TRUE(pressed(driver.press("UIRoot/UISubTopBars/MoreButton")));  // mid-fade: nothing
-    EXPECT_TRUE(bar._cg->interactable);
+    EXPECT_TRUE(bar._cg->interactable());
     engine.stepSeconds(0.4);
     EXPECT_FLOAT_EQ(bar._cg->alpha, 1.0f);
     EXPECT_TRUE(driver.isShown("UIRoot/UISubTopBars/MoreMenu/RankButton"));
     ASSERT_TRUE(pressed(driver.press("UIRoot/UISubTopBars/MoreButton")));
-    EXPECT_FALSE(bar._cg->interactable);
+    EXPECT_FALSE(bar._cg->interactable());
     engine.stepSeconds(0.4);
     EXPECT_FLOAT_EQ(bar._cg->alpha, 0.0f);
 }

@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "tests/game/battle/CountingParticles.h"
 #include "tests/game/battle/managers/CastleFixture.h"
+#include "tests/support/TestJson.h"
 
 namespace {
 
@@ -180,7 +181,7 @@ TEST_F(CONBossTest, RestoringTheHpRefreshesTheGaugesAndTheLobbysGateTextWhenTher
 
 TEST_F(CONBossTest, ASkeletonWithoutTheAnimationStopsThePassForTheOnesAfterIt) {
     platform::SkeletonLibrary::add(platform::SkeletonData::fromJson(
-        platform::Json::parse(R"({"animations": {"Idle": {"duration": 2}, "Death": {"duration": 1.5}}})"),
+        testjson::parse(R"({"animations": {"Idle": {"duration": 2}, "Death": {"duration": 1.5}}})"),
         "TestCastleNoDamage"));
     std::string children = R"([{"name": "BeHitCollider", "components": [{"type": "UCCollider2D",
         "fields": {"_colName": "BeHitCollider", "_colPos": [1.5, 1.5], "_colSize": [4, 11]}}]})";

@@ -24,6 +24,7 @@
 #include "platform/tables/TableReader.h"
 #include "tests/game/battle/ProbeCharacter.h"
 #include "tests/game/content/ClassNeeds.h"
+#include "tests/support/TestJson.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ TEST(BattleContent, TheSkeletonRuleFindsMissingStatusesAndMisplacedAttackEvents)
          false, true, 3},
     };
     for (const CheckCase& c : cases) {
-        const auto skeleton = platform::SkeletonData::fromJson(platform::Json::parse(c.json), "Case");
+        const auto skeleton = platform::SkeletonData::fromJson(testjson::parse(c.json), "Case");
         EXPECT_EQ(skeletonProblems(skeleton, c.base, c.melee).size(), c.problems) << c.json;
     }
 }

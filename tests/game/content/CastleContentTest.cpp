@@ -29,6 +29,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/runtime/PlatformRuntime.h"
 #include "platform/tables/TableReader.h"
+#include "tests/support/TestJson.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ TEST_F(CastleContentTest, EveryCastleSkinHasItsBaseSprite) {
     std::ifstream file(engine.core().assetsRoot() / "Scenes/MainScene.json");
     std::stringstream text;
     text << file.rdbuf();
-    const platform::Json scene = platform::Json::parse(text.str());
+    const platform::Json scene = testjson::parse(text.str());
     std::set<std::string> sprites;
     for (const auto& object : scene["objects"]) {
         for (const auto& component : object.value("components", platform::Json::array())) {

@@ -13,6 +13,7 @@
 #include "platform/runtime/PlatformRuntime.h"
 #include "platform/services/EngineServices.h"
 #include "tests/game/battle/BattleFixture.h"
+#include "tests/support/TestJson.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ protected:
         BattleFixture::SetUp();
         platform::PlatformRuntime::install(engine.core());
         GameTypes::registerAll();
-        platform::Json player = platform::Json::parse(kPlayerTables);
+        platform::Json player = testjson::parse(kPlayerTables);
         player["Extra"]["IFPlusIdx"] = 30;
         loadTablesFromText(player.dump());
         appendTablesFromText(kBattleTables);

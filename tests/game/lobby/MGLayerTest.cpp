@@ -138,7 +138,7 @@ TEST_F(MGLayerTest, TheBackKeyActsOnTheFirstStateThatMatches) {
         quit->SetActive(false);
         bar->gameObject().SetActive(c.barShown);
         bar->_cg->alpha = c.moreOpen ? 1.0f : 0.0f;
-        bar->_cg->interactable = c.moreOpen;
+        bar->_cg->setInteractable(c.moreOpen);
         lobby->subPopupObj->SetActive(c.subShown);
         lobby->bMainFrameHide = c.lobbyState == Lobby::FrameHidden;
         GameSceneClass::_gLobbyUiRoot = c.lobbyState == Lobby::None ? nullptr : lobby;

@@ -14,6 +14,7 @@
 #include "platform/services/TimedRewards.h"
 #include "tests/game/UiPressed.h"
 #include "tests/game/lobby/UIRootLobbyFixture.h"
+#include "tests/support/TestJson.h"
 
 namespace {
 
@@ -265,7 +266,7 @@ TEST_F(UIRootLobbyTest, AClaimWhileEnabledSchedulesTheRewardReminderAndNoneAfter
 TEST_F(UIRootLobbyTest, TheModeOpenersMakeTheirScreensAndClearTheirNewMarks) {
     for (ePrefabs kind : {ePrefabs::UIInfinityPopup, ePrefabs::UIBossPopup, ePrefabs::UIMapTutorial}) {
         Global::_prefabDic[kind] = engine.core().resources().compileTemplate(
-            platform::Json::parse(R"({"name": ")" + EnumName(kind) + R"("})"), "test", "Test/Mode");
+            testjson::parse(R"({"name": ")" + EnumName(kind) + R"("})"), "test", "Test/Mode");
     }
     makeLobby();
     UserStageData::_newIcon = 0;

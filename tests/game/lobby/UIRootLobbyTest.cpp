@@ -15,6 +15,7 @@
 #include "platform/store/PlayerPrefs.h"
 #include "tests/game/UiPressed.h"
 #include "tests/game/lobby/UIRootLobbyFixture.h"
+#include "tests/support/TestJson.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ TEST_F(UIRootLobbyTest, TheTopBarsShopButtonOpensTheShopTab) {
 TEST_F(UIRootLobbyTest, WaveMilestonesOpenReturnTabsAndTutorials) {
     for (ePrefabs kind : {ePrefabs::UITowerTutorial, ePrefabs::UIItemTutorial}) {
         Global::_prefabDic[kind] = engine.core().resources().compileTemplate(
-            platform::Json::parse(R"({"name": ")" + EnumName(kind) + R"("})"), "test", "Test/Tutorial");
+            testjson::parse(R"({"name": ")" + EnumName(kind) + R"("})"), "test", "Test/Tutorial");
     }
     struct Case {
         const char* name;

@@ -8,6 +8,7 @@
 #include "platform/engine/HeadlessEngine.h"
 #include "platform/engine/Time.h"
 #include "tests/platform/anim/AnimData.h"
+#include "tests/support/TestJson.h"
 
 using namespace platform;
 
@@ -119,7 +120,7 @@ TEST(AnimatorController, BrokenGraphsAreRejected) {
     };
     for (const Case& c : cases) {
         try {
-            AnimatorController::fromJson(Json::parse(c.json), "Bad");
+            AnimatorController::fromJson(testjson::parse(c.json), "Bad");
             ADD_FAILURE() << "accepted " << c.json;
         } catch (const std::runtime_error& e) {
             EXPECT_STREQ(e.what(), c.message);

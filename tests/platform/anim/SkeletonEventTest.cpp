@@ -7,6 +7,7 @@
 #include "platform/anim/JsonAssetCache.h"
 #include "platform/anim/SkeletonData.h"
 #include "tests/platform/anim/AnimData.h"
+#include "tests/support/TestJson.h"
 
 using namespace platform;
 
@@ -156,7 +157,7 @@ TEST(SkeletonData, BrokenDataIsRejectedWithItsPlace) {
     };
     for (const Case& c : cases) {
         try {
-            SkeletonData::fromJson(Json::parse(c.json), "Bad");
+            SkeletonData::fromJson(testjson::parse(c.json), "Bad");
             ADD_FAILURE() << "accepted " << c.json;
         } catch (const std::runtime_error& e) {
             EXPECT_STREQ(e.what(), c.message);

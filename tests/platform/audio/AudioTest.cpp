@@ -181,3 +181,21 @@ TEST(SdlAudioBackend, PlaysClipsWithFilesOnTheDummyDevice) {
         source->Stop();
     }
 }
+
+// A source silent for a while counts its clip and its one-shots again once played.
+TEST(AudioSource, ASourceSilentForAWhileCountsAgainWhenPlayed) {
+    Speaker s;
+    ASSERT_TRUE(s.source->setClip("effect_etc_summon"));
+    s.engine.step(3);
+    s.source->Play();
+    s.engine.step(4);
+    EXPECT_TRUE(s.source->isPlaying());
+    s.engine.step();
+    EXPECT_FALSE(s.source->isPlaying());
+    s.engine.step(3);
+    s.source->PlayOneShot(s.source->clip());
+    s.engine.step(4);
+    EXPECT_TRUE(s.source->isPlaying());
+    s.engine.step();
+    EXPECT_FALSE(s.source->isPlaying());
+}

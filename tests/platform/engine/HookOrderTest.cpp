@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/HeadlessEngine.h"
 #include "platform/engine/Objects.h"
@@ -260,6 +264,31 @@ protected:
     }
 };
 
+// Runs what it is given once, in its next Update.
+class Once : public Component {
+public:
+    std::function<void()> next;
+
+protected:
+    void Update() override {
+        noteHook(*this, "Update");
+        if (auto run = std::exchange(next, nullptr)) run();
+    }
+};
+
+// Idles its Update when told to; its LateUpdate runs on.
+class Idler : public Component {
+public:
+    bool idleNext = false;
+
+protected:
+    void Update() override {
+        noteHook(*this, "Update");
+        if (std::exchange(idleNext, false)) idleUpdate();
+    }
+    void LateUpdate() override { noteHook(*this, "LateUpdate"); }
+};
+
 }  // namespace
 
 TEST(HookOrder, OnlyOverriddenFrameHooksRunAndTheirOrderStays) {
@@ -312,4 +341,75 @@ TEST(HookOrder, ComponentsAddedOrSwitchedDuringTheUpdatePassKeepCreationOrder) {
     engine.step();
     EXPECT_EQ(takeLog(),
               (Log{"First:Update", "Second:Update", "Third:Update", "Made:Update", "Fourth:Update"}));
+}
+
+// Thousands of components, nearly all disabled: the pass still finds exactly the enabled ones across
+// long idle runs, in creation order, also after some are switched and after the list is compacted.
+TEST(HookOrder, AFewEnabledAmongThousandsRunInCreationOrder) {
+    HeadlessEngine engine;
+    constexpr int kCount = 9000;
+    std::vector<Ref<UpdateOnly>> all;
+    for (int i = 0; i < kCount; ++i) all.push_back(engine.spawn<UpdateOnly>(std::to_string(i)));
+    engine.step();
+    takeLog();
+    auto runOnly = [&](const std::vector<int>& enabled) {
+        for (int i = 0; i < kCount; ++i) {
+            if (all[i]) all[i]->setEnabled(std::find(enabled.begin(), enabled.end(), i) != enabled.end());
+        }
+        engine.step();
+        Log expected;
+        for (int i : enabled) expected.push_back(std::to_string(i) + ":Update");
+        return expected;
+    };
+    Log expected = runOnly({0, 63, 64, 4095, 4096, 4160, 8191, 8999});
+    EXPECT_EQ(takeLog(), expected);
+    engine.step();
+    EXPECT_EQ(takeLog(), expected) << "a frame with no change";
+    expected = runOnly({5, 4096, 5000, 8998});
+    EXPECT_EQ(takeLog(), expected);
+    for (int i = 100; i < 6000; ++i) {
+        if (i != 4096 && i != 5000) engine.core().destroy(all[i]->gameObject());
+    }
+    engine.step();
+    takeLog();
+    expected = runOnly({5, 5000, 8999});
+    EXPECT_EQ(takeLog(), expected) << "after the list closed its gaps";
+}
+
+// An idle component stays out of the Update pass until it is woken or enabled again; woken during the
+// pass, it runs in it when its turn is still to come, else from the next frame.
+TEST(HookOrder, AnIdleComponentRunsAgainInItsTurnOnceWoken) {
+    HeadlessEngine engine;
+    auto early = engine.spawn<Once>("Early");
+    auto idler = engine.spawn<Idler>("Idler");
+    auto late = engine.spawn<Once>("Late");
+    auto frame = [&] {
+        engine.step();
+        Log updates;
+        for (auto& e : takeLog()) {
+            if (!e.ends_with(":Start")) updates.push_back(e);
+        }
+        return updates;
+    };
+    const Log all{"Early:Update", "Idler:Update", "Late:Update", "Idler:LateUpdate"};
+    const Log withoutIdler{"Early:Update", "Late:Update", "Idler:LateUpdate"};
+    EXPECT_EQ(frame(), all);
+    idler->idleNext = true;
+    EXPECT_EQ(frame(), all);
+    EXPECT_EQ(frame(), withoutIdler) << "idle";
+    early->next = [&] { idler->wakeUpdates(); };
+    EXPECT_EQ(frame(), all) << "woken before its turn";
+    idler->idleNext = true;
+    frame();
+    late->next = [&] { idler->wakeUpdates(); };
+    EXPECT_EQ(frame(), withoutIdler) << "woken after its turn";
+    EXPECT_EQ(frame(), all);
+    idler->idleNext = true;
+    frame();
+    idler->setEnabled(false);
+    idler->setEnabled(true);
+    EXPECT_EQ(frame(), all) << "enabled again";
+    idler->setEnabled(false);
+    idler->wakeUpdates();
+    EXPECT_EQ(frame(), (Log{"Early:Update", "Late:Update"})) << "a disabled one is not woken";
 }

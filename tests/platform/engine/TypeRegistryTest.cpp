@@ -2,6 +2,7 @@
 
 #include "platform/engine/HeadlessEngine.h"
 #include "platform/engine/TypeBuilder.h"
+#include "tests/support/TestJson.h"
 
 using namespace platform;
 
@@ -145,7 +146,7 @@ TEST(TypeRegistry, FieldsTakeTemplateValuesIncludingTypesOfOtherModules) {
     apply(*unit, "_speed", 1.5);
     apply(*unit, "_mood", "Angry");
     apply(*unit, "_tint", Json{{"tint", "red"}});
-    apply(*unit, "_path", Json::parse("[[1, 2], [3, 4, 5]]"));
+    apply(*unit, "_path", testjson::parse("[[1, 2], [3, 4, 5]]"));
     EXPECT_EQ(unit->_hp, 12);
     EXPECT_EQ(unit->_speed, 1.5f);
     EXPECT_EQ(unit->_mood, eMood::Angry);
@@ -182,7 +183,7 @@ TEST(TypeRegistry, BadFieldValuesAreRefusedWithTheirPath) {
         {"_hp", 5000000000LL, ": integer 5000000000 out of range"},
         {"_mood", "Sleepy", ": no member \"Sleepy\" in enumeration eMood"},
         {"_speed", true, ": expected a number"},
-        {"_path", Json::parse("[[1, 2], [3]]"), "[1]: expected [x, y] or [x, y, z]"},
+        {"_path", testjson::parse("[[1, 2], [3]]"), "[1]: expected [x, y] or [x, y, z]"},
         {"_tint", "red", ": expected {\"tint\": name}"},
     };
     for (const Case& c : cases) EXPECT_EQ(failure(unit, c.field, c.value), c.message) << c.field;

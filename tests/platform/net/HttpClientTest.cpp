@@ -11,6 +11,7 @@
 #include "platform/settings/Settings.h"
 #include "tests/platform/net/LocalServer.h"
 #include "tests/platform/net/TestPolling.h"
+#include "tests/support/TestJson.h"
 
 using korvane_test::LocalServer;
 using korvane_test::pollUntil;
@@ -170,7 +171,7 @@ TEST(HttpClient, AReplyPastTheSizeLimitFailsWithItsOwnResultCode) {
 TEST(HttpClient, TheReplyLimitComesFromTheSettingsWithAFewMegabytesByDefault) {
     EXPECT_EQ(HttpClient::Options{}.maxReplyBytes, 4u * 1024 * 1024);
     const auto limitOf = [](const char* text) {
-        const platform::Settings settings(Json::parse(text), Json::object(),
+        const platform::Settings settings(testjson::parse(text), Json::object(),
                                           [](const std::string&) { return std::optional<std::string>(); });
         return platform::Services::httpOptionsFromSettings(settings).maxReplyBytes;
     };

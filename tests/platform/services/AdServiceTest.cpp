@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "platform/settings/Settings.h"
+#include "tests/support/TestJson.h"
 
 using namespace platform;
 
@@ -155,7 +156,7 @@ TEST(AdService, AnInterstitialShowsForItsLengthAndItsDestructionDropsItsEvents) 
 }
 
 TEST(AdService, ScriptsComeFromSettingsWithEnvironmentOverrides) {
-    Json assets = Json::parse(R"({"adverts": {"initDelaySeconds": 2,
+    Json assets = testjson::parse(R"({"adverts": {"initDelaySeconds": 2,
         "rewarded": {"fill": [true, false], "showSeconds": 7, "outcome": ["closeOnly", "closeThenReward"],
                      "rewardType": "Gold", "rewardAmount": 3},
         "interstitial": {"fill": false}}})");

@@ -7,12 +7,14 @@
 #include "platform/net/JsonView.h"
 #include "platform/settings/Settings.h"
 #include "tests/platform/TestDir.h"
+#include "tests/support/TestJson.h"
 
 using namespace platform;
 
 TEST(Attribution, TheAdvertisingIdArrivesLaterInUpdate) {
     const auto dir = korvane_test::freshTestDir();
-    Settings settings(Json::parse(R"({"attribution": {"answerDelaySeconds": 1, "trackingEnabled": false}})"));
+    Settings settings(
+        testjson::parse(R"({"attribution": {"answerDelaySeconds": 1, "trackingEnabled": false}})"));
     auto options = Attribution::optionsFromSettings(settings, dir);
     Attribution attribution(options);
     attribution.start("com.tessaly.korvane", "SECRETDEVKEY0123456789");
@@ -37,7 +39,7 @@ TEST(Attribution, TheAdvertisingIdArrivesLaterInUpdate) {
 TEST(Attribution, EventsAreAppendedAsJsonLines) {
     const auto dir = korvane_test::freshTestDir();
     Settings settings(
-        Json::parse(R"({"attribution": {"advertisingId": "fixed", "eventLog": "../../escape.jsonl"}})"));
+        testjson::parse(R"({"attribution": {"advertisingId": "fixed", "eventLog": "../../escape.jsonl"}})"));
     auto options = Attribution::optionsFromSettings(settings, dir);
     EXPECT_EQ(options.eventLog, dir / "escape.jsonl") << "the log stays in the data folder";
     Attribution attribution(options);

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "tests/platform/TestDir.h"
+#include "tests/support/TestJson.h"
 
 using namespace platform;
 
@@ -59,7 +60,7 @@ TEST(Device, AnIdThatCannotBeKeptLeavesNothingOnDisk) {
 
 TEST(Device, LanguageComesFromTheOptionTheSettingOrTheEnvironment) {
     const auto dir = korvane_test::freshTestDir();
-    Settings settings(Json::parse(R"({"device": {"language": "zh_CN", "dpi": 326, "handheld": true,
+    Settings settings(testjson::parse(R"({"device": {"language": "zh_CN", "dpi": 326, "handheld": true,
                                                   "model": "Test Phone", "os": "Test OS 1"}})"));
     auto fromSetting = Device::optionsFromSettings(settings, dir, std::nullopt);
     EXPECT_EQ(Device(fromSetting).systemLanguage(), SystemLanguage::Chinese);

@@ -5,6 +5,7 @@
 #include "platform/settings/Settings.h"
 #include "tests/platform/net/LocalServer.h"
 #include "tests/platform/net/TestPolling.h"
+#include "tests/support/TestJson.h"
 
 using namespace platform;
 using korvane_test::LocalServer;
@@ -81,7 +82,8 @@ TEST(Reachability, RechecksKeepTheStatusUntilTheirAnswerAndReportOnlyChanges) {
 TEST(Reachability, AForcedStatusIsReportedWithoutProbing) {
     LocalServer server;
     HttpClient http;
-    Settings settings(Json::parse(R"({"reachability": {"forceStatus": "Offline", "timeoutSeconds": 2}})"));
+    Settings settings(
+        testjson::parse(R"({"reachability": {"forceStatus": "Offline", "timeoutSeconds": 2}})"));
     Reachability reachability(http, Reachability::optionsFromSettings(settings));
     std::vector<NetStatus> reported;
     reachability.statusChanged().subscribe([&](NetStatus s) { reported.push_back(s); });
@@ -91,7 +93,7 @@ TEST(Reachability, AForcedStatusIsReportedWithoutProbing) {
     EXPECT_EQ(reported, std::vector<NetStatus>{NetStatus::Offline});
     EXPECT_TRUE(server.received().empty());
 
-    Settings byNumber(Json::parse(R"({"reachability": {"forceStatus": "4"}})"));
+    Settings byNumber(testjson::parse(R"({"reachability": {"forceStatus": "4"}})"));
     EXPECT_EQ(Reachability::optionsFromSettings(byNumber).forced, NetStatus::NetVerified);
 }
 

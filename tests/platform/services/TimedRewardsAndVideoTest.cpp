@@ -3,12 +3,13 @@
 #include "platform/services/TimedRewards.h"
 #include "platform/services/VideoPlayer.h"
 #include "platform/settings/Settings.h"
+#include "tests/support/TestJson.h"
 
 using namespace platform;
 
 TEST(TimedRewards, FetchesTheDateThenPaysEachClaimAfterTheInterval) {
     const auto fixed = std::chrono::system_clock::time_point(std::chrono::seconds(1'800'000'000));
-    Settings settings(Json::parse(R"({"timedRewards": {"fetchDelaySeconds": 1, "intervalSeconds": 60,
+    Settings settings(testjson::parse(R"({"timedRewards": {"fetchDelaySeconds": 1, "intervalSeconds": 60,
                                                        "rewards": [{"amount": 25}, {"amount": 50}]}})"));
     TimedRewards rewards(TimedRewards::optionsFromSettings(settings), [&] { return fixed; });
     std::vector<std::string> events;

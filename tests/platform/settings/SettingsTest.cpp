@@ -5,6 +5,7 @@
 #include <map>
 
 #include "tests/platform/TestDir.h"
+#include "tests/support/TestJson.h"
 
 using platform::Json;
 using platform::Settings;
@@ -50,7 +51,8 @@ TEST_F(SettingsFiles, UserFileAndEnvironmentOverlayTheAssetsKeepingUnknownKeys) 
     EXPECT_EQ(settings->text("server.liveUrl"), "https://mine.invalid/korvane/api.php");
     EXPECT_EQ(settings->integer("http.connectTimeoutSeconds"), 3);
     EXPECT_TRUE(settings->flag("http.allowPlainHttp"));
-    EXPECT_EQ(settings->json("adverts.rewarded.outcome"), Json::parse(R"(["closeOnly","closeThenReward"])"));
+    EXPECT_EQ(settings->json("adverts.rewarded.outcome"),
+              testjson::parse(R"(["closeOnly","closeThenReward"])"));
     EXPECT_EQ(settings->text("missing.key", "fallback"), "fallback");
     EXPECT_FALSE(settings->has("missing.key"));
     EXPECT_TRUE(settings->has("http.allowPlainHttp"));

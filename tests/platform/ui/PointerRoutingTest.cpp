@@ -122,11 +122,11 @@ TEST_F(RoutingTest, NonInteractableGroupStopsButtonsButStillTakesThePress) {
     int clicks = 0;
     buttonObject.AddComponent<Button>().onClick.AddListener([&] { ++clicks; });
     auto& group = panel.AddComponent<CanvasGroup>();
-    group.interactable = false;
+    group.setInteractable(false);
     tap(centre);
     EXPECT_EQ(clicks, 0);
     EXPECT_TRUE(log.empty()) << "the disabled button still covers what is beneath it";
-    group.interactable = true;
+    group.setInteractable(true);
     tap(centre);
     EXPECT_EQ(clicks, 1);
 }

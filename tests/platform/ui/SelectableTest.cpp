@@ -24,8 +24,8 @@ struct GroupedButton {
     CanvasGroup& lockedGroup = locked.AddComponent<CanvasGroup>();
     Button& button = buttonObject.AddComponent<Button>();
 
-    GroupedButton() { lockedGroup.interactable = false; }
-    bool tintedDisabled() const { return buttonObject.GetComponent<Image>()->tint.a < 1; }
+    GroupedButton() { lockedGroup.setInteractable(false); }
+    bool tintedDisabled() const { return buttonObject.GetComponent<Image>()->tint().a < 1; }
 };
 
 // The button remembers the groups above it between frames; every change above must still reach it,
@@ -39,10 +39,10 @@ TEST(SelectableTest, AChangeAboveAButtonReachesItOnTheNextAskAndTheNextTint) {
     const Case cases[] = {
         {"nothing changes", [](GroupedButton&) {}, true},
         {"the panel's group turns not interactable",
-         [](GroupedButton& s) { s.panelGroup.interactable = false; }, false},
+         [](GroupedButton& s) { s.panelGroup.setInteractable(false); }, false},
         {"a not interactable group is disabled",
          [](GroupedButton& s) {
-             s.outerGroup.interactable = false;
+             s.outerGroup.setInteractable(false);
              s.outerGroup.setEnabled(false);
          },
          true},
@@ -51,21 +51,42 @@ TEST(SelectableTest, AChangeAboveAButtonReachesItOnTheNextAskAndTheNextTint) {
         {"the button itself moves under the locked group",
          [](GroupedButton& s) { s.buttonObject.transform().SetParent(&s.locked.transform()); }, false},
         {"a not interactable group is added to the button's own object",
-         [](GroupedButton& s) { s.buttonObject.AddComponent<CanvasGroup>().interactable = false; }, false},
+         [](GroupedButton& s) { s.buttonObject.AddComponent<CanvasGroup>().setInteractable(false); }, false},
         {"the panel's not interactable group is destroyed",
          [](GroupedButton& s) {
-             s.panelGroup.interactable = false;
+             s.panelGroup.setInteractable(false);
              Destroy(&s.panelGroup);
          },
          true},
         {"the panel ignores the outer group that turned not interactable",
          [](GroupedButton& s) {
-             s.outerGroup.interactable = false;
-             s.panelGroup.ignoreParentGroups = true;
+             s.outerGroup.setInteractable(false);
+             s.panelGroup.setIgnoreParentGroups(true);
          },
          true},
         {"the outer group turns not interactable",
-         [](GroupedButton& s) { s.outerGroup.interactable = false; }, false},
+         [](GroupedButton& s) { s.outerGroup.setInteractable(false); }, false},
+        // The button settles under the locked group before the group alone changes.
+        {"the locked group above the button is disabled",
+         [](GroupedButton& s) {
+             s.buttonObject.transform().SetParent(&s.locked.transform());
+             s.ui.engine.step();
+             s.lockedGroup.setEnabled(false);
+         },
+         true},
+        {"the disabled locked group above the button is enabled again",
+         [](GroupedButton& s) {
+             s.lockedGroup.setEnabled(false);
+             s.buttonObject.transform().SetParent(&s.locked.transform());
+             s.ui.engine.step();
+             s.lockedGroup.setEnabled(true);
+         },
+         false},
+        {"something else dims the button's tint",
+         [](GroupedButton& s) {
+             s.buttonObject.GetComponent<Image>()->setTint({1, 1, 1, 0.5f});
+         },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -96,13 +117,24 @@ TEST(SelectableTest, AButtonFollowsItsObjectBackAndForthAcrossGroups) {
     EXPECT_TRUE(s.button.IsInteractable());
 
     GameObject& elsewhere = s.ui.box("Elsewhere", {0, 0}, {10, 10});
-    elsewhere.AddComponent<CanvasGroup>().interactable = false;
+    elsewhere.AddComponent<CanvasGroup>().setInteractable(false);
     Destroy(&elsewhere);
     s.ui.engine.step();
     EXPECT_TRUE(s.button.IsInteractable());
 
     s.buttonObject.transform().SetParent(&s.locked.transform());
     EXPECT_FALSE(s.button.IsInteractable());
+}
+
+// A graphic given to a button as its target after it settled takes its tint in the next frame.
+TEST(SelectableTest, ANewTargetGraphicIsTintedInTheNextFrame) {
+    GroupedButton s;
+    s.buttonObject.transform().SetParent(&s.locked.transform());
+    s.ui.engine.step();
+    Image& badge = *s.ui.imageBox("Badge", {0, 0}, {10, 10}).GetComponent<Image>();
+    s.button.setTargetGraphic(Ref<Graphic>(badge));
+    s.ui.engine.step();
+    EXPECT_LT(badge.tint().a, 1);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ const Obstacle kObstacles[] = {
      [](UiFixture& ui) { findIn(ui, "CloseButton").GetComponent<Button>()->setInteractable(false); },
      "CloseButton", "Canvas/Popup/Frame/CloseButton is not interactable"},
     {"groupNotInteractable",
-     [](UiFixture& ui) { findIn(ui, "Popup/Frame").AddComponent<CanvasGroup>().interactable = false; },
+     [](UiFixture& ui) { findIn(ui, "Popup/Frame").AddComponent<CanvasGroup>().setInteractable(false); },
      "CloseButton",
      "Canvas/Popup/Frame/CloseButton is not interactable: the CanvasGroup on Canvas/Popup/Frame says so"},
     {"groupPassesThrough",

@@ -15,6 +15,7 @@
 #include "platform/anim/SkeletonLibrary.h"
 #include "platform/engine/Time.h"
 #include "tests/game/battle/actors/StatusFixture.h"
+#include "tests/support/TestJson.h"
 
 namespace {
 
@@ -255,7 +256,7 @@ public:
 
 TEST_F(CONCharacterBlowsTest, AnAddAttacksEventsGoToTheAddAttackAndItsEndToDelayAfter) {
     platform::TypeRegistry::add<CONAdder>();
-    platform::SkeletonLibrary::add(platform::SkeletonData::fromJson(platform::Json::parse(R"({"animations": {
+    platform::SkeletonLibrary::add(platform::SkeletonData::fromJson(testjson::parse(R"({"animations": {
         "Idle": {"duration": 1}, "Move": {"duration": 1},
         "AttackAdd": {"duration": 0.5, "events": [{"name": "Attack_Start", "time": 0.1},
             {"name": "Attack_End", "time": 0.2}, {"name": "Attack_Shoot", "time": 0.3},

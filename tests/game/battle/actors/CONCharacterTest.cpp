@@ -17,6 +17,7 @@
 #include "platform/engine/RandomStream.h"
 #include "platform/render/SpriteRenderer.h"
 #include "tests/game/battle/BattleFixture.h"
+#include "tests/support/TestJson.h"
 
 namespace {
 
@@ -197,7 +198,7 @@ TEST_F(CONCharacterTest, BossesAndChampionsShowTheBossGauges) {
                                  "children": [{"name": "BossBar", "active": false}]})"}) {
         engine.core()
             .resources()
-            .compileTemplate(platform::Json::parse(json), "test", "Test/Root")
+            .compileTemplate(testjson::parse(json), "test", "Test/Root")
             ->instantiate(engine.core());
     }
     ASSERT_TRUE(GameSceneClass::_gGameUiRoot);

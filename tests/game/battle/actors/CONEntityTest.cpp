@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "battle/managers/MGTeam.h"
 #include "battle/overlap/UCCollider2D.h"
 #include "core/registry/Environments.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 #include "tests/game/battle/BattleFixture.h"
 
 namespace {
@@ -89,6 +93,64 @@ TEST_F(CONEntityTest, VelocityMovesAfterTheFrameAndOnlyLowKindsLand) {
         EXPECT_NEAR(entity->transform().position().y, c.after.y, 1e-5);
         EXPECT_FLOAT_EQ(entity->transform().position().z, 0);
         entity->setActive(false);
+    }
+}
+
+// An entity under a turned, scaled parent is written each frame exactly where the move from its world
+// position puts it back into the parent, while it stands and after the parent or the entity is moved:
+// a frame left out because it would write nothing must never be one that writes.
+TEST_F(CONEntityTest, AnEntityUnderAMovingParentIsPlacedAsEachFramesMoveWould) {
+    using platform::Vector3;
+    struct Case {
+        const char* name;
+        std::function<void(platform::Transform& parent, CONEntity& entity)> change;
+    };
+    const Case cases[] = {
+        {"it stands", [](platform::Transform&, CONEntity&) {}},
+        {"the parent turns", [](platform::Transform& p, CONEntity&) { p.setLocalRotation(47); }},
+        {"the parent grows",
+         [](platform::Transform& p, CONEntity&) {
+             p.setLocalScale({2.5f, 2.5f, 1});
+         }},
+        {"the parent moves",
+         [](platform::Transform& p, CONEntity&) {
+             p.setLocalPosition({-0.7f, 0.2f, 0});
+         }},
+        {"it is put elsewhere",
+         [](platform::Transform&, CONEntity& e) {
+             e.transform().setLocalPosition({0.3f, -0.45f, 0.5f});
+         }},
+        {"it is pushed",
+         [](platform::Transform&, CONEntity& e) {
+             e._myVelocity = {1.5f, 0.25f, 0};
+         }},
+        {"it stops", [](platform::Transform&, CONEntity& e) { e._myVelocity = {}; }},
+        {"the parent turns while it stands",
+         [](platform::Transform& p, CONEntity&) { p.setLocalRotation(-13); }},
+    };
+    enterLobby();
+    platform::Transform& parent = engine.object("Holder").transform();
+    parent.setLocalRotation(30);
+    parent.setLocalScale({3, 3, 1});
+    parent.setLocalPosition({0.3f, 0.1f, 0});
+    CONEntity* entity = GameSceneClass::_gMGPool->createObj(ePrefabs::WpObj, {0, 1, 0});
+    entity->transform().SetParent(&parent, false);
+    entity->transform().setLocalPosition({0.1f, 0.7f, 0});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change(parent, *entity);
+        for (int frame = 0; frame < 3; ++frame) {
+            Vector3 expected = parent.TransformPoint(entity->transform().localPosition());
+            engine.step();
+            const float dt = platform::Time::deltaTime();
+            expected.x += entity->_myVelocity.x * dt;
+            expected.y += entity->_myVelocity.y * dt;
+            expected = parent.InverseTransformPoint(expected);
+            const Vector3& local = entity->transform().localPosition();
+            EXPECT_EQ(local.x, expected.x);
+            EXPECT_EQ(local.y, expected.y);
+            EXPECT_EQ(local.z, expected.z);
+        }
     }
 }
 

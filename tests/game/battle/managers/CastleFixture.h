@@ -15,6 +15,7 @@
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonLibrary.h"
 #include "tests/game/battle/BattleFixture.h"
+#include "tests/support/TestJson.h"
 
 // What the castle side is built from: the minion records, the barracks built, the decks and the
 // towers' saved records.
@@ -42,7 +43,7 @@ protected:
     void SetUp() override {
         BattleFixture::SetUp();
         appendTablesFromText(kCastleRows);
-        platform::SkeletonLibrary::add(platform::SkeletonData::fromJson(platform::Json::parse(R"({
+        platform::SkeletonLibrary::add(platform::SkeletonData::fromJson(testjson::parse(R"({
             "skins": ["default", "skin_01"],
             "animations": {"Idle": {"duration": 1}, "Move": {"duration": 1}, "Death": {"duration": 1}}})"),
                                                                         "TestUnit"));

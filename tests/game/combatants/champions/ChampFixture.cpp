@@ -1,12 +1,12 @@
 #include "tests/game/combatants/champions/ChampFixture.h"
+#include "tests/support/TestJson.h"
 
 void ChampFixture::SetUp() {
     BattleFixture::SetUp();
     // The champions play their sounds through the sound manager's template.
     platform::PlatformRuntime::install(engine.core());
     GameTypes::registerAll();
-    platform::SkeletonLibrary::add(
-        platform::SkeletonData::fromJson(platform::Json::parse(kSkeleton), "TestChamp"));
+    platform::SkeletonLibrary::add(platform::SkeletonData::fromJson(testjson::parse(kSkeleton), "TestChamp"));
     appendTablesFromText(kChampRows);
     addCharacter(ePrefabs::SlimeGreen);
     addCharacter(ePrefabs::MinionHumanSword);

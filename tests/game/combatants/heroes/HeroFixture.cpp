@@ -1,6 +1,7 @@
 #include "tests/game/combatants/heroes/HeroFixture.h"
 
 #include "core/tables/GDECharacterGrowthData.h"
+#include "tests/support/TestJson.h"
 
 void TestSkill::describe(platform::TypeBuilder<TestSkill>& t) {
     t.base<CONSkill>().routine("skill00", &TestSkill::skill00);
@@ -48,8 +49,7 @@ void HeroFixture::SetUp() {
     platform::TypeRegistry::add<TestHero>();
     platform::TypeRegistry::add<TestPatrolHero>();
     platform::registerAnimationTypes();
-    platform::SkeletonLibrary::add(
-        platform::SkeletonData::fromJson(platform::Json::parse(kSkeleton), "TestHero"));
+    platform::SkeletonLibrary::add(platform::SkeletonData::fromJson(testjson::parse(kSkeleton), "TestHero"));
     appendTablesFromText(kSkillRows);
     for (const GDECharacterGrowthData& row : DBLoader::characterGrowthDts()) {
         if (auto kind = EnumFromName<ePrefabs>(row.IndexName()))

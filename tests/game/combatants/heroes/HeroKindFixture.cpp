@@ -1,4 +1,5 @@
 #include "tests/game/combatants/heroes/HeroKindFixture.h"
+#include "tests/support/TestJson.h"
 
 void HeroKindFixture::SetUp() {
     HeroFixture::SetUp();
@@ -6,7 +7,7 @@ void HeroKindFixture::SetUp() {
     platform::PlatformRuntime::install(engine.core());
     GameTypes::registerAll();
     platform::SkeletonLibrary::add(
-        platform::SkeletonData::fromJson(platform::Json::parse(kKindSkeleton), "KindHero"));
+        platform::SkeletonData::fromJson(testjson::parse(kKindSkeleton), "KindHero"));
     addCharacter(ePrefabs::SlimeGreen);
     startBattle();
     GamePlayData::_wpDic[eTeam::Team1] = 10;

@@ -12,6 +12,7 @@
 #include "platform/engine/Template.h"
 #include "platform/render/Sprite.h"
 #include "tests/platform/TestDir.h"
+#include "tests/support/TestJson.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ namespace {
 
 std::shared_ptr<const platform::SkeletonData> skeleton(const std::string& name) {
     return std::make_shared<const platform::SkeletonData>(platform::SkeletonData::fromJson(
-        platform::Json::parse(R"({"animations": {"Idle": {"duration": 1}}})"), name));
+        testjson::parse(R"({"animations": {"Idle": {"duration": 1}}})"), name));
 }
 
 TEST(DBLoaderAssets, SpritesAndSkeletonsByNameFirstRegisteredWins) {

@@ -14,6 +14,7 @@
 #include "platform/engine/GameObject.h"
 #include "tests/game/core/tables/TableFixture.h"
 #include "tests/platform/TestDir.h"
+#include "tests/support/TestJson.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ void createTextLoader() {
 // Two texts, one row of every table GetLocalizedText reads, a GameVersion row when a build type
 // is given and an ExtraValue row, with LangCode when a code is given.
 void loadTexts(const std::optional<std::string>& buildType, const std::optional<std::string>& langCode) {
-    nlohmann::ordered_json rows = nlohmann::ordered_json::parse(R"({
+    nlohmann::ordered_json rows = testjson::parse(R"({
         "Lang_1": {"_gdeSchema": "StringTable", "index": 1, "id": "UI_Title", "Kor": "제목", "Eng": "Title", "Chn": "标题"},
         "Lang_2": {"_gdeSchema": "StringTable", "index": 2, "id": "UI_Ok", "Kor": "확인", "Eng": "OK", "Chn": "确定"},
         "i1": {"_gdeSchema": "Item", "Index": 10001, "NameKor": "item-kor", "NameEng": "item-eng", "NameChn": "item-chn"},
