@@ -1,11 +1,11 @@
 #pragma once
 
 #include <array>
-#include <deque>
 #include <memory>
 #include <string>
 
 #include "battle/actors/eCharacterStatus.h"
+#include "battle/hits/HitQueue.h"
 #include "battle/hits/eHitType.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
@@ -57,7 +57,7 @@ public:
     // follow-up is applied or, without a chain, Move is asked for (not after Heal).
     void ExitCC(eHitType inType);
 
-    std::deque<std::shared_ptr<BaseHitData>> _myHitQueue;
+    HitQueue _myHitQueue;
     std::string _sb, _sbSub;
     std::array<std::shared_ptr<BaseHitData>, kTypeCount> _myHitCCDic;
     std::array<bool, kTypeCount> _breakRoutine{};

@@ -95,7 +95,7 @@ RoutineHandle Component::StartCoroutine(const TypeInfo::RoutineEntry& routine) {
         spdlog::error("routine {} not started: {} is inactive", routine.name, gameObject_->path());
         return {};
     }
-    return engine().routines().start(routine.make(*this), this, routine.name);
+    return engine().routines().startNamed(routine.make(*this), *this, routine.name);
 }
 
 void Component::StopCoroutine(std::string_view name) {

@@ -1,6 +1,6 @@
 #include "platform/engine/RoutineMemory.h"
 
-#include <array>
+#include <new>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -12,21 +12,19 @@
 #endif
 
 namespace platform::routine_memory {
+namespace detail {
+
+thread_local constinit FreeBlock* heads[kClasses] = {};
+
 namespace {
-
-constexpr std::size_t kGrain = 32;
-constexpr std::size_t kClasses = 64;  // blocks up to 2 KiB
-
-struct FreeBlock {
-    FreeBlock* next;
-};
 
 // Set once the thread's lists are gone: frames freed later in thread exit (statics holding routines)
 // go back to the heap.
-thread_local bool listsGone = false;
+thread_local constinit bool listsGone = false;
 
+// Made when a thread first lists a block, so that its exit returns the listed blocks to the heap.
 struct Lists {
-    std::array<FreeBlock*, kClasses> heads{};
+    bool made = false;
     ~Lists() {
         listsGone = true;
         for (std::size_t c = 0; c < kClasses; ++c) {
@@ -41,37 +39,47 @@ struct Lists {
 
 thread_local Lists lists;
 
-std::size_t classOf(std::size_t size) {
-    return (size + kGrain - 1) / kGrain - 1;
-}
-
 }  // namespace
 
-void* allocate(std::size_t size) {
-    const std::size_t c = classOf(size == 0 ? 1 : size);
+void* allocateNew(std::size_t size) {
+    const std::size_t c = classOf(size);
     if (c >= kClasses || listsGone) return ::operator new(size);
-    FreeBlock*& head = lists.heads[c];
-    if (FreeBlock* b = head) {
-        KORVANE_UNPOISON(b, (c + 1) * kGrain);
-        head = b->next;
-        // A listed block has usually gone cold; the next request of its size reads the next one's link.
-        if (head) __builtin_prefetch(head, 1);
-        return b;
-    }
     return ::operator new((c + 1) * kGrain);
 }
 
-void deallocate(void* block, std::size_t size) noexcept {
+void deallocateSlow(void* block, std::size_t size) noexcept {
     if (!block) return;
-    const std::size_t c = classOf(size == 0 ? 1 : size);
+    const std::size_t c = classOf(size);
     if (c >= kClasses || listsGone) {
         ::operator delete(block);
         return;
     }
+    lists.made = true;
     auto* b = static_cast<FreeBlock*>(block);
-    b->next = lists.heads[c];
-    lists.heads[c] = b;
+    b->next = heads[c];
+    heads[c] = b;
     KORVANE_POISON(b, (c + 1) * kGrain);
 }
+
+}  // namespace detail
+
+#if defined(__SANITIZE_ADDRESS__)
+void* allocate(std::size_t size) {
+    using namespace detail;
+    const std::size_t c = classOf(size);
+    if (c < kClasses) {
+        if (FreeBlock* b = heads[c]) {
+            KORVANE_UNPOISON(b, (c + 1) * kGrain);
+            heads[c] = b->next;
+            return b;
+        }
+    }
+    return allocateNew(size);
+}
+
+void deallocate(void* block, std::size_t size) noexcept {
+    deallocateSlow(block, size);
+}
+#endif
 
 }  // namespace platform::routine_memory

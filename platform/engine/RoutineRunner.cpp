@@ -50,15 +50,21 @@ void freeBlock(TaskBlock* block) {
     ::operator delete (block, std::align_val_t{kBlockBytes});
 }
 
-thread_local bool taskPoolGone = false;
+thread_local constinit bool taskPoolGone = false;
+// The free tasks, linked through nextOwned (a free task has no owner): plain data, so that a start
+// reaches it without a call. Popped from the front: the task freed last is the one most likely still
+// in the cache.
+thread_local constinit RoutineTask* freeTasks = nullptr;
 
+// Made with the thread's first block; its end frees the blocks, or leaves those with tasks in use to
+// the last of them.
 struct TaskPool {
     std::vector<TaskBlock*> blocks;
-    // Popped from the back: the task freed last is the one most likely still in the cache.
-    std::vector<RoutineTask*> free;
     ~TaskPool() {
         taskPoolGone = true;
-        for (RoutineTask* t : free) ++blockOf(t)->inUse;  // counts the free ones for a moment
+        for (RoutineTask* t = freeTasks; t; t = t->nextOwned)
+            ++blockOf(t)->inUse;  // counts the free ones for a moment
+        freeTasks = nullptr;
         for (TaskBlock* block : blocks) {
             if (block->inUse == kTasksPerBlock) {
                 freeBlock(block);
@@ -71,22 +77,26 @@ struct TaskPool {
 
 thread_local TaskPool taskPool;
 
-RoutineTask* takeTask() {
-    if (taskPool.free.empty()) {
-        void* memory = ::operator new (kBlockBytes, std::align_val_t{kBlockBytes});
-        auto* block = new (memory) TaskBlock();
-        taskPool.blocks.push_back(block);
-        taskPool.free.reserve(taskPool.free.size() + kTasksPerBlock);
-        // In reverse, so that the tasks are handed out in address order.
-        for (std::size_t i = kTasksPerBlock; i-- > 0;)
-            taskPool.free.push_back(new (taskAt(block, i)) RoutineTask());
+[[gnu::noinline]] void addTaskBlock() {
+    void* memory = ::operator new (kBlockBytes, std::align_val_t{kBlockBytes});
+    auto* block = new (memory) TaskBlock();
+    taskPool.blocks.push_back(block);
+    // In reverse, so that the tasks are handed out in address order.
+    for (std::size_t i = kTasksPerBlock; i-- > 0;) {
+        RoutineTask* t = new (taskAt(block, i)) RoutineTask();
+        t->nextOwned = freeTasks;
+        freeTasks = t;
     }
-    RoutineTask* t = taskPool.free.back();
-    taskPool.free.pop_back();
+}
+
+RoutineTask* takeTask() {
+    if (!freeTasks) addTaskBlock();
+    RoutineTask* t = freeTasks;
+    freeTasks = t->nextOwned;
+    t->nextOwned = nullptr;
     // Tasks wait a frame or more on the list and are cold by then; starts come in bursts, so the next
     // one's lines are asked for now. A start writes both lines.
-    if (!taskPool.free.empty()) {
-        const char* next = reinterpret_cast<const char*>(taskPool.free.back());
+    if (const char* next = reinterpret_cast<const char*>(freeTasks)) {
         __builtin_prefetch(next, 1);
         __builtin_prefetch(next + 64, 1);
     }
@@ -106,7 +116,8 @@ void releaseTask(RoutineTask* t) {
     t->lastStepFrame = 0;
     t->running = t->stopped = t->finished = false;
     if (!taskPoolGone) {
-        taskPool.free.push_back(t);
+        t->nextOwned = freeTasks;
+        freeTasks = t;
         return;
     }
     TaskBlock* block = blockOf(t);
@@ -174,19 +185,35 @@ RoutineHandle RoutineRunner::start(Routine routine, Component* owner, std::strin
     return handle;
 }
 
+RoutineHandle RoutineRunner::startNamed(Routine routine, Component& owner, std::string_view name) {
+    Routine::Handle h = routine.release();
+    if (!h) return {};
+    RoutineTask& task = enlist(&owner, name);
+    task.push(h);
+    RoutineHandle handle(task, task.generation);
+    step(task);
+    return handle;
+}
+
 RoutineHandle RoutineRunner::startCall(DeferredCall& call, Component* owner, std::string_view name) {
+    RoutineTask& task = enlist(owner, name);
+    task.call = &call;
+    task.waitKind = Routine::Wait::Kind::Call;
+    // As a routine's first step, so the routine phase of this frame passes it by.
+    task.lastStepFrame = time_.frameCount();
+    return RoutineHandle(task, task.generation);
+}
+
+RoutineTask& RoutineRunner::enlist(Component* owner, std::string_view name) {
+    // Routines started and stopped between frames would pile up until the next routine phase.
     if (ended_ > 64 && ended_ * 2 > tasks_.size()) compact();
     RoutineTask* task = takeTask();
-    task->call = &call;
-    task->waitKind = Routine::Wait::Kind::Call;
-    // Calls come by the thousand under one name, so a recycled task often has it already.
+    // Starts come by the thousand under a few names, so a recycled task often has its name already.
     if (task->name != name) task->name.assign(name.data(), name.size());
     if (!task->tag.empty()) task->tag.clear();
     tasks_.push_back(task);
     if (owner) attachToOwner(*task, *owner);
-    // As a routine's first step, so the routine phase of this frame passes it by.
-    task->lastStepFrame = time_.frameCount();
-    return RoutineHandle(*task, task->generation);
+    return *task;
 }
 
 void RoutineRunner::failed(RoutineTask& task, std::exception_ptr error) {
@@ -214,15 +241,14 @@ void RoutineRunner::freeCall(RoutineTask& task) {
 void RoutineRunner::runCall(RoutineTask& task) {
     task.lastStepFrame = time_.frameCount();
     DeferredCall& call = *task.call;
-    std::exception_ptr error;
     task.running = true;
     try {
         call.run();
+        task.running = false;
     } catch (...) {
-        error = std::current_exception();
+        task.running = false;
+        failed(task, std::current_exception());
     }
-    task.running = false;
-    if (error) failed(task, error);
     freeCall(task);
     if (task.stopped) {
         dirty_ = true;

@@ -25,6 +25,9 @@ public:
     // Starts a routine and runs its first step before returning. The handle is empty when the routine
     // was empty or already ended within that step.
     RoutineHandle start(Routine routine, Component* owner, std::string name, std::string tag = {});
+    // The same for a routine of a component whose name is kept elsewhere (a routine registered by
+    // name): starts come by the hundred a frame, and a recycled task often has the name already.
+    RoutineHandle startNamed(Routine routine, Component& owner, std::string_view name);
     // Starts a task that runs `call` in the next frame's routine phase, in start order with the
     // routines, and then ends: a routine whose first step did nothing but wait for the next frame.
     // The runner frees the call.
@@ -47,6 +50,8 @@ public:
     std::size_t runningUnownedCount() const;
 
 private:
+    // A task for a new routine or call, at the end of the list and of its owner's.
+    RoutineTask& enlist(Component* owner, std::string_view name);
     void step(RoutineTask& task);
     void runCall(RoutineTask& task);
     static void freeCall(RoutineTask& task);

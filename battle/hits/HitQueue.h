@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class BaseHitData;
+
+// The records waiting for a status-effect runner's frame step, oldest first. Every runner is handed
+// and drains several a frame, so the queue is a ring that keeps its slots: once it has grown to its
+// longest length it no longer calls the heap.
+class HitQueue {
+public:
+    using value_type = std::shared_ptr<BaseHitData>;
+
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    value_type& front() { return slots_[head_]; }
+    const value_type& front() const { return slots_[head_]; }
+
+    void push_back(value_type record) {
+        if (count_ == slots_.size()) grow();
+        slots_[(head_ + count_) & (slots_.size() - 1)] = std::move(record);
+        ++count_;
+    }
+    void pop_front() {
+        slots_[head_].reset();
+        head_ = (head_ + 1) & (slots_.size() - 1);
+        --count_;
+    }
+    void clear() {
+        while (count_ != 0) pop_front();
+        head_ = 0;
+    }
+
+private:
+    // Doubles the ring (a power of two, so that a slot's index wraps with a mask), oldest first.
+    void grow() {
+        std::vector<value_type> slots(slots_.empty() ? 16 : slots_.size() * 2);
+        for (std::size_t i = 0; i < count_; ++i)
+            slots[i] = std::move(slots_[(head_ + i) & (slots_.size() - 1)]);
+        slots_ = std::move(slots);
+        head_ = 0;
+    }
+
+    std::vector<value_type> slots_;
+    std::size_t head_ = 0;
+    std::size_t count_ = 0;
+};
