@@ -78,7 +78,7 @@ void* allocate(std::size_t size) {
 }
 
 void deallocate(void* block, std::size_t size) noexcept {
-    deallocateSlow(block, size);
+    detail::deallocateSlow(block, size);
 }
 #endif
 
