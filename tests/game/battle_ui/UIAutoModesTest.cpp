@@ -19,7 +19,7 @@
 
 namespace {
 
-const std::string kScreen = "Canvas/UIRootGame/";
+const std::string kGameRoot = "Canvas/UIRootGame/";
 constexpr platform::Color kGreyIcon{0.5f, 0.5f, 0.5f, 1};
 
 // The battle screen past both milestones, with the player's boosts set before it opens.
@@ -62,11 +62,11 @@ TEST_F(UIAutoModesTest, TheSwitchesFlipSaveAndRedraw) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.button << " from " << c.before);
         *c.value = c.before;
-        ASSERT_TRUE(pressed(driver.press(kScreen + c.button)));
+        ASSERT_TRUE(pressed(driver.press(kGameRoot + c.button)));
         EXPECT_EQ(*c.value, c.after);
         EXPECT_EQ(PlayerPrefEx::getInt(c.key), c.after);
-        EXPECT_EQ(driver.sprite(kScreen + c.button), c.sprite);
-        EXPECT_EQ(driver.color(kScreen + c.button + "/Icon"),
+        EXPECT_EQ(driver.sprite(kGameRoot + c.button), c.sprite);
+        EXPECT_EQ(driver.color(kGameRoot + c.button + "/Icon"),
                   c.after == 1 ? platform::Color::white() : kGreyIcon);
         if (c.value == &UserData::_autoSkillOnOff) {
             EXPECT_EQ(GameSceneClass::_gMGAutoSkill->runningRoutineCount(), c.after == 1 ? 1u : 0u);
@@ -79,7 +79,7 @@ TEST_F(UIAutoModesTest, TheSwitchesFlipSaveAndRedraw) {
 TEST_F(UIAutoModesTest, EnabledWhileOnTheSkillSwitchStartsTheCaster) {
     UserData::_autoSkillOnOff = 1;
     openScreen();
-    EXPECT_EQ(driver.sprite(kScreen + "AutoSkill/Button"), "Btn_Blue");
+    EXPECT_EQ(driver.sprite(kGameRoot + "AutoSkill/Button"), "Btn_Blue");
     EXPECT_EQ(GameSceneClass::_gMGAutoSkill->runningRoutineCount(), 1u);
 }
 
@@ -109,15 +109,15 @@ TEST_F(UIAutoModesTest, TheSpeedButtonCyclesThroughTheSpeedsTheBoostsOpen) {
         UserData::_currentSpeedRateIdx = c.from;
         std::string label = speedLabel();
         for (int want : c.presses) {
-            ASSERT_TRUE(pressed(driver.press(kScreen + "Speed/Button")));
+            ASSERT_TRUE(pressed(driver.press(kGameRoot + "Speed/Button")));
             if (want < 4) label = labels[want];
             EXPECT_EQ(UserData::_currentSpeedRateIdx, want);
             EXPECT_EQ(PlayerPrefEx::getInt("_currentSpeedRateIdx"), want);
             EXPECT_FLOAT_EQ(platform::Time::timeScale(), speed().rates[want]);
             EXPECT_FLOAT_EQ(PlaySpeedChanger::lastSpeed(), speed().rates[want]);
             EXPECT_EQ(speedLabel(), label);
-            EXPECT_EQ(driver.isShown(kScreen + "Speed/Button/Icon1x"), want == 0);
-            EXPECT_EQ(driver.isShown(kScreen + "Speed/Button/Icon2x"), want != 0);
+            EXPECT_EQ(driver.isShown(kGameRoot + "Speed/Button/Icon1x"), want == 0);
+            EXPECT_EQ(driver.isShown(kGameRoot + "Speed/Button/Icon2x"), want != 0);
         }
     }
 }
@@ -178,9 +178,9 @@ TEST_F(UIAutoModesTest, TheOfferShowsItsPriceAndLeavesAfterThreeAndAHalfSecondsO
          {Case{299, "299/300", {1, 0, 0, 1}}, Case{1500, "1500/300", platform::Color::white()}}) {
         SCOPED_TRACE(c.gold);
         UserData::_myRealGold = c.gold;
-        ASSERT_TRUE(pressed(driver.press(kScreen + "AutoSkill/Lock")));
-        EXPECT_EQ(driver.text(kScreen + "AutoSkillOffer/BuyButton/Gold"), c.text);
-        EXPECT_EQ(driver.color(kScreen + "AutoSkillOffer/BuyButton/Gold"), c.color);
+        ASSERT_TRUE(pressed(driver.press(kGameRoot + "AutoSkill/Lock")));
+        EXPECT_EQ(driver.text(kGameRoot + "AutoSkillOffer/BuyButton/Gold"), c.text);
+        EXPECT_EQ(driver.color(kGameRoot + "AutoSkillOffer/BuyButton/Gold"), c.color);
         EXPECT_FLOAT_EQ(offer()._slider->value(), 1);
         engine.stepSeconds(0.6);
         EXPECT_FLOAT_EQ(offerY(), -371);
@@ -191,7 +191,7 @@ TEST_F(UIAutoModesTest, TheOfferShowsItsPriceAndLeavesAfterThreeAndAHalfSecondsO
         engine.stepSeconds(0.6);
         EXPECT_FLOAT_EQ(offerY(), -546);
     }
-    EXPECT_EQ(driver.text(kScreen + "AutoSkillOffer/Title"), Global::getText("UI_AutoSkill_Title"));
+    EXPECT_EQ(driver.text(kGameRoot + "AutoSkillOffer/Title"), Global::getText("UI_AutoSkill_Title"));
 }
 
 // Buying turns automatic skill on whatever it was; short gold buys nothing.
@@ -213,7 +213,7 @@ TEST_F(UIAutoModesTest, BuyingTheOfferPaysAndTurnsAutomaticSkillOn) {
         UserData::_autoSkillOnOff = c.switchBefore;
         offer().Init();
         engine.stepSeconds(0.6);
-        ASSERT_TRUE(pressed(driver.press(kScreen + "AutoSkillOffer/BuyButton")));
+        ASSERT_TRUE(pressed(driver.press(kGameRoot + "AutoSkillOffer/BuyButton")));
         bought += c.bought;
         EXPECT_DOUBLE_EQ(UserData::_myRealGold, c.goldAfter);
         EXPECT_EQ(UserData::_autoSkillOnOff, c.switchAfter);
@@ -224,7 +224,7 @@ TEST_F(UIAutoModesTest, BuyingTheOfferPaysAndTurnsAutomaticSkillOn) {
         EXPECT_FLOAT_EQ(offerY(), c.bought ? -546 : -371);
         if (c.bought) {
             EXPECT_EQ(screen->_txtAutoSkill->text(), "<size=17>WAVE" + std::to_string(bought) + "</size>");
-            EXPECT_EQ(driver.sprite(kScreen + "AutoSkill/Button"), "Btn_Blue");
+            EXPECT_EQ(driver.sprite(kGameRoot + "AutoSkill/Button"), "Btn_Blue");
         }
     }
 }
