@@ -160,24 +160,37 @@ template <void (Component::*hook)()>
 void Engine::runUpdates(BehaviourList& list, const char* hookName) {
     // Components added during the pass have not started, so they are skipped until the next frame.
     const std::size_t n = list.size();
-    for (std::size_t i = list.nextReady(0, n); i < n; i = list.nextReady(i + 1, n)) {
-        // Components lie all over the heap: ask for one a few slots ahead while this one runs.
-        if (i + kAhead < n) {
-            if (const Component* ahead = list[i + kAhead]) {
-                // The flags follow the virtual table pointer; the second ask covers an object that starts
-                // late in a cache line.
-                __builtin_prefetch(ahead);
-                __builtin_prefetch(&ahead->enableDelivered_);
-            }
+    // Valid for as long as the marks stay as they are, which the loop checks after each call.
+    const std::vector<BehaviourList::Marked>& marks = list.marks();
+    const BehaviourList::Marked* const end = marks.data() + marks.size();
+    const std::uint64_t changes = list.changes();
+    for (const BehaviourList::Marked* at = marks.data(); at != end; ++at) {
+        // Components lie all over the heap: ask for one a few places ahead while this one runs. The
+        // flags follow the virtual table pointer; the second ask covers an object that starts late in a
+        // cache line.
+        const Component* ahead =
+            (end - at > static_cast<std::ptrdiff_t>(kAhead) ? at + kAhead : end - 1)->component;
+        __builtin_prefetch(ahead);
+        __builtin_prefetch(&ahead->enableDelivered_);
+        const BehaviourList::Marked entry = *at;
+        runUpdate<hook>(list, entry.component, entry.slot, hookName);
+        if (list.changes() != changes) {
+            // The marks changed meanwhile, maybe ahead of this one: they alone say who is left.
+            for (std::size_t j = list.nextReady(entry.slot + 1, n); j < n; j = list.nextReady(j + 1, n))
+                runUpdate<hook>(list, list[j], j, hookName);
+            return;
         }
-        Component* c = list[i];
-        // Marked components are started; a disabled one stays unmarked until it is enabled again.
-        if (!c->enableDelivered_) {
-            list.unmark(i);
-            continue;
-        }
-        callHook(*c, hookName, [c] { (c->*hook)(); });
     }
+}
+
+template <void (Component::*hook)()>
+void Engine::runUpdate(BehaviourList& list, Component* c, std::size_t slot, const char* hookName) {
+    // Marked components are started; a disabled one stays unmarked until it is enabled again.
+    if (!c->enableDelivered_) {
+        list.unmark(slot);
+        return;
+    }
+    callHook(*c, hookName, [c] { (c->*hook)(); });
 }
 
 void Engine::markReady(Component& c) {
