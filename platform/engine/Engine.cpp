@@ -19,6 +19,8 @@ namespace {
 
 // How many list slots ahead of the component it calls a frame pass asks memory for.
 constexpr std::size_t kAhead = 16;
+// Up to this many components stay in the cache from one frame to the next, so a pass asks for none.
+constexpr std::size_t kShortPass = 256;
 
 std::vector<Engine*>& liveEngines() {
     static std::vector<Engine*> engines;
@@ -164,14 +166,17 @@ void Engine::runUpdates(BehaviourList& list, const char* hookName) {
     const std::vector<BehaviourList::Marked>& marks = list.marks();
     const BehaviourList::Marked* const end = marks.data() + marks.size();
     const std::uint64_t changes = list.changes();
+    const bool longPass = marks.size() > kShortPass;
     for (const BehaviourList::Marked* at = marks.data(); at != end; ++at) {
-        // Components lie all over the heap: ask for one a few places ahead while this one runs. The
-        // flags follow the virtual table pointer; the second ask covers an object that starts late in a
-        // cache line.
-        const Component* ahead =
-            (end - at > static_cast<std::ptrdiff_t>(kAhead) ? at + kAhead : end - 1)->component;
-        __builtin_prefetch(ahead);
-        __builtin_prefetch(&ahead->enableDelivered_);
+        // Components lie all over the heap: in a long pass, ask for one a few places ahead while this
+        // one runs. The flags follow the virtual table pointer; the second ask covers an object that
+        // starts late in a cache line.
+        if (longPass) {
+            const Component* ahead =
+                (end - at > static_cast<std::ptrdiff_t>(kAhead) ? at + kAhead : end - 1)->component;
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(&ahead->enableDelivered_);
+        }
         const BehaviourList::Marked entry = *at;
         runUpdate<hook>(list, entry.component, entry.slot, hookName);
         if (list.changes() != changes) {
