@@ -169,13 +169,13 @@ void Engine::runUpdates(BehaviourList& list, const char* hookName) {
     const bool longPass = marks.size() > kShortPass;
     for (const BehaviourList::Marked* at = marks.data(); at != end; ++at) {
         // Components lie all over the heap: in a long pass, ask for one a few places ahead while this
-        // one runs. The flags follow the virtual table pointer; the second ask covers an object that
-        // starts late in a cache line.
+        // one runs. Its first line holds the virtual table pointer and the flags; the hook mostly reads
+        // the fields of its own class, which start in the next one.
         if (longPass) {
             const Component* ahead =
                 (end - at > static_cast<std::ptrdiff_t>(kAhead) ? at + kAhead : end - 1)->component;
             __builtin_prefetch(ahead);
-            __builtin_prefetch(&ahead->enableDelivered_);
+            __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
         }
         const BehaviourList::Marked entry = *at;
         runUpdate<hook>(list, entry.component, entry.slot, hookName);
