@@ -50,6 +50,9 @@ public:
 
     // Queues the maker's record; it is applied in a later frame step.
     void addBD(std::shared_ptr<BaseHitData> data);
+    // Brings the frame step back into the Update pass when it has left it with nothing to do; a
+    // delayed follow-up's timer start calls it, as addBD does.
+    void wakeFrameStep();
     // Applies one record: its effect (or the refresh of a running one) and its Start or Update
     // follow-up. Nothing at all for a base or a caught character.
     void RunCC(const std::shared_ptr<BaseHitData>& inData);
@@ -134,5 +137,7 @@ private:
 
     // The effect routines of this component's class by type, looked up at the first start.
     bool _effectsFound = false;
+    // The frame step has left the Update pass (idleUpdate) and waits for wakeFrameStep.
+    bool _idle = false;
     std::array<const platform::TypeInfo::RoutineEntry*, kTypeCount> _effects{};
 };
