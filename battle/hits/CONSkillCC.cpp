@@ -231,11 +231,11 @@ void CONSkillCC::breakRoutine(std::shared_ptr<BaseHitData> inData) {
     // Refreshes come by the thousand in a crowded fight: the frame's wait is a next-frame call, not a
     // routine of its own.
     const eHitType type = inData->_hitType;
-    auto restart = [this, inData = std::move(inData)]() mutable { restartEffect(std::move(inData)); };
+    auto restart = [this, inData = std::move(inData)]() mutable { restartEffect(inData); };
     if (CallNextFrame(std::move(restart), "breakRoutine")) _breakRoutine[index(type)] = true;
 }
 
-void CONSkillCC::restartEffect(std::shared_ptr<BaseHitData> inData) {
+void CONSkillCC::restartEffect(std::shared_ptr<BaseHitData>& inData) {
     const eHitType type = inData->_hitType;
     if (_myHitCCDic[index(type)]) {
         record(type, "dropped");

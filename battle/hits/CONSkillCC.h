@@ -89,7 +89,9 @@ private:
     // The refresh of a running type: ends it now and starts it again from inData one frame later,
     // through restartEffect, as a routine named "breakRoutine" would.
     void breakRoutine(std::shared_ptr<BaseHitData> inData);
-    void restartEffect(std::shared_ptr<BaseHitData> inData);
+    // Takes the record from the refresh's call when it restarts the effect; a dropped one goes with
+    // the call.
+    void restartEffect(std::shared_ptr<BaseHitData>& inData);
     // Starts the routine named after the type.
     void startEffect(eHitType type);
     // The Start and Update follow-ups of a record.
