@@ -25,9 +25,10 @@ class Component;
 // and the component's own flags decide. A second level of bits, one for each word of marks that holds
 // any, lets a pass cross long runs of idle slots a word of words at a time.
 //
-// A pass walks the marked slots as a plain list in slot order, rebuilt from the marks when they
-// changed since it was last built. Any change of the marks during a pass sends the rest of that pass
-// back to the marks themselves, which are always current.
+// While the marks stay as they are from one pass to the next, a pass walks the marked slots as a plain
+// list in slot order, built once they have stayed for a pass. While they keep changing, and for the
+// rest of a pass during which they change, a pass reads the marks themselves, which are always
+// current.
 class BehaviourList {
 public:
     explicit BehaviourList(std::size_t Component::*slot) : slot_(slot) {}
@@ -71,10 +72,16 @@ public:
     };
     // Moves at each mark, unmark, removal and compaction.
     std::uint64_t changes() const { return changes_; }
-    // The marked slots in slot order, as of changes().
-    const std::vector<Marked>& marks() {
-        if (runBuilt_ != changes_) rebuildRun();
-        return run_;
+    // The marked slots in slot order, as of changes(); null when they changed since the previous
+    // pass began. Asked once at the start of each pass.
+    const std::vector<Marked>* steadyMarks() {
+        if (runBuilt_ != changes_) {
+            const bool steady = changes_ == passBegan_;
+            passBegan_ = changes_;
+            if (!steady) return nullptr;
+            rebuildRun();
+        }
+        return &run_;
     }
 
     std::size_t size() const { return items_.size(); }
@@ -103,7 +110,8 @@ private:
     std::size_t dead_ = 0;
     std::vector<Marked> run_;
     std::uint64_t changes_ = 0;
-    std::uint64_t runBuilt_ = ~std::uint64_t{0};  // changes() when run_ was built
+    std::uint64_t runBuilt_ = ~std::uint64_t{0};   // changes() when run_ was built
+    std::uint64_t passBegan_ = ~std::uint64_t{0};  // changes() when a pass last found run_ out of date
     std::size_t Component::*slot_;
     // Keyed by the class's type_info object: one class seen under two of them is merely learned twice.
     std::unordered_set<const std::type_info*> dropped_;

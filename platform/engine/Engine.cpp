@@ -163,14 +163,17 @@ void Engine::runUpdates(BehaviourList& list, const char* hookName) {
     // Components added during the pass have not started, so they are skipped until the next frame.
     const std::size_t n = list.size();
     // Valid for as long as the marks stay as they are, which the loop checks after each call.
-    const std::vector<BehaviourList::Marked>& marks = list.marks();
-    const BehaviourList::Marked* const end = marks.data() + marks.size();
+    const std::vector<BehaviourList::Marked>* marks = list.steadyMarks();
+    if (!marks) {
+        runMarked<hook>(list, 0, n, hookName);
+        return;
+    }
+    const BehaviourList::Marked* const end = marks->data() + marks->size();
     const std::uint64_t changes = list.changes();
-    const bool longPass = marks.size() > kShortPass;
-    for (const BehaviourList::Marked* at = marks.data(); at != end; ++at) {
-        // Components lie all over the heap: in a long pass, ask for one a few places ahead while this
-        // one runs. Its first line holds the virtual table pointer and the flags; the hook mostly reads
-        // the fields of its own class, which start in the next one.
+    const bool longPass = marks->size() > kShortPass;
+    for (const BehaviourList::Marked* at = marks->data(); at != end; ++at) {
+        // In a long pass, ask for one a few places ahead: its first line holds the virtual table pointer
+        // and the flags; the hook mostly reads the fields of its own class, which start in the next.
         if (longPass) {
             const Component* ahead =
                 (end - at > static_cast<std::ptrdiff_t>(kAhead) ? at + kAhead : end - 1)->component;
@@ -181,10 +184,23 @@ void Engine::runUpdates(BehaviourList& list, const char* hookName) {
         runUpdate<hook>(list, entry.component, entry.slot, hookName);
         if (list.changes() != changes) {
             // The marks changed meanwhile, maybe ahead of this one: they alone say who is left.
-            for (std::size_t j = list.nextReady(entry.slot + 1, n); j < n; j = list.nextReady(j + 1, n))
-                runUpdate<hook>(list, list[j], j, hookName);
+            runMarked<hook>(list, entry.slot + 1, n, hookName);
             return;
         }
+    }
+}
+
+template <void (Component::*hook)()>
+void Engine::runMarked(BehaviourList& list, std::size_t from, std::size_t n, const char* hookName) {
+    for (std::size_t i = list.nextReady(from, n); i < n; i = list.nextReady(i + 1, n)) {
+        // Components lie all over the heap: ask for one a few slots ahead while this one runs.
+        if (i + kAhead < n) {
+            if (const Component* ahead = list[i + kAhead]) {
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
+            }
+        }
+        runUpdate<hook>(list, list[i], i, hookName);
     }
 }
 
