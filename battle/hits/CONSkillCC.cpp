@@ -315,9 +315,12 @@ bool CONSkillCC::refuseRecordClass(eHitType type, const BaseHitData& inData) con
 }
 
 void CONSkillCC::record(eHitType type, const char* what) const {
-    if (platform::EventLog::recording()) {
-        platform::EventLog::record("cc", "{} {} {}", _myEn->logName(), EnumName(type), what);
-    }
+    // Asked at every start, end and refresh; the line is written out of line.
+    if (platform::EventLog::recording()) writeRecord(type, what);
+}
+
+void CONSkillCC::writeRecord(eHitType type, const char* what) const {
+    platform::EventLog::record("cc", "{} {} {}", _myEn->logName(), EnumName(type), what);
 }
 
 void CONSkillCC::countDown(eHitType type, float& timer) {

@@ -109,6 +109,7 @@ private:
     // The warning of hasRecordClass; false.
     bool refuseRecordClass(eHitType type, const BaseHitData& inData) const;
     void record(eHitType type, const char* what) const;
+    [[gnu::noinline]] void writeRecord(eHitType type, const char* what) const;
     // The effects' status requests, through the character's guard; none once the character is dying
     // or dead, whose fall would otherwise give way to the effect's status (its flight off the field
     // accepts any) and leave a dead character walking.
