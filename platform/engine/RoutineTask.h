@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -33,10 +34,13 @@ public:
         DeferredCall* call;
     };
     std::uint64_t generation = 0;
-    Routine::Wait::Kind waitKind = Routine::Wait::Kind::None;
-    bool running = false;
-    bool stopped = false;
-    bool finished = false;
+    // The wait and the flags side by side: the routine phase reads them as one word.
+    struct State {
+        Routine::Wait::Kind waitKind = Routine::Wait::Kind::None;
+        bool running = false;
+        bool stopped = false;
+        bool finished = false;
+    } state;
     Component* owner = nullptr;  // nullptr: a routine of the second scheduler
     // The owner's other routines, in start order.
     RoutineTask* prevOwned = nullptr;
@@ -45,7 +49,12 @@ public:
     std::string name;
     std::string tag;
 
-    bool alive() const { return !stopped && !finished; }
+    bool alive() const { return !state.stopped && !state.finished; }
+    // Waits for the next frame, and neither runs nor ended: the routine phase's common case.
+    bool waitsForNextFrame() const {
+        return std::bit_cast<std::uint32_t>(state) ==
+               std::bit_cast<std::uint32_t>(State{Routine::Wait::Kind::NextFrame, false, false, false});
+    }
     bool empty() const { return !top; }
     void push(Routine::Handle child) {
         child.promise().task = this;
@@ -61,12 +70,14 @@ public:
 };
 
 static_assert(sizeof(RoutineTask) == 128, "a task is two cache lines");
+static_assert(sizeof(RoutineTask::State) == sizeof(std::uint32_t), "the state is one word");
 
 inline void Routine::WaitAwaiter::await_suspend(Handle h) {
-    // step() emptied the task's predicate before resuming, and turns the length into the end.
+    // step() emptied the task's predicate before resuming, and turns the length into the end. A routine
+    // that waits for the next frame frame after frame leaves its task's line unwritten.
     RoutineTask& task = *h.promise().task;
-    task.waitKind = kind;
-    task.waitEnd = amount;
+    if (task.state.waitKind != kind) task.state.waitKind = kind;
+    if (kind != Wait::Kind::NextFrame) task.waitEnd = amount;
 }
 
 }  // namespace platform
