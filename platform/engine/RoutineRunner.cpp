@@ -31,11 +31,20 @@ struct TaskBlock {
     std::size_t inUse = 0;
 };
 
+// What a task is named by, kept beside the block's tasks rather than in them.
+struct TaskNames {
+    std::string name;
+    std::string tag;
+};
+
 constexpr std::size_t kFirstTask =
     (sizeof(TaskBlock) + alignof(RoutineTask) - 1) / alignof(RoutineTask) * alignof(RoutineTask);
-constexpr std::size_t kTasksPerBlock = (kBlockBytes - kFirstTask) / sizeof(RoutineTask);
+constexpr std::size_t kTasksPerBlock = (kBlockBytes - kFirstTask) / (sizeof(RoutineTask) + sizeof(TaskNames));
+constexpr std::size_t kFirstNames = kFirstTask + kTasksPerBlock * sizeof(RoutineTask);
+static_assert(kFirstNames % alignof(TaskNames) == 0 &&
+              kFirstNames + kTasksPerBlock * sizeof(TaskNames) <= kBlockBytes);
 
-TaskBlock* blockOf(RoutineTask* t) {
+TaskBlock* blockOf(const RoutineTask* t) {
     return reinterpret_cast<TaskBlock*>(reinterpret_cast<std::uintptr_t>(t) & ~(kBlockBytes - 1));
 }
 
@@ -44,8 +53,22 @@ RoutineTask* taskAt(TaskBlock* block, std::size_t i) {
                                           i * sizeof(RoutineTask));
 }
 
+TaskNames* namesAt(TaskBlock* block, std::size_t i) {
+    return reinterpret_cast<TaskNames*>(reinterpret_cast<char*>(block) + kFirstNames + i * sizeof(TaskNames));
+}
+
+TaskNames& namesOf(const RoutineTask* t) {
+    TaskBlock* block = blockOf(t);
+    const auto offset = static_cast<std::size_t>(reinterpret_cast<const char*>(t) -
+                                                 reinterpret_cast<const char*>(block) - kFirstTask);
+    return *namesAt(block, offset / sizeof(RoutineTask));
+}
+
 void freeBlock(TaskBlock* block) {
-    for (std::size_t i = 0; i < kTasksPerBlock; ++i) taskAt(block, i)->~RoutineTask();
+    for (std::size_t i = 0; i < kTasksPerBlock; ++i) {
+        taskAt(block, i)->~RoutineTask();
+        namesAt(block, i)->~TaskNames();
+    }
     block->~TaskBlock();
     ::operator delete (block, std::align_val_t{kBlockBytes});
 }
@@ -83,6 +106,7 @@ thread_local TaskPool taskPool;
     taskPool.blocks.push_back(block);
     // In reverse, so that the tasks are handed out in address order.
     for (std::size_t i = kTasksPerBlock; i-- > 0;) {
+        new (namesAt(block, i)) TaskNames();
         RoutineTask* t = new (taskAt(block, i)) RoutineTask();
         t->nextOwned = freeTasks;
         freeTasks = t;
@@ -95,17 +119,16 @@ RoutineTask* takeTask() {
     freeTasks = t->nextOwned;
     t->nextOwned = nullptr;
     // Tasks wait a frame or more on the list and are cold by then; starts come in bursts, so the next
-    // one's lines are asked for now. A start writes both lines.
-    if (const char* next = reinterpret_cast<const char*>(freeTasks)) {
+    // one's lines are asked for now. A start writes the task and often its names.
+    if (RoutineTask* next = freeTasks) {
         __builtin_prefetch(next, 1);
-        __builtin_prefetch(next + 64, 1);
+        __builtin_prefetch(&namesOf(next), 1);
     }
     return t;
 }
 
 // Moves the task on to its next generation, so that handles of this one stop naming it. An ended task
-// has no routines and no owner, and the names are overwritten by the next start, so only the first
-// cache line is written.
+// has no routines and no owner, and the names are overwritten by the next start, so they are left.
 void releaseTask(RoutineTask* t) {
     ++t->generation;
     if (t->state.waitKind == Routine::Wait::Kind::Until) delete t->predicate;
@@ -126,11 +149,24 @@ void releaseTask(RoutineTask* t) {
 
 std::string describe(const RoutineTask& task) {
     std::string where = task.owner ? task.owner->gameObject().path() : std::string("scheduler");
-    if (!task.tag.empty()) where += " [" + task.tag + "]";
-    return task.name.empty() ? where : where + " " + task.name;
+    if (!task.tag().empty()) where += " [" + task.tag() + "]";
+    return task.name().empty() ? where : where + " " + task.name();
 }
 
 }  // namespace
+
+std::string& RoutineTask::name() {
+    return namesOf(this).name;
+}
+const std::string& RoutineTask::name() const {
+    return namesOf(this).name;
+}
+std::string& RoutineTask::tag() {
+    return namesOf(this).tag;
+}
+const std::string& RoutineTask::tag() const {
+    return namesOf(this).tag;
+}
 
 void Routine::UntilAwaiter::await_suspend(Handle h) {
     // Held by the task, not the routine's frame: a predicate may stop its own routine.
@@ -174,9 +210,10 @@ RoutineHandle RoutineRunner::start(Routine routine, Component* owner, std::strin
     if (ended_ > 64 && ended_ * 2 > tasks_.size()) compact();
     RoutineTask* task = takeTask();
     task->push(h);
-    task->name = std::move(name);
+    TaskNames& names = namesOf(task);
+    names.name = std::move(name);
     // Most routines have no tag: the free task's is left as it was unless one of the two has one.
-    if (!tag.empty() || !task->tag.empty()) task->tag = std::move(tag);
+    if (!tag.empty() || !names.tag.empty()) names.tag = std::move(tag);
     tasks_.push_back(task);
     if (owner) attachToOwner(*task, *owner);
     // A routine that ends within this step is still named by the handle until the task is recycled.
@@ -209,8 +246,9 @@ RoutineTask& RoutineRunner::enlist(Component* owner, std::string_view name) {
     if (ended_ > 64 && ended_ * 2 > tasks_.size()) compact();
     RoutineTask* task = takeTask();
     // Starts come by the thousand under a few names, so a recycled task often has its name already.
-    if (task->name != name) task->name.assign(name.data(), name.size());
-    if (!task->tag.empty()) task->tag.clear();
+    TaskNames& names = namesOf(task);
+    if (names.name != name) names.name.assign(name.data(), name.size());
+    if (!names.tag.empty()) names.tag.clear();
     tasks_.push_back(task);
     if (owner) attachToOwner(*task, *owner);
     return *task;
@@ -452,7 +490,7 @@ void RoutineRunner::stopOwned(Component& owner, std::string_view name) {
     std::vector<RoutineTask*> many;
     std::size_t count = 0;
     for (RoutineTask* t = owner.firstRoutine_; t; t = t->nextOwned) {
-        if (!name.empty() && t->name != name) continue;
+        if (!name.empty() && t->name() != name) continue;
         if (count < kInline) {
             few[count] = t;
         } else {
@@ -471,7 +509,7 @@ void RoutineRunner::stopOwned(Component& owner, std::string_view name) {
 void RoutineRunner::stopUnowned(std::string_view tag, bool onlyTag) {
     for (std::size_t i = 0; i < tasks_.size(); ++i) {
         RoutineTask* t = tasks_[i];
-        if (t && t->owner == nullptr && t->alive() && (!onlyTag || t->tag == tag)) stop(*t);
+        if (t && t->owner == nullptr && t->alive() && (!onlyTag || t->tag() == tag)) stop(*t);
     }
 }
 

@@ -18,9 +18,10 @@ class Component;
 // Tasks are recycled, never freed while their thread runs: a handle keeps the task and the generation
 // it saw, and a recycled task has moved on to a later generation.
 //
-// Thousands of tasks are visited every frame, so a task is two cache lines (tasks are made in blocks
-// aligned to them): the first holds all that the routine phase, a handle and the owner's list read or
-// write; the second the names, read only by the calls that name routines.
+// Thousands of tasks are visited every frame, so a task is one cache line (tasks are made in blocks
+// aligned to them) holding all that the routine phase, a handle and the owner's list read or write.
+// The names, read only by the calls that name routines, lie apart in the task's block, so that the
+// routine phase reads nothing but tasks.
 class alignas(64) RoutineTask {
 public:
     Routine::Handle top;
@@ -46,8 +47,11 @@ public:
     RoutineTask* prevOwned = nullptr;
     RoutineTask* nextOwned = nullptr;
 
-    std::string name;
-    std::string tag;
+    // The name it was started by (empty: none) and the second scheduler's tag.
+    std::string& name();
+    const std::string& name() const;
+    std::string& tag();
+    const std::string& tag() const;
 
     bool alive() const { return !state.stopped && !state.finished; }
     // Waits for the next frame, and neither runs nor ended: the routine phase's common case.
@@ -69,7 +73,7 @@ public:
     }
 };
 
-static_assert(sizeof(RoutineTask) == 128, "a task is two cache lines");
+static_assert(sizeof(RoutineTask) == 64, "a task is one cache line");
 static_assert(sizeof(RoutineTask::State) == sizeof(std::uint32_t), "the state is one word");
 
 inline void Routine::WaitAwaiter::await_suspend(Handle h) {
