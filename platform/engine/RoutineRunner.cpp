@@ -31,11 +31,20 @@ struct TaskBlock {
     std::size_t inUse = 0;
 };
 
+// What a task is named by, kept beside the block's tasks rather than in them.
+struct TaskNames {
+    std::string name;
+    std::string tag;
+};
+
 constexpr std::size_t kFirstTask =
     (sizeof(TaskBlock) + alignof(RoutineTask) - 1) / alignof(RoutineTask) * alignof(RoutineTask);
-constexpr std::size_t kTasksPerBlock = (kBlockBytes - kFirstTask) / sizeof(RoutineTask);
+constexpr std::size_t kTasksPerBlock = (kBlockBytes - kFirstTask) / (sizeof(RoutineTask) + sizeof(TaskNames));
+constexpr std::size_t kFirstNames = kFirstTask + kTasksPerBlock * sizeof(RoutineTask);
+static_assert(kFirstNames % alignof(TaskNames) == 0 &&
+              kFirstNames + kTasksPerBlock * sizeof(TaskNames) <= kBlockBytes);
 
-TaskBlock* blockOf(RoutineTask* t) {
+TaskBlock* blockOf(const RoutineTask* t) {
     return reinterpret_cast<TaskBlock*>(reinterpret_cast<std::uintptr_t>(t) & ~(kBlockBytes - 1));
 }
 
@@ -44,8 +53,22 @@ RoutineTask* taskAt(TaskBlock* block, std::size_t i) {
                                           i * sizeof(RoutineTask));
 }
 
+TaskNames* namesAt(TaskBlock* block, std::size_t i) {
+    return reinterpret_cast<TaskNames*>(reinterpret_cast<char*>(block) + kFirstNames + i * sizeof(TaskNames));
+}
+
+TaskNames& namesOf(const RoutineTask* t) {
+    TaskBlock* block = blockOf(t);
+    const auto offset = static_cast<std::size_t>(reinterpret_cast<const char*>(t) -
+                                                 reinterpret_cast<const char*>(block) - kFirstTask);
+    return *namesAt(block, offset / sizeof(RoutineTask));
+}
+
 void freeBlock(TaskBlock* block) {
-    for (std::size_t i = 0; i < kTasksPerBlock; ++i) taskAt(block, i)->~RoutineTask();
+    for (std::size_t i = 0; i < kTasksPerBlock; ++i) {
+        taskAt(block, i)->~RoutineTask();
+        namesAt(block, i)->~TaskNames();
+    }
     block->~TaskBlock();
     ::operator delete (block, std::align_val_t{kBlockBytes});
 }
@@ -83,6 +106,7 @@ thread_local TaskPool taskPool;
     taskPool.blocks.push_back(block);
     // In reverse, so that the tasks are handed out in address order.
     for (std::size_t i = kTasksPerBlock; i-- > 0;) {
+        new (namesAt(block, i)) TaskNames();
         RoutineTask* t = new (taskAt(block, i)) RoutineTask();
         t->nextOwned = freeTasks;
         freeTasks = t;
@@ -95,26 +119,25 @@ RoutineTask* takeTask() {
     freeTasks = t->nextOwned;
     t->nextOwned = nullptr;
     // Tasks wait a frame or more on the list and are cold by then; starts come in bursts, so the next
-    // one's lines are asked for now. A start writes both lines.
-    if (const char* next = reinterpret_cast<const char*>(freeTasks)) {
+    // one's lines are asked for now. A start writes the task and often its names.
+    if (RoutineTask* next = freeTasks) {
         __builtin_prefetch(next, 1);
-        __builtin_prefetch(next + 64, 1);
+        __builtin_prefetch(&namesOf(next), 1);
     }
     return t;
 }
 
 // Moves the task on to its next generation, so that handles of this one stop naming it. An ended task
-// has no routines and no owner, and the names are overwritten by the next start, so only the first
-// cache line is written.
+// has no routines and no owner, and the names are overwritten by the next start, so they are left.
 void releaseTask(RoutineTask* t) {
     ++t->generation;
-    if (t->waitKind == Routine::Wait::Kind::Until) delete t->predicate;
-    if (t->waitKind == Routine::Wait::Kind::Call) t->call->free();
+    if (t->state.waitKind == Routine::Wait::Kind::Until) delete t->predicate;
+    if (t->state.waitKind == Routine::Wait::Kind::Call) t->call->free();
     t->top = {};
-    t->waitKind = Routine::Wait::Kind::None;
+    t->state.waitKind = Routine::Wait::Kind::None;
     t->waitEnd = 0;
     t->lastStepFrame = 0;
-    t->running = t->stopped = t->finished = false;
+    t->state.running = t->state.stopped = t->state.finished = false;
     if (!taskPoolGone) {
         t->nextOwned = freeTasks;
         freeTasks = t;
@@ -126,17 +149,30 @@ void releaseTask(RoutineTask* t) {
 
 std::string describe(const RoutineTask& task) {
     std::string where = task.owner ? task.owner->gameObject().path() : std::string("scheduler");
-    if (!task.tag.empty()) where += " [" + task.tag + "]";
-    return task.name.empty() ? where : where + " " + task.name;
+    if (!task.tag().empty()) where += " [" + task.tag() + "]";
+    return task.name().empty() ? where : where + " " + task.name();
 }
 
 }  // namespace
+
+std::string& RoutineTask::name() {
+    return namesOf(this).name;
+}
+const std::string& RoutineTask::name() const {
+    return namesOf(this).name;
+}
+std::string& RoutineTask::tag() {
+    return namesOf(this).tag;
+}
+const std::string& RoutineTask::tag() const {
+    return namesOf(this).tag;
+}
 
 void Routine::UntilAwaiter::await_suspend(Handle h) {
     // Held by the task, not the routine's frame: a predicate may stop its own routine.
     RoutineTask& task = *h.promise().task;
     task.predicate = new std::function<bool()>(std::move(predicate));
-    task.waitKind = Wait::Kind::Until;
+    task.state.waitKind = Wait::Kind::Until;
 }
 
 void Routine::ChildAwaiter::await_suspend(Handle h) {
@@ -159,7 +195,7 @@ RoutineRunner::~RoutineRunner() {
         if (t && t->alive()) {
             detachFromOwner(*t);
             destroyStack(*t);
-            t->stopped = true;
+            t->state.stopped = true;
         }
     }
     for (RoutineTask* t : tasks_) {
@@ -174,9 +210,10 @@ RoutineHandle RoutineRunner::start(Routine routine, Component* owner, std::strin
     if (ended_ > 64 && ended_ * 2 > tasks_.size()) compact();
     RoutineTask* task = takeTask();
     task->push(h);
-    task->name = std::move(name);
+    TaskNames& names = namesOf(task);
+    names.name = std::move(name);
     // Most routines have no tag: the free task's is left as it was unless one of the two has one.
-    if (!tag.empty() || !task->tag.empty()) task->tag = std::move(tag);
+    if (!tag.empty() || !names.tag.empty()) names.tag = std::move(tag);
     tasks_.push_back(task);
     if (owner) attachToOwner(*task, *owner);
     // A routine that ends within this step is still named by the handle until the task is recycled.
@@ -198,7 +235,7 @@ RoutineHandle RoutineRunner::startNamed(Routine routine, Component& owner, std::
 RoutineHandle RoutineRunner::startCall(DeferredCall& call, Component* owner, std::string_view name) {
     RoutineTask& task = enlist(owner, name);
     task.call = &call;
-    task.waitKind = Routine::Wait::Kind::Call;
+    task.state.waitKind = Routine::Wait::Kind::Call;
     // As a routine's first step, so the routine phase of this frame passes it by.
     task.lastStepFrame = time_.frameCount();
     return RoutineHandle(task, task.generation);
@@ -209,8 +246,9 @@ RoutineTask& RoutineRunner::enlist(Component* owner, std::string_view name) {
     if (ended_ > 64 && ended_ * 2 > tasks_.size()) compact();
     RoutineTask* task = takeTask();
     // Starts come by the thousand under a few names, so a recycled task often has its name already.
-    if (task->name != name) task->name.assign(name.data(), name.size());
-    if (!task->tag.empty()) task->tag.clear();
+    TaskNames& names = namesOf(task);
+    if (names.name != name) names.name.assign(name.data(), name.size());
+    if (!names.tag.empty()) names.tag.clear();
     tasks_.push_back(task);
     if (owner) attachToOwner(*task, *owner);
     return *task;
@@ -226,7 +264,7 @@ void RoutineRunner::failed(RoutineTask& task, std::exception_ptr error) {
     }
     if (task.alive()) {
         detachFromOwner(task);
-        task.stopped = true;
+        task.state.stopped = true;
         ++ended_;
     }
 }
@@ -234,23 +272,23 @@ void RoutineRunner::failed(RoutineTask& task, std::exception_ptr error) {
 void RoutineRunner::freeCall(RoutineTask& task) {
     DeferredCall* call = task.call;
     task.call = nullptr;
-    task.waitKind = Routine::Wait::Kind::None;
+    task.state.waitKind = Routine::Wait::Kind::None;
     call->free();
 }
 
 void RoutineRunner::runCall(RoutineTask& task) {
     task.lastStepFrame = time_.frameCount();
     DeferredCall& call = *task.call;
-    task.running = true;
+    task.state.running = true;
     try {
         call.run();
-        task.running = false;
+        task.state.running = false;
     } catch (...) {
-        task.running = false;
+        task.state.running = false;
         failed(task, std::current_exception());
     }
     freeCall(task);
-    if (task.stopped) {
+    if (task.state.stopped) {
         dirty_ = true;
         return;
     }
@@ -258,49 +296,60 @@ void RoutineRunner::runCall(RoutineTask& task) {
 }
 
 void RoutineRunner::step(RoutineTask& task) {
-    if (task.waitKind == Routine::Wait::Kind::Call) {
+    if (task.state.waitKind == Routine::Wait::Kind::Call) {
         runCall(task);
         return;
     }
-    if (task.waitKind == Routine::Wait::Kind::Until) delete task.predicate;
-    task.waitKind = Routine::Wait::Kind::None;
+    if (task.state.waitKind == Routine::Wait::Kind::Until) delete task.predicate;
+    task.state.waitKind = Routine::Wait::Kind::None;
     task.lastStepFrame = time_.frameCount();
+    resumeStack(task);
+}
+
+void RoutineRunner::resumeStack(RoutineTask& task) {
     while (!task.empty()) {
         Routine::Handle h = task.top;
-        task.running = true;
+        task.state.running = true;
         h.resume();
-        task.running = false;
-        if (h.promise().error) failed(task, h.promise().error);
-        if (task.stopped) {
-            destroyStack(task);
-            dirty_ = true;
-            return;
-        }
-        if (h.done()) {
-            task.pop().destroy();
-            continue;  // the parent goes on in the same step
-        }
-        if (task.top != h) continue;  // a nested routine was pushed: its first step runs now
-        switch (task.waitKind) {
-            case Routine::Wait::Kind::Seconds:
-                task.waitEnd += time_.time();
-                break;
-            case Routine::Wait::Kind::RealSeconds:
-                task.waitEnd += time_.unscaledTime();
-                break;
-            case Routine::Wait::Kind::EndOfFrame:
-                endOfFrameAwaited_ = true;
-                break;
-            default:
-                break;
-        }
-        return;
+        if (!settle(task, h)) return;
     }
     finish(task);
 }
 
+bool RoutineRunner::settle(RoutineTask& task, Routine::Handle h) {
+    task.state.running = false;
+    if (h.promise().error) failed(task, h.promise().error);
+    if (task.state.stopped) {
+        destroyStack(task);
+        dirty_ = true;
+        return false;
+    }
+    if (h.done()) {
+        task.pop().destroy();
+        // The parent goes on in the same step. A step that left the next-frame wait in place (the
+        // quick one) ends with a wait of its own or none.
+        task.state.waitKind = Routine::Wait::Kind::None;
+        return true;
+    }
+    if (task.top != h) return true;  // a nested routine was pushed: its first step runs now
+    switch (task.state.waitKind) {
+        case Routine::Wait::Kind::Seconds:
+            task.waitEnd += time_.time();
+            break;
+        case Routine::Wait::Kind::RealSeconds:
+            task.waitEnd += time_.unscaledTime();
+            break;
+        case Routine::Wait::Kind::EndOfFrame:
+            endOfFrameAwaited_ = true;
+            break;
+        default:
+            break;
+    }
+    return false;
+}
+
 bool RoutineRunner::waitEnded(const RoutineTask& task) const {
-    switch (task.waitKind) {
+    switch (task.state.waitKind) {
         case Routine::Wait::Kind::None:
         case Routine::Wait::Kind::NextFrame:
         case Routine::Wait::Kind::Call:
@@ -325,27 +374,63 @@ void RoutineRunner::resumeFrame() {
     const bool outermost = iterating_ == 0;
     ++iterating_;
     const std::size_t count = tasks_.size();
-    // From the first task recycled on, the kept ones move down to `kept`; until then nothing moves.
-    bool compacting = false;
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + 2 * kAhead < count) {
-            if (const RoutineTask* ahead = tasks_[i + 2 * kAhead]) __builtin_prefetch(ahead);
+    Pass pass;
+    std::size_t i = 0;
+    if (outermost) {
+        for (; i + 2 * kAhead < count; ++i) {
+            askAhead(i);
+            visit<true>(i, pass);
         }
-        if (i + kAhead < count) {
-            if (const RoutineTask* ahead = tasks_[i + kAhead]) {
-                if (void* frame = ahead->top.address()) {
-                    __builtin_prefetch(frame);
-                } else if (ahead->waitKind == Routine::Wait::Kind::Call) {
-                    __builtin_prefetch(ahead->call);
-                }
-            }
+        for (; i < count; ++i) visit<true>(i, pass);
+    } else {
+        for (; i < count; ++i) visit<false>(i, pass);
+    }
+    --iterating_;
+    if (pass.compacting) {
+        // The tasks started by the steps follow, in start order.
+        std::size_t kept = pass.kept;
+        for (std::size_t j = count; j < tasks_.size(); ++j) tasks_[kept++] = tasks_[j];
+        tasks_.resize(kept);
+    }
+    // Tasks stopped behind the pass are recycled by the next one.
+    if (outermost) dirty_ = ended_ > 0;
+}
+
+inline void RoutineRunner::askAhead(std::size_t i) const {
+    if (const RoutineTask* ahead = tasks_[i + 2 * kAhead]) __builtin_prefetch(ahead);
+    if (const RoutineTask* ahead = tasks_[i + kAhead]) {
+        if (void* frame = ahead->top.address()) {
+            __builtin_prefetch(frame);
+        } else if (ahead->state.waitKind == Routine::Wait::Kind::Call) {
+            __builtin_prefetch(ahead->call);
         }
-        RoutineTask* task = tasks_[i];
-        if (!task) continue;
-        if (task->alive() && !task->running && task->lastStepFrame != time_.frameCount()) {
-            // Most routines wait for the next frame or are calls; the rest ask waitEnded.
-            bool ended = task->waitKind <= Routine::Wait::Kind::Call;
+    }
+}
+
+template <bool Outermost>
+[[gnu::always_inline]] inline void RoutineRunner::visit(std::size_t i, Pass& pass) {
+    RoutineTask* task = tasks_[i];
+    if (!task) return;
+    const std::int64_t frame = time_.frameCount();
+    if (Outermost && task->waitsForNextFrame() && task->lastStepFrame != frame) {
+        // Most routines wait for the next frame and do so again: one resume, and the task is left as
+        // it was. Its last step's frame is not written either: only a pass of a later frame visits it
+        // again (a nested pass belongs to a nested frame).
+        const Routine::Handle h = task->top;
+        quick_ = task;
+        h.resume();
+        quick_ = nullptr;
+        if (task->waitsForNextFrame() && task->top == h && !h.done()) {
+            pass.keep(tasks_, i, task);
+            return;
+        }
+        task->lastStepFrame = time_.frameCount();
+        if (settle(*task, h)) resumeStack(*task);
+    } else if (task->alive() && !busy(*task) && task->lastStepFrame != frame) {
+        if (task->state.waitKind == Routine::Wait::Kind::Call) {
+            runCall(*task);
+        } else {
+            bool ended = task->state.waitKind <= Routine::Wait::Kind::NextFrame;
             try {
                 if (!ended) ended = waitEnded(*task);
             } catch (const std::exception& e) {
@@ -354,30 +439,21 @@ void RoutineRunner::resumeFrame() {
             }
             if (ended) step(*task);
         }
-        if (!outermost) continue;
-        // A moved or recycled task leaves an empty slot, so that what the steps read of the list
-        // (counts, stops by tag) sees each task once.
-        if (!task->alive() && !task->running) {
-            if (!compacting) {
-                compacting = true;
-                kept = i;
-            }
-            tasks_[i] = nullptr;
-            releaseTask(task);
-            --ended_;
-        } else if (compacting) {
-            tasks_[i] = nullptr;
-            tasks_[kept++] = task;
+    }
+    if (!Outermost) return;
+    // A moved or recycled task leaves an empty slot, so that what the steps read of the list (counts,
+    // stops by tag) sees each task once.
+    if (!task->alive() && !busy(*task)) {
+        if (!pass.compacting) {
+            pass.compacting = true;
+            pass.kept = i;
         }
+        tasks_[i] = nullptr;
+        releaseTask(task);
+        --ended_;
+    } else {
+        pass.keep(tasks_, i, task);
     }
-    --iterating_;
-    if (compacting) {
-        // The tasks started by the steps follow, in start order.
-        for (std::size_t i = count; i < tasks_.size(); ++i) tasks_[kept++] = tasks_[i];
-        tasks_.resize(kept);
-    }
-    // Tasks stopped behind the pass are recycled by the next one.
-    if (outermost) dirty_ = ended_ > 0;
 }
 
 void RoutineRunner::resumeEndOfFrame() {
@@ -387,7 +463,8 @@ void RoutineRunner::resumeEndOfFrame() {
     ++iterating_;
     for (std::size_t i = 0; i < tasks_.size(); ++i) {
         RoutineTask* task = tasks_[i];
-        if (task && task->alive() && !task->running && task->waitKind == Routine::Wait::Kind::EndOfFrame) {
+        if (task && task->alive() && !busy(*task) &&
+            task->state.waitKind == Routine::Wait::Kind::EndOfFrame) {
             step(*task);
         }
     }
@@ -398,11 +475,11 @@ void RoutineRunner::resumeEndOfFrame() {
 void RoutineRunner::stop(RoutineTask& task) {
     if (!task.alive()) return;
     detachFromOwner(task);
-    task.stopped = true;
+    task.state.stopped = true;
     dirty_ = true;
     ++ended_;
     // A running routine is freed by step() once it suspends.
-    if (!task.running) destroyStack(task);
+    if (!busy(task)) destroyStack(task);
 }
 
 void RoutineRunner::stopOwned(Component& owner, std::string_view name) {
@@ -413,7 +490,7 @@ void RoutineRunner::stopOwned(Component& owner, std::string_view name) {
     std::vector<RoutineTask*> many;
     std::size_t count = 0;
     for (RoutineTask* t = owner.firstRoutine_; t; t = t->nextOwned) {
-        if (!name.empty() && t->name != name) continue;
+        if (!name.empty() && t->name() != name) continue;
         if (count < kInline) {
             few[count] = t;
         } else {
@@ -432,7 +509,7 @@ void RoutineRunner::stopOwned(Component& owner, std::string_view name) {
 void RoutineRunner::stopUnowned(std::string_view tag, bool onlyTag) {
     for (std::size_t i = 0; i < tasks_.size(); ++i) {
         RoutineTask* t = tasks_[i];
-        if (t && t->owner == nullptr && t->alive() && (!onlyTag || t->tag == tag)) stop(*t);
+        if (t && t->owner == nullptr && t->alive() && (!onlyTag || t->tag() == tag)) stop(*t);
     }
 }
 
@@ -453,13 +530,13 @@ std::size_t RoutineRunner::runningCount(const Component& owner) const {
 
 void RoutineRunner::finish(RoutineTask& task) {
     detachFromOwner(task);
-    task.finished = true;
+    task.state.finished = true;
     dirty_ = true;
     ++ended_;
 }
 
 void RoutineRunner::destroyStack(RoutineTask& task) {
-    if (task.waitKind == Routine::Wait::Kind::Call) freeCall(task);
+    if (task.state.waitKind == Routine::Wait::Kind::Call) freeCall(task);
     // Innermost first, so a parent never outlives the child it awaits.
     while (!task.empty()) task.pop().destroy();
 }
@@ -490,7 +567,7 @@ void RoutineRunner::compact() {
     ended_ = 0;
     for (RoutineTask* t : tasks_) {
         if (!t) continue;
-        if (!t->alive() && !t->running) {
+        if (!t->alive() && !busy(*t)) {
             releaseTask(t);
             continue;
         }

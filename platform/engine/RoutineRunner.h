@@ -50,9 +50,30 @@ public:
     std::size_t runningUnownedCount() const;
 
 private:
+    // The routine phase's progress: from the first task recycled on, the kept ones move down to
+    // `kept`; until then nothing moves.
+    struct Pass {
+        bool compacting = false;
+        std::size_t kept = 0;
+        void keep(std::vector<RoutineTask*>& tasks, std::size_t i, RoutineTask* task) {
+            if (!compacting) return;
+            tasks[i] = nullptr;
+            tasks[kept++] = task;
+        }
+    };
+    // Asks memory for the task two look-aheads on and the frame of the task one look-ahead on.
+    void askAhead(std::size_t i) const;
+    // Steps the task at `i` if its wait has ended; the outermost pass also recycles or moves it.
+    template <bool Outermost>
+    void visit(std::size_t i, Pass& pass);
     // A task for a new routine or call, at the end of the list and of its owner's.
     RoutineTask& enlist(Component* owner, std::string_view name);
     void step(RoutineTask& task);
+    // Resumes the innermost routine until the task waits or ends.
+    void resumeStack(RoutineTask& task);
+    // What follows one resume of `h`, the task's innermost routine: true when the task goes on in the
+    // same step (a nested routine ended or began).
+    bool settle(RoutineTask& task, Routine::Handle h);
     void runCall(RoutineTask& task);
     static void freeCall(RoutineTask& task);
     void failed(RoutineTask& task, std::exception_ptr error);
@@ -62,6 +83,8 @@ private:
     static void attachToOwner(RoutineTask& task, Component& owner);
     static void detachFromOwner(RoutineTask& task);
     void compact();
+    // A task whose routine is being resumed: its frame must not be freed or resumed again.
+    bool busy(const RoutineTask& task) const { return task.state.running || &task == quick_; }
 
     const FrameTime& time_;
     std::vector<RoutineTask*> tasks_;
@@ -69,6 +92,8 @@ private:
     bool dirty_ = false;
     std::size_t ended_ = 0;           // stopped or finished tasks still in tasks_
     bool endOfFrameAwaited_ = false;  // a step since the last end-of-frame pass waited for it
+    // The task the routine phase resumes without marking it running (its common case).
+    const RoutineTask* quick_ = nullptr;
 };
 
 }  // namespace platform

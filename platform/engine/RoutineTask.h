@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -17,9 +18,10 @@ class Component;
 // Tasks are recycled, never freed while their thread runs: a handle keeps the task and the generation
 // it saw, and a recycled task has moved on to a later generation.
 //
-// Thousands of tasks are visited every frame, so a task is two cache lines (tasks are made in blocks
-// aligned to them): the first holds all that the routine phase, a handle and the owner's list read or
-// write; the second the names, read only by the calls that name routines.
+// Thousands of tasks are visited every frame, so a task is one cache line (tasks are made in blocks
+// aligned to them) holding all that the routine phase, a handle and the owner's list read or write.
+// The names, read only by the calls that name routines, lie apart in the task's block, so that the
+// routine phase reads nothing but tasks.
 class alignas(64) RoutineTask {
 public:
     Routine::Handle top;
@@ -33,19 +35,30 @@ public:
         DeferredCall* call;
     };
     std::uint64_t generation = 0;
-    Routine::Wait::Kind waitKind = Routine::Wait::Kind::None;
-    bool running = false;
-    bool stopped = false;
-    bool finished = false;
+    // The wait and the flags side by side: the routine phase reads them as one word.
+    struct State {
+        Routine::Wait::Kind waitKind = Routine::Wait::Kind::None;
+        bool running = false;
+        bool stopped = false;
+        bool finished = false;
+    } state;
     Component* owner = nullptr;  // nullptr: a routine of the second scheduler
     // The owner's other routines, in start order.
     RoutineTask* prevOwned = nullptr;
     RoutineTask* nextOwned = nullptr;
 
-    std::string name;
-    std::string tag;
+    // The name it was started by (empty: none) and the second scheduler's tag.
+    std::string& name();
+    const std::string& name() const;
+    std::string& tag();
+    const std::string& tag() const;
 
-    bool alive() const { return !stopped && !finished; }
+    bool alive() const { return !state.stopped && !state.finished; }
+    // Waits for the next frame, and neither runs nor ended: the routine phase's common case.
+    bool waitsForNextFrame() const {
+        return std::bit_cast<std::uint32_t>(state) ==
+               std::bit_cast<std::uint32_t>(State{Routine::Wait::Kind::NextFrame, false, false, false});
+    }
     bool empty() const { return !top; }
     void push(Routine::Handle child) {
         child.promise().task = this;
@@ -60,13 +73,15 @@ public:
     }
 };
 
-static_assert(sizeof(RoutineTask) == 128, "a task is two cache lines");
+static_assert(sizeof(RoutineTask) == 64, "a task is one cache line");
+static_assert(sizeof(RoutineTask::State) == sizeof(std::uint32_t), "the state is one word");
 
 inline void Routine::WaitAwaiter::await_suspend(Handle h) {
-    // step() emptied the task's predicate before resuming, and turns the length into the end.
+    // step() emptied the task's predicate before resuming, and turns the length into the end. A routine
+    // that waits for the next frame frame after frame leaves its task's line unwritten.
     RoutineTask& task = *h.promise().task;
-    task.waitKind = kind;
-    task.waitEnd = amount;
+    if (task.state.waitKind != kind) task.state.waitKind = kind;
+    if (kind != Wait::Kind::NextFrame) task.waitEnd = amount;
 }
 
 }  // namespace platform

@@ -64,6 +64,19 @@ Routine waitReal(std::vector<std::int64_t>& at, double seconds) {
     at.push_back(Time::frameCount());
 }
 
+// The same waits begun by a routine that waited for the next frame first.
+Routine waitScaledAfterAFrame(std::vector<std::int64_t>& at, double seconds) {
+    co_await NextFrame{};
+    co_await Seconds{seconds};
+    at.push_back(Time::frameCount());
+}
+
+Routine waitRealAfterAFrame(std::vector<std::int64_t>& at, double seconds) {
+    co_await NextFrame{};
+    co_await RealSeconds{seconds};
+    at.push_back(Time::frameCount());
+}
+
 Routine everyFrame(std::vector<std::int64_t>& at) {
     for (;;) {
         at.push_back(Time::frameCount());
@@ -133,6 +146,9 @@ TEST(Routine, WaitsTableEndsInTheExpectedFrame) {
         {"0.25 s at 10 fps", [](auto& at) { return waitScaled(at, 0.25); }, 3},
         {"1 s at 10 fps", [](auto& at) { return waitScaled(at, 1.0); }, 10},
         {"real 0.5 s", [](auto& at) { return waitReal(at, 0.5); }, 5},
+        {"0.25 s begun in frame 1", [](auto& at) { return waitScaledAfterAFrame(at, 0.25); }, 4},
+        {"zero seconds begun in frame 1", [](auto& at) { return waitScaledAfterAFrame(at, 0); }, 2},
+        {"real 0.5 s begun in frame 1", [](auto& at) { return waitRealAfterAFrame(at, 0.5); }, 6},
     };
     for (const Case& c : cases) {
         HeadlessEngine engine{.frameRate = 10};
