@@ -50,7 +50,13 @@ void UIRoot::SetDragThreshold() {
 }
 
 void UIRoot::Update() {
-    if (platform::Input::GetKeyDown(platform::KeyCode::Escape)) MGLayer::instance().TopLayerClose();
+    if (platform::Input::GetKeyDown(platform::KeyCode::Escape)) {
+        MGLayer::instance().TopLayerClose();
+        return;
+    }
+    // Nothing to do until a key goes down.
+    idleUpdate();
+    platform::Input::wakeOnKeys(*this);
 }
 
 platform::GameObject* UIRoot::MakeOnRoot(ePrefabs kind) {

@@ -43,19 +43,36 @@ constexpr std::array<std::string_view, CONSkillCC::kTypeCount> kTypeNames = [] {
     return table;
 }();
 
+// An effect's typed field takes the record of its start. Makers reuse their records, so the field
+// mostly holds that record already from the type's previous start, and keeps it without a copy.
 template <class T>
-std::shared_ptr<T> as(const std::shared_ptr<BaseHitData>& record) {
-    return std::static_pointer_cast<T>(record);
+void holdAs(std::shared_ptr<T>& field, const std::shared_ptr<BaseHitData>& record) {
+    if (field.get() != static_cast<T*>(record.get())) field = std::static_pointer_cast<T>(record);
 }
 
 template <class T>
 bool isA(const BaseHitData& record) {
-    // Records are nearly always of exactly the class; the cast is for the rest.
     return typeid(record) == typeid(T) || dynamic_cast<const T*>(&record) != nullptr;
 }
 
-// The effects of these types read their own record class; the others take any record.
-bool recordClassFits(eHitType type, const BaseHitData& record) {
+// The record class each effect type reads, by type; none for the types that take any record.
+constexpr std::array<const std::type_info*, CONSkillCC::kTypeCount> kRecordClasses = {
+    nullptr,
+    nullptr,
+    &typeid(StunHitData),
+    &typeid(SlowHitData),
+    &typeid(DotHitData),
+    &typeid(KnockBackData),
+    &typeid(InvincibleData),
+    &typeid(StatBDData),
+    &typeid(CatchData),
+    nullptr,
+    nullptr,
+};
+
+// The effects of these types read their own record class or one derived from it; the others take
+// any record. Out of line: the class itself is settled by kRecordClasses before this is asked.
+[[gnu::noinline]] bool recordClassFits(eHitType type, const BaseHitData& record) {
     switch (type) {
         case eHitType::Stun:
             return isA<StunHitData>(record);
@@ -101,6 +118,8 @@ void CONSkillCC::OnEnable() {
     _myHitQueue.clear();
     _breakRoutine.fill(false);
     _myScheduler->stopAll();
+    // The engine lets an enabled component into its Update pass again.
+    _idle = false;
 }
 
 void CONSkillCC::OnDisable() {
@@ -112,15 +131,28 @@ void CONSkillCC::OnDisable() {
 
 void CONSkillCC::addBD(std::shared_ptr<BaseHitData> data) {
     _myHitQueue.push_back(std::move(data));
+    wakeFrameStep();
+}
+
+void CONSkillCC::wakeFrameStep() {
+    if (_idle) {
+        _idle = false;
+        wakeUpdates();
+    }
 }
 
 void CONSkillCC::Update() {
     _myScheduler->Update();
     // Every record taken shortens the queue, so about half of it is applied this frame.
     for (std::size_t counter = 0; counter < _myHitQueue.size(); ++counter) {
-        std::shared_ptr<BaseHitData> inData = std::move(_myHitQueue.front());
-        _myHitQueue.pop_front();
+        std::shared_ptr<BaseHitData> inData = _myHitQueue.take_front();
         apply(inData, &inData);
+    }
+    // Most characters, and every one in the lobby, have nothing queued and no timer running: the
+    // step leaves the pass until a record or a timer start wakes it, in its place in creation order.
+    if (_myHitQueue.empty() && _myScheduler->activeList().empty()) {
+        _idle = true;
+        idleUpdate();
     }
 }
 
@@ -199,11 +231,11 @@ void CONSkillCC::breakRoutine(std::shared_ptr<BaseHitData> inData) {
     // Refreshes come by the thousand in a crowded fight: the frame's wait is a next-frame call, not a
     // routine of its own.
     const eHitType type = inData->_hitType;
-    const auto restart = [this, inData = std::move(inData)]() mutable { restartEffect(std::move(inData)); };
+    auto restart = [this, inData = std::move(inData)]() mutable { restartEffect(inData); };
     if (CallNextFrame(std::move(restart), "breakRoutine")) _breakRoutine[index(type)] = true;
 }
 
-void CONSkillCC::restartEffect(std::shared_ptr<BaseHitData> inData) {
+void CONSkillCC::restartEffect(std::shared_ptr<BaseHitData>& inData) {
     const eHitType type = inData->_hitType;
     if (_myHitCCDic[index(type)]) {
         record(type, "dropped");
@@ -257,6 +289,9 @@ const sNextHitData& CONSkillCC::unchained(const BaseHitData& inData) const {
 }
 
 bool CONSkillCC::hasRecordClass(eHitType type, const BaseHitData& inData) const {
+    // Records are nearly always of exactly the class their type reads: one read of the table.
+    const std::type_info* needed = kRecordClasses[index(type)];
+    if (!needed || &typeid(inData) == needed) return true;
     return recordClassFits(type, inData) || refuseRecordClass(type, inData);
 }
 
@@ -284,7 +319,7 @@ void CONSkillCC::countDown(eHitType type, float& timer) {
 Routine CONSkillCC::Stun() {
     constexpr eHitType type = eHitType::Stun;
     beginEffect(type);
-    _stunData = as<StunHitData>(_myHitCCDic[index(type)]);
+    holdAs(_stunData, _myHitCCDic[index(type)]);
     float timer = _stunData->_stunTime;
     if (_myEn->_monType == eMonType::Champ) timer *= 0.5f;
     _myEn->_myVelocity = {0, 0, 0};
@@ -300,7 +335,7 @@ Routine CONSkillCC::Stun() {
 Routine CONSkillCC::Slow() {
     constexpr eHitType type = eHitType::Slow;
     beginEffect(type);
-    _slowData = as<SlowHitData>(_myHitCCDic[index(type)]);
+    holdAs(_slowData, _myHitCCDic[index(type)]);
     float timer = _slowData->_slowTime;
     _myEn->_myCharDt._myDeltaStat._deltaMoveSpeed = _myEn->_myCharDt.getMoveSpeed() * _slowData->_slowVelRate;
     while (!ending(type)) {
@@ -314,7 +349,7 @@ Routine CONSkillCC::Slow() {
 Routine CONSkillCC::Dot() {
     constexpr eHitType type = eHitType::Dot;
     beginEffect(type);
-    _dotData = as<DotHitData>(_myHitCCDic[index(type)]);
+    holdAs(_dotData, _myHitCCDic[index(type)]);
     float timer = _dotData->_dotDurTime;
     const float tickPPower = _dotData->_attackPower._pPower / _dotData->_dotDurTime;
     const float tickMPower = _dotData->_attackPower._mPower / _dotData->_dotDurTime;
@@ -340,7 +375,7 @@ Routine CONSkillCC::Dot() {
 Routine CONSkillCC::Catch() {
     constexpr eHitType type = eHitType::Catch;
     beginEffect(type);
-    _catData = as<CatchData>(_myHitCCDic[index(type)]);
+    holdAs(_catData, _myHitCCDic[index(type)]);
     float timer = _catData->_catchTime;
     _myEn->_myVelocity = {0, 0, 0};
     askStatus(eCharacterStatus::Catch);
@@ -355,7 +390,7 @@ Routine CONSkillCC::Catch() {
 Routine CONSkillCC::KnockBack() {
     constexpr eHitType type = eHitType::KnockBack;
     beginEffect(type);
-    _kbData = as<KnockBackData>(_myHitCCDic[index(type)]);
+    holdAs(_kbData, _myHitCCDic[index(type)]);
     const float direction = _myEn->_myTeam == eTeam::Team1 ? -1.0f : 1.0f;
     float vx = _kbData->_knockBackDist * 2.0f * direction;
     if (_myEn->_monType == eMonType::Champ) vx *= 0.5f;
@@ -404,7 +439,7 @@ void CONSkillCC::land() {
 Routine CONSkillCC::Invincible() {
     constexpr eHitType type = eHitType::Invincible;
     beginEffect(type);
-    _invinData = as<InvincibleData>(_myHitCCDic[index(type)]);
+    holdAs(_invinData, _myHitCCDic[index(type)]);
     float timer = _invinData->_duration;
     spdlog::warn("=======무적 상태 시작");
     while (!ending(type)) {
@@ -418,7 +453,7 @@ Routine CONSkillCC::Invincible() {
 Routine CONSkillCC::StatUpDown() {
     constexpr eHitType type = eHitType::StatUpDown;
     beginEffect(type);
-    _statBuffDebuffData = as<StatBDData>(_myHitCCDic[index(type)]);
+    holdAs(_statBuffDebuffData, _myHitCCDic[index(type)]);
     float timer = _statBuffDebuffData->_duration;
     sDeltaStat& delta = _myEn->_myCharDt._myDeltaStat;
     delta = delta + _statBuffDebuffData->_myDeltaStat;

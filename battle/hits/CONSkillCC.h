@@ -50,6 +50,9 @@ public:
 
     // Queues the maker's record; it is applied in a later frame step.
     void addBD(std::shared_ptr<BaseHitData> data);
+    // Brings the frame step back into the Update pass when it has left it with nothing to do; a
+    // delayed follow-up's timer start calls it, as addBD does.
+    void wakeFrameStep();
     // Applies one record: its effect (or the refresh of a running one) and its Start or Update
     // follow-up. Nothing at all for a base or a caught character.
     void RunCC(const std::shared_ptr<BaseHitData>& inData);
@@ -86,7 +89,9 @@ private:
     // The refresh of a running type: ends it now and starts it again from inData one frame later,
     // through restartEffect, as a routine named "breakRoutine" would.
     void breakRoutine(std::shared_ptr<BaseHitData> inData);
-    void restartEffect(std::shared_ptr<BaseHitData> inData);
+    // Takes the record from the refresh's call when it restarts the effect; a dropped one goes with
+    // the call.
+    void restartEffect(std::shared_ptr<BaseHitData>& inData);
     // Starts the routine named after the type.
     void startEffect(eHitType type);
     // The Start and Update follow-ups of a record.
@@ -134,5 +139,7 @@ private:
 
     // The effect routines of this component's class by type, looked up at the first start.
     bool _effectsFound = false;
+    // The frame step has left the Update pass (idleUpdate) and waits for wakeFrameStep.
+    bool _idle = false;
     std::array<const platform::TypeInfo::RoutineEntry*, kTypeCount> _effects{};
 };

@@ -20,13 +20,20 @@ public:
     const value_type& front() const { return slots_[head_]; }
 
     void push_back(value_type record) {
-        if (count_ == slots_.size()) grow();
-        slots_[(head_ + count_) & (slots_.size() - 1)] = std::move(record);
+        if (count_ == capacity_) grow();
+        slots_[(head_ + count_) & (capacity_ - 1)] = std::move(record);
         ++count_;
+    }
+    // The oldest record, out of the queue.
+    value_type take_front() {
+        value_type record = std::move(slots_[head_]);
+        head_ = (head_ + 1) & (capacity_ - 1);
+        --count_;
+        return record;
     }
     void pop_front() {
         slots_[head_].reset();
-        head_ = (head_ + 1) & (slots_.size() - 1);
+        head_ = (head_ + 1) & (capacity_ - 1);
         --count_;
     }
     void clear() {
@@ -35,16 +42,20 @@ public:
     }
 
 private:
-    // Doubles the ring (a power of two, so that a slot's index wraps with a mask), oldest first.
-    void grow() {
+    // Doubles the ring (a power of two, so that a slot's index wraps with a mask), oldest first. Out
+    // of line: a push runs thousands of times a frame and grows a handful of times in a battle.
+    [[gnu::noinline]] void grow() {
         std::vector<value_type> slots(slots_.empty() ? 16 : slots_.size() * 2);
         for (std::size_t i = 0; i < count_; ++i)
             slots[i] = std::move(slots_[(head_ + i) & (slots_.size() - 1)]);
         slots_ = std::move(slots);
+        capacity_ = slots_.size();
         head_ = 0;
     }
 
     std::vector<value_type> slots_;
+    // slots_.size(), kept beside the ring's indices.
+    std::size_t capacity_ = 0;
     std::size_t head_ = 0;
     std::size_t count_ = 0;
 };

@@ -17,6 +17,7 @@ bool WorkScheduler::runSchedule(const sNextHitData& inData) {
     unit._curTime = 0;
     unit._hitData = inData;
     _activeList.push_back(unit);
+    _conSkillCC.wakeFrameStep();
     return true;
 }
 

@@ -27,20 +27,27 @@ void MGTouch::OnDestroy() {
 
 void MGTouch::Update() {
     if (GameSceneClass::_gMGGame) GetTouchState();
+    // With the button neither pressed, held nor let go there is nothing to follow until it changes.
+    if (!Input::GetMouseButtonDown(0) && !Input::GetMouseButton(0) && !Input::GetMouseButtonUp(0)) {
+        idleUpdate();
+        Input::wakeOnKeys(*this);
+    }
 }
 
 int MGTouch::GetTouchState() {
     platform::Camera* camera = GameSceneClass::_mainCam.get();
     if (!camera) return 0;
-    const platform::Vector2 screen = Input::mousePosition();
-    const Vector3 point = camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f});
+    auto point = [camera] {
+        const platform::Vector2 screen = Input::mousePosition();
+        return camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f});
+    };
     // The mouse is the first finger here, so the finger's phases arrive through these calls too.
     if (Input::GetMouseButtonDown(0)) {
-        press(point);
+        press(point());
         return 1;
     }
     if (Input::GetMouseButton(0)) {
-        move(point);
+        move(point());
         return 2;
     }
     if (Input::GetMouseButtonUp(0)) {

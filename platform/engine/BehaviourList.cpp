@@ -17,8 +17,25 @@ void BehaviourList::add(Component& c) {
 void BehaviourList::markReady(const Component& c) {
     const std::size_t slot = c.*slot_;
     if (slot == SIZE_MAX) return;
-    ready_[slot / 64] |= bit(slot);
+    std::uint64_t& word = ready_[slot / 64];
+    if ((word & bit(slot)) != 0) return;
+    word |= bit(slot);
     busy_[slot / 4096] |= bit(slot / 64);
+    ++changes_;
+}
+
+void BehaviourList::rebuildRun() {
+    run_.clear();
+    for (std::size_t group = 0; group < busy_.size(); ++group) {
+        for (std::uint64_t words = busy_[group]; words != 0; words &= words - 1) {
+            const std::size_t w = group * 64 + static_cast<std::size_t>(std::countr_zero(words));
+            for (std::uint64_t bits = ready_[w]; bits != 0; bits &= bits - 1) {
+                const std::size_t slot = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+                run_.push_back({items_[slot], slot});
+            }
+        }
+    }
+    runBuilt_ = changes_;
 }
 
 void BehaviourList::unmark(const Component& c) {
@@ -62,6 +79,7 @@ void BehaviourList::compactNow() {
         if (ready_[w] != 0) busy_[w / 64] |= bit(w);
     }
     dead_ = 0;
+    ++changes_;
 }
 
 }  // namespace platform

@@ -19,6 +19,8 @@ namespace {
 
 // How many list slots ahead of the component it calls a frame pass asks memory for.
 constexpr std::size_t kAhead = 16;
+// Up to this many components stay in the cache from one frame to the next, so a pass asks for none.
+constexpr std::size_t kShortPass = 256;
 
 std::vector<Engine*>& liveEngines() {
     static std::vector<Engine*> engines;
@@ -160,24 +162,40 @@ template <void (Component::*hook)()>
 void Engine::runUpdates(BehaviourList& list, const char* hookName) {
     // Components added during the pass have not started, so they are skipped until the next frame.
     const std::size_t n = list.size();
-    for (std::size_t i = list.nextReady(0, n); i < n; i = list.nextReady(i + 1, n)) {
-        // Components lie all over the heap: ask for one a few slots ahead while this one runs.
-        if (i + kAhead < n) {
-            if (const Component* ahead = list[i + kAhead]) {
-                // The flags follow the virtual table pointer; the second ask covers an object that starts
-                // late in a cache line.
-                __builtin_prefetch(ahead);
-                __builtin_prefetch(&ahead->enableDelivered_);
-            }
+    // Valid for as long as the marks stay as they are, which the loop checks after each call.
+    const std::vector<BehaviourList::Marked>& marks = list.marks();
+    const BehaviourList::Marked* const end = marks.data() + marks.size();
+    const std::uint64_t changes = list.changes();
+    const bool longPass = marks.size() > kShortPass;
+    for (const BehaviourList::Marked* at = marks.data(); at != end; ++at) {
+        // Components lie all over the heap: in a long pass, ask for one a few places ahead while this
+        // one runs. Its first line holds the virtual table pointer and the flags; the hook mostly reads
+        // the fields of its own class, which start in the next one.
+        if (longPass) {
+            const Component* ahead =
+                (end - at > static_cast<std::ptrdiff_t>(kAhead) ? at + kAhead : end - 1)->component;
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
         }
-        Component* c = list[i];
-        // Marked components are started; a disabled one stays unmarked until it is enabled again.
-        if (!c->enableDelivered_) {
-            list.unmark(i);
-            continue;
+        const BehaviourList::Marked entry = *at;
+        runUpdate<hook>(list, entry.component, entry.slot, hookName);
+        if (list.changes() != changes) {
+            // The marks changed meanwhile, maybe ahead of this one: they alone say who is left.
+            for (std::size_t j = list.nextReady(entry.slot + 1, n); j < n; j = list.nextReady(j + 1, n))
+                runUpdate<hook>(list, list[j], j, hookName);
+            return;
         }
-        callHook(*c, hookName, [c] { (c->*hook)(); });
     }
+}
+
+template <void (Component::*hook)()>
+void Engine::runUpdate(BehaviourList& list, Component* c, std::size_t slot, const char* hookName) {
+    // Marked components are started; a disabled one stays unmarked until it is enabled again.
+    if (!c->enableDelivered_) {
+        list.unmark(slot);
+        return;
+    }
+    callHook(*c, hookName, [c] { (c->*hook)(); });
 }
 
 void Engine::markReady(Component& c) {

@@ -151,6 +151,9 @@ private:
     // The hook is a constant, so that each call is a plain virtual call.
     template <void (Component::*hook)()>
     void runUpdates(BehaviourList& list, const char* hookName);
+    template <void (Component::*hook)()>
+    [[gnu::always_inline]] inline void runUpdate(BehaviourList& list, Component* c, std::size_t slot,
+                                                 const char* hookName);
     void processDestroys();
     void destroyObjectNow(GameObject& object);
     void destroyComponentNow(Component& component);

@@ -79,7 +79,8 @@ HookToken FrameHooks::onQuit(std::function<void()> listener) {
 }
 
 void FrameHooks::run(FramePhase phase) {
-    runList(state_->phases[static_cast<std::size_t>(phase)], lastId());
+    List<std::function<void()>>& list = state_->phases[static_cast<std::size_t>(phase)];
+    if (!list.entries.empty()) runList(list, lastId());
 }
 void FrameHooks::sendFocus(bool hasFocus) {
     runList(state_->focus, lastId(), hasFocus);

@@ -261,8 +261,9 @@ void HttpClient::collectFinished() {
 }
 
 void HttpClient::poll() {
-    if (delivering_) return;
-    // Nothing in flight: curl has nothing to advance, and a frame should not pay for asking it.
+    // Nothing in flight and nothing to deliver: curl has nothing to advance, and a frame should not pay
+    // for asking it.
+    if (delivering_ || (transfers_.empty() && finished_.empty())) return;
     if (!transfers_.empty()) collectFinished();
     delivering_ = true;
     // Only what had ended before this poll; completions sent meanwhile wait for the next one.

@@ -9,8 +9,7 @@ void EventQueue::schedule(double delaySeconds, std::function<void()> call) {
     calls_.emplace(std::make_pair(now_ + delaySeconds, sequence_++), std::move(call));
 }
 
-void EventQueue::advance(double seconds) {
-    if (std::isfinite(seconds) && seconds > 0) now_ += seconds;
+void EventQueue::runDue() {
     while (!calls_.empty() && calls_.begin()->first.first <= now_) {
         auto call = std::move(calls_.begin()->second);
         calls_.erase(calls_.begin());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -15,13 +16,18 @@ class EventQueue {
 public:
     void schedule(double delaySeconds, std::function<void()> call);
     // Moves time on and runs what fell due, including calls scheduled meanwhile
-    // that are already due.
-    void advance(double seconds);
+    // that are already due. Inline: asked every frame, mostly with nothing queued.
+    void advance(double seconds) {
+        if (std::isfinite(seconds) && seconds > 0) now_ += seconds;
+        if (!calls_.empty()) runDue();
+    }
     double now() const { return now_; }
     bool empty() const { return calls_.empty(); }
     void clear() { calls_.clear(); }
 
 private:
+    void runDue();
+
     double now_ = 0;
     std::uint64_t sequence_ = 0;
     std::multimap<std::pair<double, std::uint64_t>, std::function<void()>> calls_;

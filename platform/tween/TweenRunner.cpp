@@ -14,6 +14,7 @@ void TweenRunner::add(std::shared_ptr<Tween> tween) {
 }
 
 void TweenRunner::update() {
+    if (tweens_.empty()) return;
     const double scaled = engine_.time().deltaTime();
     const double unscaled = engine_.time().unscaledDeltaTime();
     const std::size_t count = tweens_.size();

@@ -40,6 +40,10 @@ Vector2 Input::mousePosition() {
     return state().mousePosition();
 }
 
+void Input::wakeOnKeys(Component& c) {
+    state().wakeOnKeys(c);
+}
+
 int Input::touchCount() {
     return state().getKey(KeyCode::Mouse0) ? 1 : 0;
 }

@@ -5,6 +5,8 @@
 
 namespace platform {
 
+class Component;
+
 // The current engine's InputState, as game code reads it.
 class Input {
 public:
@@ -18,6 +20,9 @@ public:
     static Vector2 mousePosition();
     // The mouse is touch 0 while its button is held.
     static int touchCount();
+    // For a component idling its frame hooks while no key or button changes: wakes it
+    // (Component::wakeUpdates) when one next goes down or up.
+    static void wakeOnKeys(Component& c);
 };
 
 }  // namespace platform

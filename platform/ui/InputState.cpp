@@ -10,12 +10,18 @@ InputState::InputState(Engine& engine)
           FramePhase::Input, [this] { beginFrame(); }, INT_MIN)) {}
 
 void InputState::keyDown(KeyCode key) {
-    if (!held_.contains(key)) down_.insert(key);
+    if (!held_.contains(key)) {
+        down_.insert(key);
+        keyWaiters_.wakeAll();
+    }
     held_.insert(key);
 }
 
 void InputState::keyUp(KeyCode key) {
-    if (held_.erase(key)) up_.insert(key);
+    if (held_.erase(key)) {
+        up_.insert(key);
+        keyWaiters_.wakeAll();
+    }
 }
 
 void InputState::mouseButton(int button, bool down) {
@@ -31,6 +37,7 @@ void InputState::queueKeyPress(KeyCode key) {
 }
 
 void InputState::beginFrame() {
+    if (down_.empty() && up_.empty() && releaseNext_.empty() && queued_.empty()) return;
     down_.clear();
     up_.clear();
     for (KeyCode k : releaseNext_) keyUp(k);

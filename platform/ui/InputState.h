@@ -4,6 +4,7 @@
 
 #include "platform/engine/HookToken.h"
 #include "platform/engine/Vector2.h"
+#include "platform/engine/WakeList.h"
 #include "platform/ui/KeyCode.h"
 
 namespace platform {
@@ -29,6 +30,9 @@ public:
     bool getKey(KeyCode key) const { return held_.contains(key); }
     bool getKeyUp(KeyCode key) const { return up_.contains(key); }
     Vector2 mousePosition() const { return mousePosition_; }
+    // Wakes the component's frame hooks (Component::wakeUpdates) when a key or button next goes down
+    // or up.
+    void wakeOnKeys(Component& c) { keyWaiters_.add(c); }
 
     // Opens a frame: last frame's downs and ups are forgotten and queued presses land.
     void beginFrame();
@@ -36,6 +40,7 @@ public:
 private:
     std::set<KeyCode> down_, held_, up_, queued_, releaseNext_;
     Vector2 mousePosition_;
+    WakeList keyWaiters_;
     HookToken frameHook_;
 };
 

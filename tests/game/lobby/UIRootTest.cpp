@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "boot/GameTypes.h"
 #include "core/registry/Environments.h"
 #include "core/registry/GameSceneClass.h"
@@ -111,6 +113,25 @@ TEST_F(UIRootFrameTest, AHeldBackKeyRunsTheChainOnce) {
     });
     engine.step(12);
     EXPECT_TRUE(root->quitPopupObj->activeSelf());
+}
+
+TEST_F(UIRootFrameTest, TheBackKeyAfterQuietFramesRunsTheChainInItsFrame) {
+    bool press = false;
+    auto input = engine.core().hooks().add(platform::FramePhase::Input, [&] {
+        auto& keys = engine.core().service<platform::InputState>();
+        if (std::exchange(press, false)) {
+            keys.keyDown(platform::KeyCode::Escape);
+        } else if (keys.getKey(platform::KeyCode::Escape)) {
+            keys.keyUp(platform::KeyCode::Escape);
+        }
+    });
+    // Without a lobby each run of the chain shows or hides the quit question.
+    for (bool shown : {true, false, true}) {
+        engine.step(5);
+        press = true;
+        engine.step();
+        EXPECT_EQ(root->quitPopupObj->activeSelf(), shown);
+    }
 }
 
 TEST_F(UIRootFrameTest, ToastsOfOneFrameRiseAndVanishTogetherAfterOnePointThreeRealSeconds) {

@@ -287,6 +287,9 @@ protected:
         if (std::exchange(idleNext, false)) idleUpdate();
     }
     void LateUpdate() override { noteHook(*this, "LateUpdate"); }
+
+public:
+    void idleNow() { idleUpdate(); }
 };
 
 }  // namespace
@@ -404,6 +407,14 @@ TEST(HookOrder, AnIdleComponentRunsAgainInItsTurnOnceWoken) {
     late->next = [&] { idler->wakeUpdates(); };
     EXPECT_EQ(frame(), withoutIdler) << "woken after its turn";
     EXPECT_EQ(frame(), all);
+    early->next = [&] { idler->idleNow(); };
+    EXPECT_EQ(frame(), withoutIdler) << "idled by another before its turn";
+    early->next = [&] {
+        idler->wakeUpdates();
+        idler->idleNow();
+        idler->wakeUpdates();
+    };
+    EXPECT_EQ(frame(), all) << "idled and woken again before its turn";
     idler->idleNext = true;
     frame();
     idler->setEnabled(false);

@@ -279,4 +279,65 @@ TEST_F(CONSkillCCTest, ADamageOverTimeTicksEverySecondWithItsShareOfThePower) {
     }
 }
 
+// Hands its record to a runner in its own frame step, once.
+class Feeder : public platform::Component {
+public:
+    platform::Ref<CONSkillCC> target;
+    std::shared_ptr<BaseHitData> record;
+
+protected:
+    void Update() override {
+        if (CONSkillCC* runner = target.get(); runner && record) runner->addBD(std::move(record));
+    }
+};
+
+// A runner with nothing queued and no timer running leaves the frame pass; a record or a timer
+// start brings it back in time for the frame step that would have applied or counted it anyway.
+TEST_F(CONSkillCCTest, AnIdleRunnerAppliesWhatItIsHandedInTheFrameItWouldHaveBefore) {
+    enum class Hand { BetweenFrames, EarlierFrameStep, LaterFrameStep, DelayedFollowUp };
+    struct Case {
+        const char* name;
+        Hand hand;
+        std::vector<std::string> events;
+    };
+    // The delayed follow-up gathers 0.5 s in 32 frame steps of 1/64 s and fires in the 33rd.
+    const Case cases[] = {
+        {"between frames", Hand::BetweenFrames, {"1 Stun start"}},
+        {"by a frame step before the runner's", Hand::EarlierFrameStep, {"1 Stun start"}},
+        {"by a frame step after the runner's", Hand::LaterFrameStep, {"2 Stun start"}},
+        {"as a delayed follow-up", Hand::DelayedFollowUp, {"33 Stun start"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::Ref<Feeder> feeder;
+        if (c.hand == Hand::EarlierFrameStep) feeder = engine.spawn<Feeder>("Feeder");
+        // A template of its own makes the slime afresh, after a feeder made before it.
+        addTemplate(ePrefabs::SlimeGreen, R"({"name": "SlimeGreen)" + std::to_string(&c - cases) +
+                                              R"(", "components": [{"type": "CONCharacter", "fields":
+            {"_myKind": "SlimeGreen"}}], "children": )" +
+                                              kCharacterAreas + "}");
+        CONCharacter& slime = victim();
+        if (c.hand == Hand::LaterFrameStep) feeder = engine.spawn<Feeder>("Feeder");
+        // Frame steps with nothing to do.
+        step(3);
+        mark();
+        switch (c.hand) {
+            case Hand::BetweenFrames:
+                runner(slime).addBD(stun(5));
+                break;
+            case Hand::EarlierFrameStep:
+            case Hand::LaterFrameStep:
+                feeder->target = &runner(slime);
+                feeder->record = stun(5);
+                break;
+            case Hand::DelayedFollowUp:
+                runner(slime).RunCC(chained(normal(), eNextHit::Update, stun(5), 0.5f));
+                break;
+        }
+        step(kFrameRate / 2 + 2);
+        EXPECT_EQ(ccEvents(), c.events);
+        slime.setActive(false);
+    }
+}
+
 }  // namespace

@@ -38,9 +38,15 @@ TEST(HitQueue, HandsOutRecordsOldestFirstAcrossWrapsAndGrowth) {
         const auto run = records(c.pushed);
         for (const auto& record : run) queue.push_back(record);
         ASSERT_EQ(queue.size(), run.size());
-        for (const auto& record : run) {
-            ASSERT_EQ(queue.front(), record);
-            queue.pop_front();
+        // Taken out and popped in turn: both hand the same order and let go of the record.
+        for (std::size_t i = 0; i < run.size(); ++i) {
+            const auto& record = run[i];
+            if (i % 2 == 0) {
+                ASSERT_EQ(queue.front(), record);
+                queue.pop_front();
+            } else {
+                ASSERT_EQ(queue.take_front(), record);
+            }
             EXPECT_EQ(record.use_count(), 1);
         }
         EXPECT_TRUE(queue.empty());

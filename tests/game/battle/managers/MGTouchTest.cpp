@@ -1,5 +1,7 @@
 #include "battle/managers/MGTouch.h"
 
+#include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -80,6 +82,38 @@ TEST_F(MGTouchTest, PressHoldAndReleaseMoveOneActorFromThePool) {
 
     engine.step();
     EXPECT_EQ(touch->GetTouchState(), 0);
+}
+
+// After quiet frames the reader waits for the button; a press, by the window or queued for the next
+// frame, is still followed from its own frame on.
+TEST_F(MGTouchTest, APressAfterQuietFramesIsFollowedFromItsFrame) {
+    using Frame = std::function<void(InputState&)>;
+    struct Case {
+        const char* how;
+        std::deque<Frame> input;
+        std::vector<int> states;  // GetTouchState after each frame
+    };
+    const std::vector<Case> cases = {
+        {"window",
+         {[](InputState& in) { in.mouseButton(0, true); }, [](InputState&) {},
+          [](InputState& in) { in.mouseButton(0, false); }},
+         {1, 2, 3}},
+        // Queued presses land when the next frame opens and come up again in the one after it.
+        {"queued", {[](InputState& in) { in.queueKeyPress(platform::KeyCode::Mouse0); }}, {0, 1, 3}},
+    };
+    enterLobby();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        engine.step(5);
+        ASSERT_FALSE(touch->_myTouch);
+        scriptInput(c.input);
+        for (int state : c.states) {
+            engine.step();
+            // Read before asking the state, which acts on it too.
+            EXPECT_EQ(static_cast<bool>(touch->_myTouch), state == 1 || state == 2);
+            EXPECT_EQ(touch->GetTouchState(), state);
+        }
+    }
 }
 
 TEST_F(MGTouchTest, WithoutAGameRootTouchesAreIgnored) {
