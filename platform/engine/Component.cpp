@@ -64,15 +64,19 @@ void Component::setEnabled(bool enabled) {
 namespace {
 
 // Apart from the starts, which come by the thousand a frame and are seldom refused.
-[[gnu::cold, gnu::noinline]] void refuseStart(std::string_view name, const GameObject& object) {
-    spdlog::error("routine {} not started: {} is inactive", name.empty() ? "(unnamed)" : name, object.path());
+[[gnu::cold, gnu::noinline]] void refuseStart(std::string_view shown, const GameObject& object) {
+    spdlog::error("routine {} not started: {} is inactive", shown, object.path());
+}
+
+std::string_view shownName(std::string_view name) {
+    return name.empty() ? "(unnamed)" : name;
 }
 
 }  // namespace
 
 RoutineHandle Component::StartCoroutine(Routine routine, std::string name) {
     if (!gameObject_->activeInHierarchy()) {
-        refuseStart(name, *gameObject_);
+        refuseStart(shownName(name), *gameObject_);
         return {};
     }
     return engine().routines().start(std::move(routine), this, std::move(name));
@@ -80,7 +84,7 @@ RoutineHandle Component::StartCoroutine(Routine routine, std::string name) {
 
 RoutineHandle Component::startCall(DeferredCall* call, std::string_view name) {
     if (!gameObject_->activeInHierarchy()) {
-        refuseStart(name, *gameObject_);
+        refuseStart(shownName(name), *gameObject_);
         call->free();
         return {};
     }
