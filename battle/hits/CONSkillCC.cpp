@@ -160,6 +160,10 @@ void CONSkillCC::RunCC(const std::shared_ptr<BaseHitData>& inData) {
     apply(inData, nullptr);
 }
 
+void CONSkillCC::RunCC(std::shared_ptr<BaseHitData>&& inData) {
+    apply(inData, &inData);
+}
+
 void CONSkillCC::apply(const std::shared_ptr<BaseHitData>& inData, std::shared_ptr<BaseHitData>* taken) {
     CONCharacter* const en = _myEn.get();
     if (!inData || !en) return;
@@ -192,13 +196,18 @@ void CONSkillCC::apply(const std::shared_ptr<BaseHitData>& inData, std::shared_p
 }
 
 void CONSkillCC::runFollowUp(const BaseHitData& inData) {
+    // Most records chain nothing.
+    if (inData._nextData._nextType != eNextHit::None) followChain(inData);
+}
+
+void CONSkillCC::followChain(const BaseHitData& inData) {
     const sNextHitData& chain = chainOf(inData);
     if (chain._nextType == eNextHit::Update) {
         if (!_myScheduler->runSchedule(chain)) record(chain._nextData->_hitType, "dropped");
     } else if (chain._nextType == eNextHit::Start) {
         // Held here: the chain belongs to a record its maker may change while the follow-up runs.
-        const std::shared_ptr<BaseHitData> next = chain._nextData;
-        RunCC(next);
+        std::shared_ptr<BaseHitData> next = chain._nextData;
+        RunCC(std::move(next));
     }
 }
 
@@ -210,8 +219,8 @@ void CONSkillCC::ExitCC(eHitType inType) {
     en.changeColor(eHitColor::None);
     const sNextHitData& chain = chainOf(*inData);
     if (chain._nextType == eNextHit::Exit) {
-        const std::shared_ptr<BaseHitData> next = chain._nextData;
-        RunCC(next);
+        std::shared_ptr<BaseHitData> next = chain._nextData;
+        RunCC(std::move(next));
     } else if (chain._nextType == eNextHit::None && inType != eHitType::Heal) {
         askStatus(en, eCharacterStatus::Move);
     }
@@ -306,9 +315,12 @@ bool CONSkillCC::refuseRecordClass(eHitType type, const BaseHitData& inData) con
 }
 
 void CONSkillCC::record(eHitType type, const char* what) const {
-    if (platform::EventLog::recording()) {
-        platform::EventLog::record("cc", "{} {} {}", _myEn->logName(), EnumName(type), what);
-    }
+    // Asked at every start, end and refresh; the line is written out of line.
+    if (platform::EventLog::recording()) writeRecord(type, what);
+}
+
+void CONSkillCC::writeRecord(eHitType type, const char* what) const {
+    platform::EventLog::record("cc", "{} {} {}", _myEn->logName(), EnumName(type), what);
 }
 
 void CONSkillCC::countDown(eHitType type, float& timer) {

@@ -56,6 +56,9 @@ public:
     // Applies one record: its effect (or the refresh of a running one) and its Start or Update
     // follow-up. Nothing at all for a base or a caught character.
     void RunCC(const std::shared_ptr<BaseHitData>& inData);
+    // The same, for a hold the caller gives up: a refresh keeps it instead of sharing the record once
+    // more.
+    void RunCC(std::shared_ptr<BaseHitData>&& inData);
     // The common end of an effect: its record leaves the table, the tint goes, and the Exit
     // follow-up is applied or, without a chain, Move is asked for (not after Heal).
     void ExitCC(eHitType inType);
@@ -96,6 +99,7 @@ private:
     void startEffect(eHitType type);
     // The Start and Update follow-ups of a record.
     void runFollowUp(const BaseHitData& inData);
+    void followChain(const BaseHitData& inData);
     // The record's chain, None when it names no follow-up record.
     const sNextHitData& chainOf(const BaseHitData& inData) const;
     // The warning of chainOf for a chain without its record; None.
@@ -105,6 +109,7 @@ private:
     // The warning of hasRecordClass; false.
     bool refuseRecordClass(eHitType type, const BaseHitData& inData) const;
     void record(eHitType type, const char* what) const;
+    [[gnu::noinline]] void writeRecord(eHitType type, const char* what) const;
     // The effects' status requests, through the character's guard; none once the character is dying
     // or dead, whose fall would otherwise give way to the effect's status (its flight off the field
     // accepts any) and leave a dead character walking.

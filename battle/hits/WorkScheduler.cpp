@@ -33,8 +33,8 @@ void WorkScheduler::Update() {
         // The follow-up may start timers of its own: they are appended behind this one, whose
         // slot stays where it is until it is freed. A fired timer is not read again until it is
         // started anew, so the record is taken out of it rather than copied.
-        const std::shared_ptr<BaseHitData> followUp = std::move(unit._hitData._nextData);
-        _conSkillCC.RunCC(followUp);
+        std::shared_ptr<BaseHitData> followUp = std::move(unit._hitData._nextData);
+        _conSkillCC.RunCC(std::move(followUp));
         // Unless the follow-up freed every timer (a new life of the runner).
         if (i < _activeList.size() && &_activeList[i] == &unit) _deActiveList.push_back(_activeList.take(i));
         return;

@@ -49,6 +49,45 @@ TEST_F(CONSkillCCTest, FollowUpsRunAtTheirChainsMoment) {
     }
 }
 
+// A follow-up of a type that is running refreshes it, whichever chain brings it: the effect ends and
+// starts again one frame later from the follow-up record, whose own chain runs at once. The delayed
+// one is held by its timer alone once the record that chained it is let go.
+TEST_F(CONSkillCCTest, AFollowUpOfARunningTypeRefreshesItFromTheFollowUpRecord) {
+    struct Case {
+        const char* name;
+        eHitType first;
+        eNextHit chain;
+        std::vector<std::string> events;
+    };
+    // The follow-up stuns for 2 s from its refresh: 129 steps of 1/64 s take it below zero.
+    const Case cases[] = {
+        {"Start",
+         eHitType::Normal,
+         eNextHit::Start,
+         {"1 Slow start", "1 Stun end", "2 Stun refresh", "131 Stun end"}},
+        {"Update",
+         eHitType::Normal,
+         eNextHit::Update,
+         {"2 Slow start", "2 Stun end", "3 Stun refresh", "132 Stun end"}},
+        {"Exit",
+         eHitType::Heal,
+         eNextHit::Exit,
+         {"1 Heal start", "2 Heal end", "2 Slow start", "3 Stun end", "3 Stun refresh", "132 Stun end"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CONCharacter& slime = victim();
+        runner(slime).addBD(stun(5));
+        step();
+        mark();
+        runner(slime).addBD(chained(makeRecord<BaseHitData>(c.first), c.chain,
+                                    chained(stun(2), eNextHit::Start, slow(5, -0.5f))));
+        step(2 * kFrameRate + 4);
+        EXPECT_EQ(ccEvents(), c.events);
+        slime.setActive(false);
+    }
+}
+
 // The end of an effect asks for Move unless its chain goes on; a Heal tints for one frame and asks
 // for nothing; and any end tints back to none although another effect still runs.
 TEST_F(CONSkillCCTest, EndsAskForMoveExceptAfterHealAndAlwaysClearTheTint) {
