@@ -61,10 +61,22 @@ void Component::setEnabled(bool enabled) {
     }
 }
 
+namespace {
+
+// Apart from the starts, which come by the thousand a frame and are seldom refused.
+[[gnu::cold, gnu::noinline]] void refuseStart(std::string_view shown, const GameObject& object) {
+    spdlog::error("routine {} not started: {} is inactive", shown, object.path());
+}
+
+std::string_view shownName(std::string_view name) {
+    return name.empty() ? "(unnamed)" : name;
+}
+
+}  // namespace
+
 RoutineHandle Component::StartCoroutine(Routine routine, std::string name) {
     if (!gameObject_->activeInHierarchy()) {
-        spdlog::error("routine {} not started: {} is inactive", name.empty() ? "(unnamed)" : name,
-                      gameObject_->path());
+        refuseStart(shownName(name), *gameObject_);
         return {};
     }
     return engine().routines().start(std::move(routine), this, std::move(name));
@@ -72,8 +84,7 @@ RoutineHandle Component::StartCoroutine(Routine routine, std::string name) {
 
 RoutineHandle Component::startCall(DeferredCall* call, std::string_view name) {
     if (!gameObject_->activeInHierarchy()) {
-        spdlog::error("routine {} not started: {} is inactive", name.empty() ? "(unnamed)" : name,
-                      gameObject_->path());
+        refuseStart(shownName(name), *gameObject_);
         call->free();
         return {};
     }
@@ -92,7 +103,7 @@ RoutineHandle Component::StartCoroutine(std::string_view name) {
 
 RoutineHandle Component::StartCoroutine(const TypeInfo::RoutineEntry& routine) {
     if (!gameObject_->activeInHierarchy()) {
-        spdlog::error("routine {} not started: {} is inactive", routine.name, gameObject_->path());
+        refuseStart(routine.name, *gameObject_);
         return {};
     }
     return engine().routines().startNamed(routine.make(*this), *this, routine.name);

@@ -15,7 +15,9 @@ struct DeferredCall {
     enum class Op : bool { Run, Free };
     void (*op)(DeferredCall&, Op);
 
-    void run() { op(*this, Op::Run); }
+    // Runs the call and frees it, also when it throws.
+    void runOnce() { op(*this, Op::Run); }
+    // Frees it without running it.
     void free() noexcept { op(*this, Op::Free); }
 };
 
@@ -27,12 +29,14 @@ DeferredCall* makeDeferredCall(F call) {
     void* memory = routine_memory::allocate(sizeof(Held));
     return new (memory) Held{{[](DeferredCall& c, DeferredCall::Op op) {
                                  auto& held = static_cast<Held&>(c);
-                                 if (op == DeferredCall::Op::Run) {
-                                     held.call();
-                                     return;
-                                 }
-                                 held.~Held();
-                                 routine_memory::deallocate(&held, sizeof(Held));
+                                 struct Freed {
+                                     Held& held;
+                                     ~Freed() {
+                                         held.~Held();
+                                         routine_memory::deallocate(&held, sizeof(Held));
+                                     }
+                                 } freed{held};
+                                 if (op == DeferredCall::Op::Run) held.call();
                              }},
                              std::move(call)};
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <new>
 
 #include "platform/engine/Component.h"
@@ -62,6 +63,35 @@ TaskNames& namesOf(const RoutineTask* t) {
     const auto offset = static_cast<std::size_t>(reinterpret_cast<const char*>(t) -
                                                  reinterpret_cast<const char*>(block) - kFirstTask);
     return *namesAt(block, offset / sizeof(RoutineTask));
+}
+
+// Whether a task's name is `name`. Names are short and starts come by the thousand, so up to 16
+// characters compare as two overlapping words, read within both texts.
+template <class Word>
+bool sameEnds(const char* a, const char* b, std::size_t n) {
+    Word x[2], y[2];
+    std::memcpy(&x[0], a, sizeof(Word));
+    std::memcpy(&x[1], a + n - sizeof(Word), sizeof(Word));
+    std::memcpy(&y[0], b, sizeof(Word));
+    std::memcpy(&y[1], b + n - sizeof(Word), sizeof(Word));
+    return x[0] == y[0] && x[1] == y[1];
+}
+
+bool sameName(const std::string& held, std::string_view name) {
+    const std::size_t n = name.size();
+    if (held.size() != n) return false;
+    if (n > 16) return held == name;
+    if (n >= 8) return sameEnds<std::uint64_t>(held.data(), name.data(), n);
+    if (n >= 4) return sameEnds<std::uint32_t>(held.data(), name.data(), n);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (held[i] != name[i]) return false;
+    }
+    return true;
+}
+
+// Apart, so that a start that keeps its task's name saves no registers for the copy.
+[[gnu::noinline]] void rename(std::string& held, std::string_view name) {
+    held.assign(name.data(), name.size());
 }
 
 void freeBlock(TaskBlock* block) {
@@ -203,6 +233,19 @@ RoutineRunner::~RoutineRunner() {
     }
 }
 
+[[gnu::always_inline]] inline RoutineTask& RoutineRunner::enlist(Component* owner, std::string_view name) {
+    // Routines started and stopped between frames would pile up until the next routine phase.
+    if (ended_ > 64 && ended_ * 2 > tasks_.size()) compact();
+    RoutineTask* task = takeTask();
+    // Starts come by the thousand under a few names, so a recycled task often has its name already.
+    TaskNames& names = namesOf(task);
+    if (!sameName(names.name, name)) rename(names.name, name);
+    if (!names.tag.empty()) names.tag.clear();
+    tasks_.push_back(task);
+    if (owner) attachToOwner(*task, *owner);
+    return *task;
+}
+
 RoutineHandle RoutineRunner::start(Routine routine, Component* owner, std::string name, std::string tag) {
     Routine::Handle h = routine.release();
     if (!h) return {};
@@ -241,19 +284,6 @@ RoutineHandle RoutineRunner::startCall(DeferredCall& call, Component* owner, std
     return RoutineHandle(task, task.generation);
 }
 
-RoutineTask& RoutineRunner::enlist(Component* owner, std::string_view name) {
-    // Routines started and stopped between frames would pile up until the next routine phase.
-    if (ended_ > 64 && ended_ * 2 > tasks_.size()) compact();
-    RoutineTask* task = takeTask();
-    // Starts come by the thousand under a few names, so a recycled task often has its name already.
-    TaskNames& names = namesOf(task);
-    if (names.name != name) names.name.assign(name.data(), name.size());
-    if (!names.tag.empty()) names.tag.clear();
-    tasks_.push_back(task);
-    if (owner) attachToOwner(*task, *owner);
-    return *task;
-}
-
 void RoutineRunner::failed(RoutineTask& task, std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
@@ -278,16 +308,18 @@ void RoutineRunner::freeCall(RoutineTask& task) {
 
 void RoutineRunner::runCall(RoutineTask& task) {
     task.lastStepFrame = time_.frameCount();
+    // The call frees itself once it returns or throws; the task holds nothing more by then.
     DeferredCall& call = *task.call;
+    task.call = nullptr;
+    task.state.waitKind = Routine::Wait::Kind::None;
     task.state.running = true;
     try {
-        call.run();
+        call.runOnce();
         task.state.running = false;
     } catch (...) {
         task.state.running = false;
         failed(task, std::current_exception());
     }
-    freeCall(task);
     if (task.state.stopped) {
         dirty_ = true;
         return;

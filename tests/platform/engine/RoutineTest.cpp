@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/HeadlessEngine.h"
@@ -489,7 +490,11 @@ TEST(RoutineCall, AFailingOrSelfStoppingCallEndsAndTheFrameGoesOn) {
     auto failing = engine.spawn<Probe>();
     auto selfOff = engine.spawn<Probe>();
     auto held = std::make_shared<int>(0);
-    const RoutineHandle broken = failing->CallNextFrame([] { throw std::runtime_error("broken call"); });
+    auto heldByBroken = std::make_shared<int>(0);
+    const RoutineHandle broken =
+        failing->CallNextFrame([heldByBroken] { throw std::runtime_error("broken call"); });
+    const std::weak_ptr<int> watchBroken = heldByBroken;
+    heldByBroken.reset();
     const RoutineHandle off = selfOff->CallNextFrame([held, &selfOff] {
         selfOff->gameObject().SetActive(false);
         ++*held;  // still held while it runs
@@ -503,7 +508,41 @@ TEST(RoutineCall, AFailingOrSelfStoppingCallEndsAndTheFrameGoesOn) {
     EXPECT_FALSE(broken.running());
     EXPECT_FALSE(off.running());
     EXPECT_TRUE(watch.expired());
+    EXPECT_TRUE(watchBroken.expired());
     EXPECT_EQ(failing->runningRoutineCount(), 1u);
     EXPECT_EQ(selfOff->runningRoutineCount(), 0u);
     EXPECT_EQ(engine.core().routines().runningCount(), 1u);
+}
+
+// A task is reused by the next start, which often comes under a name of the same length: the name it
+// keeps is the new one to the last character, so a stop by the old name passes it by.
+TEST(RoutineCall, AReusedTaskAnswersToItsNewNameOnly) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"a", "b"},
+        {"Dot", "Dog"},
+        {"Stun", "Stum"},
+        {"Slow", "slow"},
+        {"abcdefg", "abcdefh"},
+        {"abcdefgh", "abcdefgi"},
+        {"KnockBack", "KnockBach"},
+        {"breakRoutine", "creakRoutine"},
+        {"breakRoutine", "breakRoutinf"},
+        {"abcdefghijklmnop", "abcdefghXjklmnop"},
+        {"abcdefghijklmnopq", "abcdefghijklmnopr"},
+    };
+    for (const auto& [first, second] : cases) {
+        SCOPED_TRACE(first + " then " + second);
+        HeadlessEngine engine;
+        auto probe = engine.spawn<Probe>();
+        probe->CallNextFrame([] {}, first);
+        engine.step();
+        int ran = 0;
+        probe->CallNextFrame([&ran] { ++ran; }, second);
+        probe->StopCoroutine(first);
+        EXPECT_EQ(probe->runningRoutineCount(), 1u);
+        probe->StopCoroutine(second);
+        EXPECT_EQ(probe->runningRoutineCount(), 0u);
+        engine.step();
+        EXPECT_EQ(ran, 0);
+    }
 }
