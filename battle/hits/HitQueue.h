@@ -31,11 +31,7 @@ public:
         --count_;
         return record;
     }
-    void pop_front() {
-        slots_[head_].reset();
-        head_ = (head_ + 1) & (capacity_ - 1);
-        --count_;
-    }
+    void pop_front() { take_front(); }
     void clear() {
         while (count_ != 0) pop_front();
         head_ = 0;
