@@ -19,10 +19,15 @@ public:
     value_type& front() { return slots_[head_]; }
     const value_type& front() const { return slots_[head_]; }
 
-    void push_back(value_type record) {
-        if (count_ == capacity_) grow();
-        slots_[(head_ + count_) & (capacity_ - 1)] = std::move(record);
-        ++count_;
+    void push_back(const value_type& record) { push_back(value_type(record)); }
+    void push_back(value_type&& record) {
+        if (count_ == capacity_) [[unlikely]] {
+            pushGrowing(std::move(record));
+            return;
+        }
+        // Every slot outside the queued run holds an empty record (a taken one is moved out), so the
+        // record is made over it without a release.
+        std::construct_at(&slots_[(head_ + count_++) & (capacity_ - 1)], std::move(record));
     }
     // The oldest record, out of the queue.
     value_type take_front() {
@@ -38,6 +43,10 @@ public:
     }
 
 private:
+    [[gnu::noinline]] void pushGrowing(value_type&& record) {
+        grow();
+        push_back(std::move(record));
+    }
     // Doubles the ring (a power of two, so that a slot's index wraps with a mask), oldest first. Out
     // of line: a push runs thousands of times a frame and grows a handful of times in a battle.
     [[gnu::noinline]] void grow() {
