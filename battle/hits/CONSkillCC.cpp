@@ -168,37 +168,47 @@ inline bool CONSkillCC::hasRecordClass(eHitType type, const BaseHitData& inData)
     if (accepted) _breakRoutine[index(type)] = true;
 }
 
+[[gnu::always_inline]] inline CONSkillCC::Application CONSkillCC::classify(const CONCharacter& en,
+                                                                           const BaseHitData& hit) const {
+    const eHitType type = hit._hitType;
+    if (static_cast<int>(en._myKind) < kFirstAffectedKind || en.getStatus() == eCharacterStatus::Catch)
+        [[unlikely]]
+        return Application::Refused;
+    // None and Normal start no effect.
+    if (type == eHitType::None || type == eHitType::Normal) return Application::FollowUp;
+    // Count and values outside the enumeration name no effect and no slot of the table.
+    if (index(type) >= kTypeCount || !hasRecordClass(type, hit)) [[unlikely]]
+        return Application::Dropped;
+    return _myHitCCDic[index(type)] ? Application::Refresh : Application::Start;
+}
+
 // Inline in the drain: a crowded fight applies thousands of records a frame.
-[[gnu::always_inline]] inline void CONSkillCC::apply(CONCharacter& en,
-                                                     const std::shared_ptr<BaseHitData>& inData,
-                                                     std::shared_ptr<BaseHitData>* taken) {
+[[gnu::always_inline]] inline void CONSkillCC::apply(CONCharacter& en, std::shared_ptr<BaseHitData>&& inData,
+                                                     Application how) {
     const BaseHitData& hit = *inData;
     const eHitType type = hit._hitType;
-    // None and Normal start no effect; every other value names an effect or is dropped.
-    const bool effect = type != eHitType::None && type != eHitType::Normal;
-    if (static_cast<int>(en._myKind) < kFirstAffectedKind || en.getStatus() == eCharacterStatus::Catch)
-        [[unlikely]] {
-        if (effect) record(type, "dropped");
-        return;
-    }
-    if (effect) {
-        // Count and values outside the enumeration name no effect and no slot of the table.
-        if (index(type) >= kTypeCount || !hasRecordClass(type, hit)) [[unlikely]] {
+    switch (how) {
+        case Application::Refused:
+            if (type != eHitType::None && type != eHitType::Normal) record(type, "dropped");
+            return;
+        case Application::Dropped:
             record(type, "dropped");
-        } else if (_myHitCCDic[index(type)]) {
-            // The refresh holds the record until the next frame; a record the runner was handed is
-            // passed on rather than shared once more, unless the refresh is refused (an inactive
-            // object), which lets go of it. The follow-up reads it before anything can stop the
-            // refresh.
-            if (taken && gameObject().activeInHierarchy())
-                breakRoutine(std::move(*taken));
+            break;
+        case Application::Refresh:
+            // The refresh holds the record until the next frame; the runner's hold is passed on
+            // rather than shared once more, unless the refresh is refused (an inactive object),
+            // which lets go of what it is given. The follow-up reads the record before anything can
+            // stop the refresh.
+            if (gameObject().activeInHierarchy())
+                breakRoutine(std::move(inData));
             else
                 breakRoutine(std::shared_ptr<BaseHitData>(inData));
-            runFollowUp(hit);
-            return;
-        } else {
+            break;
+        case Application::Start:
             startNew(en, inData);
-        }
+            break;
+        case Application::FollowUp:
+            break;
     }
     runFollowUp(hit);
 }
@@ -223,19 +233,32 @@ void CONSkillCC::drain() {
         return;
     }
     for (std::size_t counter = 0; counter < _myHitQueue.size(); ++counter) {
-        std::shared_ptr<BaseHitData> inData = _myHitQueue.take_front();
-        if (inData) apply(*en, inData, &inData);
+        std::shared_ptr<BaseHitData>& front = _myHitQueue.front();
+        if (!front) [[unlikely]] {
+            _myHitQueue.pop_front();
+            continue;
+        }
+        const Application how = classify(*en, *front);
+        // Nearly every record of a crowded fight refreshes a running effect: its hold goes from the
+        // queue's slot to the refresh's call without a stop on the way.
+        if (how == Application::Refresh && gameObject().activeInHierarchy()) [[likely]] {
+            const BaseHitData& hit = *front;
+            breakRoutine(std::move(front));
+            _myHitQueue.drop_moved_front();
+            runFollowUp(hit);
+            continue;
+        }
+        apply(*en, _myHitQueue.take_front(), how);
     }
 }
 
 void CONSkillCC::RunCC(const std::shared_ptr<BaseHitData>& inData) {
-    CONCharacter* const en = _myEn.get();
-    if (en && inData) apply(*en, inData, nullptr);
+    RunCC(std::shared_ptr<BaseHitData>(inData));
 }
 
 void CONSkillCC::RunCC(std::shared_ptr<BaseHitData>&& inData) {
     CONCharacter* const en = _myEn.get();
-    if (en && inData) apply(*en, inData, &inData);
+    if (en && inData) apply(*en, std::move(inData), classify(*en, *inData));
 }
 
 void CONSkillCC::startNew(CONCharacter& en, const std::shared_ptr<BaseHitData>& inData) {

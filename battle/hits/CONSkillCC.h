@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -88,9 +89,17 @@ private:
     void Update() override;
     // Applies the queued records: ceil(n/2) of n, oldest first.
     void drain();
-    // RunCC on the runner's character; `taken`, when given, owns inData and may give it up.
-    void apply(CONCharacter& en, const std::shared_ptr<BaseHitData>& inData,
-               std::shared_ptr<BaseHitData>* taken);
+    // What RunCC does with a record on the runner's character.
+    enum class Application : std::uint8_t {
+        Refused,   // a base or caught victim: nothing at all; "dropped" for an effect type
+        Dropped,   // no effect of that type or class; the follow-up still runs
+        FollowUp,  // None and Normal: the follow-up only
+        Start,
+        Refresh,
+    };
+    Application classify(const CONCharacter& en, const BaseHitData& hit) const;
+    // RunCC on the runner's character, with a hold it may keep.
+    void apply(CONCharacter& en, std::shared_ptr<BaseHitData>&& inData, Application how);
     // The start of an effect whose type is not running: tint, table entry, routine.
     void startNew(CONCharacter& en, const std::shared_ptr<BaseHitData>& inData);
 

@@ -32,11 +32,15 @@ public:
     // The oldest record, out of the queue.
     value_type take_front() {
         value_type record = std::move(slots_[head_]);
-        head_ = (head_ + 1) & (capacity_ - 1);
-        --count_;
+        drop_moved_front();
         return record;
     }
     void pop_front() { take_front(); }
+    // Counts out the oldest record once its hold has been moved out of front().
+    void drop_moved_front() {
+        head_ = (head_ + 1) & (capacity_ - 1);
+        --count_;
+    }
     void clear() {
         while (count_ != 0) pop_front();
         head_ = 0;
