@@ -38,14 +38,19 @@ TEST(HitQueue, HandsOutRecordsOldestFirstAcrossWrapsAndGrowth) {
         const auto run = records(c.pushed);
         for (const auto& record : run) queue.push_back(record);
         ASSERT_EQ(queue.size(), run.size());
-        // Taken out and popped in turn: both hand the same order and let go of the record.
+        // Popped, taken out and moved out of the front in turn: all hand the same order and let go
+        // of the record.
         for (std::size_t i = 0; i < run.size(); ++i) {
             const auto& record = run[i];
-            if (i % 2 == 0) {
+            if (i % 3 == 0) {
                 ASSERT_EQ(queue.front(), record);
                 queue.pop_front();
-            } else {
+            } else if (i % 3 == 1) {
                 ASSERT_EQ(queue.take_front(), record);
+            } else {
+                std::shared_ptr<BaseHitData> moved = std::move(queue.front());
+                queue.drop_moved_front();
+                ASSERT_EQ(moved, record);
             }
             EXPECT_EQ(record.use_count(), 1);
         }
