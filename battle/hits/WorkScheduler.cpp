@@ -22,6 +22,7 @@ bool WorkScheduler::runSchedule(const sNextHitData& inData) {
 }
 
 void WorkScheduler::Update() {
+    if (_activeList.empty()) return;
     const float dt = platform::Time::deltaTime();
     for (std::size_t i = 0; i < _activeList.size(); ++i) {
         WorkUnit& unit = _activeList[i];
