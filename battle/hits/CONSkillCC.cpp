@@ -334,7 +334,7 @@ Routine CONSkillCC::Stun() {
     holdAs(_stunData, _myHitCCDic[index(type)]);
     float timer = _stunData->_stunTime;
     if (_myEn->_monType == eMonType::Champ) timer *= 0.5f;
-    _myEn->_myVelocity = {0, 0, 0};
+    _myEn->setVelocity({0, 0, 0});
     askStatus(eCharacterStatus::Stun);
     while (!ending(type)) {
         countDown(type, timer);
@@ -389,7 +389,7 @@ Routine CONSkillCC::Catch() {
     beginEffect(type);
     holdAs(_catData, _myHitCCDic[index(type)]);
     float timer = _catData->_catchTime;
-    _myEn->_myVelocity = {0, 0, 0};
+    _myEn->setVelocity({0, 0, 0});
     askStatus(eCharacterStatus::Catch);
     while (!ending(type)) {
         countDown(type, timer);
@@ -430,19 +430,20 @@ Routine CONSkillCC::Airborne() {
 void CONSkillCC::takeOff(float vx) {
     CONCharacter& en = *_myEn;
     if (en.getStatus() != eCharacterStatus::Stun) askStatus(eCharacterStatus::Damage);
-    en._myVelocity = {vx, Environments::_gravity * -0.5f * 0.5f, 0};
+    en.setVelocity({vx, Environments::_gravity * -0.5f * 0.5f, 0});
 }
 
 void CONSkillCC::fall(eHitType type) {
     CONCharacter& en = *_myEn;
-    en._myVelocity.y += Environments::_gravity * platform::Time::deltaTime();
+    en.setVelocity({en._myVelocity.x, en._myVelocity.y + Environments::_gravity * platform::Time::deltaTime(),
+                    en._myVelocity.z});
     if (en._myVelocity.y < 0 && en.transform().position().y <= en._myGeneratedYPos)
         _breakRoutine[index(type)] = true;
 }
 
 void CONSkillCC::land() {
     CONCharacter& en = *_myEn;
-    en._myVelocity = {0, 0, 0};
+    en.setVelocity({0, 0, 0});
     askStatus(eCharacterStatus::DamageOut);
     const platform::Vector3 at = en.transform().position();
     en.transform().setPosition({at.x, en._myGeneratedYPos, at.z});
