@@ -161,7 +161,8 @@ std::string CONEntity::logName() const {
 }
 
 void CONEntity::Update() {
-    if (!_bFirstUpdate) firstUpdate();
+    firstUpdateOnce();
+    if (_bFirstUpdate) idleUpdate();
 }
 
 void CONEntity::LateUpdate() {

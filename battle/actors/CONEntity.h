@@ -103,11 +103,18 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
-    void Update() override;
+    // What every entity's Update does: firstUpdate, once after each enable. An Update of a subclass
+    // calls it.
+    void firstUpdateOnce() {
+        if (!_bFirstUpdate) firstUpdate();
+    }
     // Movement: the velocity applied after every frame, in scaled time.
     void LateUpdate() override;
 
 private:
+    // The Update of a class without its own: after the first update it has nothing to do until it is
+    // enabled again, so it leaves the Update pass. Private, so that no subclass's Update calls it.
+    void Update() override;
     // A standing entity whose last move wrote nothing: what that move read. While the same holds, the
     // same move would again write nothing, so it is left out. The placements above the entity are
     // watched on a channel of their own: its stamp changes with any of them.

@@ -73,7 +73,7 @@ bool CONWp::autoCollect() {
 }
 
 void CONWp::Update() {
-    CONEntity::Update();
+    firstUpdateOnce();
     if (!_bInitCol) {
         _bInitCol = true;
         if (UCCollider2D* area = _touchCol.get()) {

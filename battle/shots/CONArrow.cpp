@@ -61,7 +61,7 @@ void CONArrow::attackSuccess() {
 }
 
 void CONArrow::Update() {
-    CONProjectile::Update();
+    firstUpdateOnce();
     setVelocity(
         {_myVelocity.x, _myVelocity.y + Environments::_gravity * platform::Time::deltaTime(), _myVelocity.z});
     if (_bStop) return;

@@ -42,7 +42,7 @@ void CONBomb::attackSuccess() {
 }
 
 void CONBomb::Update() {
-    CONProjectile::Update();
+    firstUpdateOnce();
     spin(_rotSpeed, _myAngle, _rotAcSpeed);
     _myQ = _myAngle;
     setVelocity(

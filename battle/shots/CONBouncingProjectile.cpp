@@ -40,7 +40,7 @@ void CONBouncingProjectile::attackSuccess() {
 }
 
 void CONBouncingProjectile::Update() {
-    CONProjectile::Update();
+    firstUpdateOnce();
     spin(_rotSpeed, _myAngle, _rotAcSpeed);
     _myQ = _myAngle;
     setVelocity(

@@ -89,7 +89,7 @@ void CONDirectFire::attackSuccess() {
 }
 
 void CONDirectFire::Update() {
-    CONProjectile::Update();
+    firstUpdateOnce();
     if (_bRotate) {
         spin(_rotSpeed, _myAngle, _rotAcSpeed);
         _myQ = _myAngle;
