@@ -82,13 +82,13 @@ RoutineHandle Component::StartCoroutine(Routine routine, std::string name) {
     return engine().routines().start(std::move(routine), this, std::move(name));
 }
 
-RoutineHandle Component::startCall(DeferredCall* call, std::string_view name) {
+RoutineHandle Component::startCall(DeferredCall* call, std::string_view name, bool nameLives) {
     if (!gameObject_->activeInHierarchy()) {
         refuseStart(shownName(name), *gameObject_);
         call->free();
         return {};
     }
-    return engine().routines().startCall(*call, this, name);
+    return engine().routines().startCall(*call, this, name, nameLives);
 }
 
 RoutineHandle Component::StartCoroutine(std::string_view name) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/engine/DeferredCall.h"
@@ -16,10 +17,18 @@ namespace platform {
 
 class Engine;
 class GameObject;
+
 class Transform;
 class RoutineTask;
 template <class T>
 class TypeBuilder;
+
+// A name written in the code as a literal (a compile-time constant, so its text has static storage).
+struct LiteralName {
+    template <std::size_t N>
+    consteval LiteralName(const char (&literal)[N]) : text(literal, N - 1) {}
+    std::string_view text;
+};
 
 // Base of everything attached to a GameObject. The engine calls the hooks:
 //   Awake       once, when the object is first active in the hierarchy (at once if it is active when
@@ -68,10 +77,17 @@ public:
     // A routine that only waits for the next frame and then calls `call`, kept without a coroutine
     // frame: it takes its place in start order, counts as running until the call returns, stops by
     // name or handle and with its object as routines do, and is refused the same way while the object
-    // is inactive (the call then never runs).
+    // is inactive (the call then never runs). The name is copied, except a literal (below).
+    template <class F, class Name = std::string_view>
+    requires(!std::is_array_v<std::remove_cvref_t<Name>> && std::is_convertible_v<const Name&, std::string_view>)
+    RoutineHandle CallNextFrame(F call, const Name& name = {}) {
+        return startCall(makeDeferredCall(std::move(call)), name, false);
+    }
+    // Calls come by the thousand a frame under names written in the code: the routine keeps a literal's
+    // text, which lives as long as the program, without copying it.
     template <class F>
-    RoutineHandle CallNextFrame(F call, std::string_view name = {}) {
-        return startCall(makeDeferredCall(std::move(call)), name);
+    RoutineHandle CallNextFrame(F call, LiteralName name) {
+        return startCall(makeDeferredCall(std::move(call)), name.text, true);
     }
     // Stops every routine of this component started by that name.
     void StopCoroutine(std::string_view name);
@@ -109,7 +125,7 @@ private:
     friend class GameObject;
     friend class RoutineRunner;
 
-    RoutineHandle startCall(DeferredCall* call, std::string_view name);
+    RoutineHandle startCall(DeferredCall* call, std::string_view name, bool nameLives);
 
     // The defaults tell the engine that the class does not override them, so it stops calling them
     // on that class. Private, so that no override can call them as its base and be taken for one.

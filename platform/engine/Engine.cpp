@@ -12,6 +12,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SystemWallClock.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 
 namespace platform {
@@ -56,6 +57,7 @@ Engine::Engine(Config config)
     time_.setTargetFrameRate(config_.targetFrameRate);
     liveEngines().push_back(this);
     current_ = this;
+    Time::current_ = &time_;
 }
 
 Engine::~Engine() {
@@ -70,6 +72,7 @@ Engine::~Engine() {
     routines_.reset();
     std::erase(liveEngines(), this);
     current_ = liveEngines().empty() ? nullptr : liveEngines().back();
+    Time::current_ = current_ ? &current_->time_ : nullptr;
 }
 
 void Engine::noCurrentEngine() {

@@ -13,10 +13,11 @@ public:
     RoutineHandle() = default;
     RoutineHandle(RoutineTask& task, std::uint64_t generation) : task_(&task), generation_(generation) {}
 
-    bool running() const;
+    // Both inline, with the task (RoutineTask.h).
+    inline bool running() const;
     explicit operator bool() const { return running(); }
     // The task while it is the one this handle was made for (running or just ended), else nullptr.
-    RoutineTask* task() const;
+    inline RoutineTask* task() const;
 
 private:
     RoutineTask* task_ = nullptr;
@@ -24,3 +25,6 @@ private:
 };
 
 }  // namespace platform
+
+// running() and task(), inline.
+#include "platform/engine/RoutineTask.h"

@@ -32,10 +32,19 @@ struct TaskBlock {
     std::size_t inUse = 0;
 };
 
-// What a task is named by, kept beside the block's tasks rather than in them.
+// What a task is named by, kept beside the block's tasks rather than in them. Most names outlive
+// their tasks (registered routine names, literals) and are only viewed; the others are copied.
 struct TaskNames {
-    std::string name;
+    std::string_view name;
+    std::string copied;
     std::string tag;
+
+    void view(std::string_view lasting) { name = lasting; }
+    // Apart, so that a start that views its name saves no registers for the copy.
+    [[gnu::noinline]] void copy(std::string_view passing) {
+        copied.assign(passing.data(), passing.size());
+        name = copied;
+    }
 };
 
 constexpr std::size_t kFirstTask =
@@ -63,35 +72,6 @@ TaskNames& namesOf(const RoutineTask* t) {
     const auto offset = static_cast<std::size_t>(reinterpret_cast<const char*>(t) -
                                                  reinterpret_cast<const char*>(block) - kFirstTask);
     return *namesAt(block, offset / sizeof(RoutineTask));
-}
-
-// Whether a task's name is `name`. Names are short and starts come by the thousand, so up to 16
-// characters compare as two overlapping words, read within both texts.
-template <class Word>
-bool sameEnds(const char* a, const char* b, std::size_t n) {
-    Word x[2], y[2];
-    std::memcpy(&x[0], a, sizeof(Word));
-    std::memcpy(&x[1], a + n - sizeof(Word), sizeof(Word));
-    std::memcpy(&y[0], b, sizeof(Word));
-    std::memcpy(&y[1], b + n - sizeof(Word), sizeof(Word));
-    return x[0] == y[0] && x[1] == y[1];
-}
-
-bool sameName(const std::string& held, std::string_view name) {
-    const std::size_t n = name.size();
-    if (held.size() != n) return false;
-    if (n > 16) return held == name;
-    if (n >= 8) return sameEnds<std::uint64_t>(held.data(), name.data(), n);
-    if (n >= 4) return sameEnds<std::uint32_t>(held.data(), name.data(), n);
-    for (std::size_t i = 0; i < n; ++i) {
-        if (held[i] != name[i]) return false;
-    }
-    return true;
-}
-
-// Apart, so that a start that keeps its task's name saves no registers for the copy.
-[[gnu::noinline]] void rename(std::string& held, std::string_view name) {
-    held.assign(name.data(), name.size());
 }
 
 void freeBlock(TaskBlock* block) {
@@ -180,15 +160,13 @@ void releaseTask(RoutineTask* t) {
 std::string describe(const RoutineTask& task) {
     std::string where = task.owner ? task.owner->gameObject().path() : std::string("scheduler");
     if (!task.tag().empty()) where += " [" + task.tag() + "]";
-    return task.name().empty() ? where : where + " " + task.name();
+    if (!task.name().empty()) where.append(" ").append(task.name());
+    return where;
 }
 
 }  // namespace
 
-std::string& RoutineTask::name() {
-    return namesOf(this).name;
-}
-const std::string& RoutineTask::name() const {
+std::string_view RoutineTask::name() const {
     return namesOf(this).name;
 }
 std::string& RoutineTask::tag() {
@@ -209,15 +187,6 @@ void Routine::ChildAwaiter::await_suspend(Handle h) {
     h.promise().task->push(child);
 }
 
-RoutineTask* RoutineHandle::task() const {
-    return task_ && task_->generation == generation_ ? task_ : nullptr;
-}
-
-bool RoutineHandle::running() const {
-    const RoutineTask* t = task();
-    return t && t->alive();
-}
-
 RoutineRunner::RoutineRunner(const FrameTime& time) : time_(time) {}
 
 RoutineRunner::~RoutineRunner() {
@@ -233,13 +202,17 @@ RoutineRunner::~RoutineRunner() {
     }
 }
 
-[[gnu::always_inline]] inline RoutineTask& RoutineRunner::enlist(Component* owner, std::string_view name) {
+[[gnu::always_inline]] inline RoutineTask& RoutineRunner::enlist(Component* owner, std::string_view name,
+                                                                 bool nameLives) {
     // Routines started and stopped between frames would pile up until the next routine phase.
     if (ended_ > 64 && ended_ * 2 > tasks_.size()) compact();
     RoutineTask* task = takeTask();
-    // Starts come by the thousand under a few names, so a recycled task often has its name already.
     TaskNames& names = namesOf(task);
-    if (!sameName(names.name, name)) rename(names.name, name);
+    if (nameLives) {
+        names.view(name);
+    } else {
+        names.copy(name);
+    }
     if (!names.tag.empty()) names.tag.clear();
     tasks_.push_back(task);
     if (owner) attachToOwner(*task, *owner);
@@ -254,7 +227,8 @@ RoutineHandle RoutineRunner::start(Routine routine, Component* owner, std::strin
     RoutineTask* task = takeTask();
     task->push(h);
     TaskNames& names = namesOf(task);
-    names.name = std::move(name);
+    names.copied = std::move(name);
+    names.name = names.copied;
     // Most routines have no tag: the free task's is left as it was unless one of the two has one.
     if (!tag.empty() || !names.tag.empty()) names.tag = std::move(tag);
     tasks_.push_back(task);
@@ -268,15 +242,18 @@ RoutineHandle RoutineRunner::start(Routine routine, Component* owner, std::strin
 RoutineHandle RoutineRunner::startNamed(Routine routine, Component& owner, std::string_view name) {
     Routine::Handle h = routine.release();
     if (!h) return {};
-    RoutineTask& task = enlist(&owner, name);
+    RoutineTask& task = enlist(&owner, name, true);
     task.push(h);
     RoutineHandle handle(task, task.generation);
-    step(task);
+    // A new task waits for nothing: its first step is the resume.
+    task.lastStepFrame = time_.frameCount();
+    resumeStack(task);
     return handle;
 }
 
-RoutineHandle RoutineRunner::startCall(DeferredCall& call, Component* owner, std::string_view name) {
-    RoutineTask& task = enlist(owner, name);
+RoutineHandle RoutineRunner::startCall(DeferredCall& call, Component* owner, std::string_view name,
+                                       bool nameLives) {
+    RoutineTask& task = enlist(owner, name, nameLives);
     task.call = &call;
     task.state.waitKind = Routine::Wait::Kind::Call;
     // As a routine's first step, so the routine phase of this frame passes it by.
@@ -458,6 +435,10 @@ template <bool Outermost>
         }
         task->lastStepFrame = time_.frameCount();
         if (settle(*task, h)) resumeStack(*task);
+    } else if (Outermost && task->holdsCall() && task->lastStepFrame != frame) {
+        runHeldCall(*task);
+        recycle(i, pass, task);
+        return;
     } else if (task->alive() && !busy(*task) && task->lastStepFrame != frame) {
         if (task->state.waitKind == Routine::Wait::Kind::Call) {
             runCall(*task);
@@ -476,15 +457,39 @@ template <bool Outermost>
     // A moved or recycled task leaves an empty slot, so that what the steps read of the list (counts,
     // stops by tag) sees each task once.
     if (!task->alive() && !busy(*task)) {
-        if (!pass.compacting) {
-            pass.compacting = true;
-            pass.kept = i;
-        }
-        tasks_[i] = nullptr;
-        releaseTask(task);
         --ended_;
+        recycle(i, pass, task);
     } else {
         pass.keep(tasks_, i, task);
+    }
+}
+
+inline void RoutineRunner::recycle(std::size_t i, Pass& pass, RoutineTask* task) {
+    if (!pass.compacting) {
+        pass.compacting = true;
+        pass.kept = i;
+    }
+    tasks_[i] = nullptr;
+    releaseTask(task);
+}
+
+void RoutineRunner::runHeldCall(RoutineTask& task) {
+    // runCall() for the routine phase, which recycles the task at once: it ends here and never counts
+    // among the ended ones. While the call runs, its task is being resumed and still its owner's.
+    DeferredCall& call = *task.call;
+    task.call = nullptr;
+    task.state = {Routine::Wait::Kind::None, false, false, false};
+    quick_ = &task;
+    try {
+        call.runOnce();
+    } catch (...) {
+        failed(task, std::current_exception());
+    }
+    quick_ = nullptr;
+    if (task.alive()) {
+        detachFromOwner(task);
+    } else {
+        --ended_;
     }
 }
 

@@ -25,13 +25,14 @@ public:
     // Starts a routine and runs its first step before returning. The handle is empty when the routine
     // was empty or already ended within that step.
     RoutineHandle start(Routine routine, Component* owner, std::string name, std::string tag = {});
-    // The same for a routine of a component whose name is kept elsewhere (a routine registered by
-    // name): starts come by the hundred a frame, and a recycled task often has the name already.
+    // The same for a routine of a component registered by name: the task keeps a view of `name`, whose
+    // text must outlive the routine (a registered routine's name does).
     RoutineHandle startNamed(Routine routine, Component& owner, std::string_view name);
     // Starts a task that runs `call` in the next frame's routine phase, in start order with the
     // routines, and then ends: a routine whose first step did nothing but wait for the next frame.
-    // The runner frees the call.
-    RoutineHandle startCall(DeferredCall& call, Component* owner, std::string_view name);
+    // The runner frees the call. With `nameLives` the task keeps a view of `name`, whose text must then
+    // outlive the call (a literal); otherwise it keeps a copy.
+    RoutineHandle startCall(DeferredCall& call, Component* owner, std::string_view name, bool nameLives);
 
     // The routine phase: resumes, in start order, every routine whose wait has ended and that did not
     // step yet in this frame.
@@ -67,7 +68,7 @@ private:
     template <bool Outermost>
     void visit(std::size_t i, Pass& pass);
     // A task for a new routine or call, at the end of the list and of its owner's.
-    RoutineTask& enlist(Component* owner, std::string_view name);
+    RoutineTask& enlist(Component* owner, std::string_view name, bool nameLives);
     void step(RoutineTask& task);
     // Resumes the innermost routine until the task waits or ends.
     void resumeStack(RoutineTask& task);
@@ -75,6 +76,10 @@ private:
     // same step (a nested routine ended or began).
     bool settle(RoutineTask& task, Routine::Handle h);
     void runCall(RoutineTask& task);
+    // Runs the call of a task that the outermost routine phase recycles right after.
+    void runHeldCall(RoutineTask& task);
+    // Recycles the ended task at `i`, which the outermost pass leaves.
+    void recycle(std::size_t i, Pass& pass, RoutineTask* task);
     static void freeCall(RoutineTask& task);
     void failed(RoutineTask& task, std::exception_ptr error);
     bool waitEnded(const RoutineTask& task) const;

@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/engine/DeferredCall.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/RoutineHandle.h"
 
 namespace platform {
 
@@ -48,17 +50,15 @@ public:
     RoutineTask* nextOwned = nullptr;
 
     // The name it was started by (empty: none) and the second scheduler's tag.
-    std::string& name();
-    const std::string& name() const;
+    std::string_view name() const;
     std::string& tag();
     const std::string& tag() const;
 
     bool alive() const { return !state.stopped && !state.finished; }
     // Waits for the next frame, and neither runs nor ended: the routine phase's common case.
-    bool waitsForNextFrame() const {
-        return std::bit_cast<std::uint32_t>(state) ==
-               std::bit_cast<std::uint32_t>(State{Routine::Wait::Kind::NextFrame, false, false, false});
-    }
+    bool waitsForNextFrame() const { return is(State{Routine::Wait::Kind::NextFrame, false, false, false}); }
+    // Holds a call, and neither runs nor ended: the routine phase runs it and recycles the task.
+    bool holdsCall() const { return is(State{Routine::Wait::Kind::Call, false, false, false}); }
     bool empty() const { return !top; }
     void push(Routine::Handle child) {
         child.promise().task = this;
@@ -71,10 +71,23 @@ public:
         top = h.promise().parent;
         return h;
     }
+
+private:
+    bool is(State s) const { return std::bit_cast<std::uint32_t>(state) == std::bit_cast<std::uint32_t>(s); }
 };
 
 static_assert(sizeof(RoutineTask) == 64, "a task is one cache line");
 static_assert(sizeof(RoutineTask::State) == sizeof(std::uint32_t), "the state is one word");
+
+// Inline: game code asks its handles by the thousand a frame.
+inline RoutineTask* RoutineHandle::task() const {
+    return task_ && task_->generation == generation_ ? task_ : nullptr;
+}
+
+inline bool RoutineHandle::running() const {
+    const RoutineTask* t = task();
+    return t && t->alive();
+}
 
 inline void Routine::WaitAwaiter::await_suspend(Handle h) {
     // step() emptied the task's predicate before resuming, and turns the length into the end. A routine
