@@ -109,7 +109,7 @@ void Engine::step(double unscaledDelta) {
     routines_->resumeEndOfFrame();
     scenes_->endOfFrame();
     resources_->endOfFrame();
-    processDestroys();
+    if (!destroyObjects_.empty() || !destroyComponents_.empty()) processDestroys();
     compactBehaviours();
     hooks_.run(FramePhase::FrameEnd);
 }

@@ -41,14 +41,14 @@ HookToken FrameHooks::addTo(List<Fn> State::*member, std::size_t phase, Fn fn, i
 }
 
 template <class Fn>
-void FrameHooks::eraseRemoved(List<Fn>& list) {
+[[gnu::noinline]] void FrameHooks::eraseRemoved(List<Fn>& list) {
     std::erase_if(list.entries, [](const Entry<Fn>& e) { return e.node->removed; });
     list.steadyKnown = false;
     list.dirty = false;
 }
 
 template <class Fn, class... Args>
-void FrameHooks::runList(List<Fn>& list, std::uint64_t lastId, Args... args) {
+[[gnu::noinline]] void FrameHooks::runList(List<Fn>& list, std::uint64_t lastId, Args... args) {
     ++list.running;
     // Entries added while running go to the sorted list but carry ids past this pass's last one.
     // Nothing is erased during a pass, so an entry only moves towards the end when a callback adds
@@ -73,11 +73,8 @@ void FrameHooks::runPhase(List<std::function<void()>>& list) {
         runList(list, lastId());
         return;
     }
-    if (!list.steadyKnown) {
-        list.steady.clear();
-        for (const auto& e : list.entries) list.steady.push_back(e.node.get());
-        list.steadyKnown = true;
-    }
+    if (!list.steadyKnown) [[unlikely]]
+        rebuildSteady(list);
     // Entries added meanwhile go to the entries alone, and none is erased while this runs, so the
     // callbacks of the pass stay where they are; one removed meanwhile is passed by.
     ++list.running;
@@ -89,7 +86,14 @@ void FrameHooks::runPhase(List<std::function<void()>>& list) {
             spdlog::error("frame callback failed: {}", e.what());
         }
     }
-    if (--list.running == 0 && list.dirty) eraseRemoved(list);
+    if (--list.running == 0 && list.dirty) [[unlikely]]
+        eraseRemoved(list);
+}
+
+void FrameHooks::rebuildSteady(List<std::function<void()>>& list) {
+    list.steady.clear();
+    for (const auto& e : list.entries) list.steady.push_back(e.node.get());
+    list.steadyKnown = true;
 }
 
 HookToken FrameHooks::add(FramePhase phase, std::function<void()> callback, int order) {

@@ -68,6 +68,7 @@ private:
     template <class Fn>
     HookToken addTo(List<Fn> State::*list, std::size_t phase, Fn fn, int order);
     void runPhase(List<std::function<void()>>& list);
+    static void rebuildSteady(List<std::function<void()>>& list);
     // Calls the entries with ids up to lastId: those of the list when the pass begins.
     template <class Fn, class... Args>
     static void runList(List<Fn>& list, std::uint64_t lastId, Args... args);

@@ -159,8 +159,7 @@ AsyncOperation Resources::unloadUnused() {
     return op;
 }
 
-void Resources::endOfFrame() {
-    if (unloads_.empty()) return;
+void Resources::finishUnloads() {
     std::erase_if(cache_, [](const auto& entry) { return entry.second.use_count() == 1; });
     for (AsyncOperation& op : unloads_) op.complete();
     unloads_.clear();

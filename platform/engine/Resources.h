@@ -74,7 +74,9 @@ public:
     AsyncOperation unloadUnused();
     std::size_t cachedCount() const { return cache_.size(); }
     // Runs the pending unloads; called by the frame loop at the end of the frame.
-    void endOfFrame();
+    void endOfFrame() {
+        if (!unloads_.empty()) finishUnloads();
+    }
 
 private:
     struct TypeEntry {
@@ -82,6 +84,7 @@ private:
         std::function<std::shared_ptr<void>(const AssetFile&, Resources&)> load;
     };
     static std::unordered_map<std::type_index, TypeEntry>& types();
+    void finishUnloads();
     std::shared_ptr<void> loadErased(std::type_index type, std::string_view path);
     std::vector<std::shared_ptr<void>> loadAllErased(std::type_index type, std::string_view folder);
     std::shared_ptr<void> loadFile(std::type_index type, const TypeEntry& entry, const AssetFile& file);

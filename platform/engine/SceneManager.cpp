@@ -107,7 +107,8 @@ bool SceneManager::readScene(Pending& pending) {
                 pending.inlines.push_back(nullptr);
             } else if (entry.is_object()) {
                 std::string where = fmt::format("{} objects[{}]", fileName, i);
-                if (!entry.contains("name")) throw TemplateError(where + ": an inline object needs a \"name\"");
+                if (!entry.contains("name"))
+                    throw TemplateError(where + ": an inline object needs a \"name\"");
                 pending.entries.emplace_back();
                 pending.inlines.push_back(engine_.resources().compileTemplate(entry, where, where));
             } else {
@@ -153,7 +154,7 @@ void SceneManager::activate(Pending& pending) {
     spdlog::info("scene \"{}\" loaded", pending.name);
 }
 
-void SceneManager::endOfFrame() {
+void SceneManager::loadPending() {
     if (immediate_) {
         Pending pending = std::move(*immediate_);
         immediate_.reset();

@@ -39,7 +39,9 @@ public:
     // The name of the last scene that was loaded; empty before any.
     const std::string& activeScene() const { return active_; }
     // Runs pending loads; called by the frame loop at the end of the frame.
-    void endOfFrame();
+    void endOfFrame() {
+        if (immediate_ || !background_.empty()) loadPending();
+    }
 
 private:
     struct Pending {
@@ -58,6 +60,7 @@ private:
     bool loadNext(Pending& pending);
     bool readAll(Pending& pending);
     void activate(Pending& pending);
+    void loadPending();
 
     Engine& engine_;
     std::optional<Pending> immediate_;

@@ -13,8 +13,7 @@ void TweenRunner::add(std::shared_ptr<Tween> tween) {
     tweens_.push_back(std::move(tween));
 }
 
-void TweenRunner::update() {
-    if (tweens_.empty()) return;
+void TweenRunner::advance() {
     const double scaled = engine_.time().deltaTime();
     const double unscaled = engine_.time().unscaledDeltaTime();
     const std::size_t count = tweens_.size();

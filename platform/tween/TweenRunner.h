@@ -26,7 +26,11 @@ public:
     std::size_t activeCount() const;
 
 private:
-    void update();
+    // Inline: asked every frame, mostly with no tween.
+    void update() {
+        if (!tweens_.empty()) advance();
+    }
+    void advance();
 
     Engine& engine_;
     std::vector<std::shared_ptr<Tween>> tweens_;

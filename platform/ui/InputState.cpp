@@ -36,8 +36,7 @@ void InputState::queueKeyPress(KeyCode key) {
     queued_.insert(key);
 }
 
-void InputState::beginFrame() {
-    if (down_.empty() && up_.empty() && releaseNext_.empty() && queued_.empty()) return;
+void InputState::turnKeys() {
     down_.clear();
     up_.clear();
     for (KeyCode k : releaseNext_) keyUp(k);

@@ -34,10 +34,14 @@ public:
     // or up.
     void wakeOnKeys(Component& c) { keyWaiters_.add(c); }
 
-    // Opens a frame: last frame's downs and ups are forgotten and queued presses land.
-    void beginFrame();
+    // Opens a frame: last frame's downs and ups are forgotten and queued presses land. Inline: asked
+    // every frame, mostly with no key to forget.
+    void beginFrame() {
+        if (!down_.empty() || !up_.empty() || !releaseNext_.empty() || !queued_.empty()) turnKeys();
+    }
 
 private:
+    void turnKeys();
     std::set<KeyCode> down_, held_, up_, queued_, releaseNext_;
     Vector2 mousePosition_;
     WakeList keyWaiters_;
