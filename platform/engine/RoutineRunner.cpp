@@ -9,6 +9,7 @@
 #include <new>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/FrameTime.h"
 #include "platform/engine/GameObject.h"
 
@@ -137,24 +138,32 @@ RoutineTask* takeTask() {
     return t;
 }
 
-// Moves the task on to its next generation, so that handles of this one stop naming it. An ended task
-// has no routines and no owner, and the names are overwritten by the next start, so they are left.
-void releaseTask(RoutineTask* t) {
-    ++t->generation;
-    if (t->state.waitKind == Routine::Wait::Kind::Until) delete t->predicate;
-    if (t->state.waitKind == Routine::Wait::Kind::Call) t->call->free();
-    t->top = {};
-    t->state.waitKind = Routine::Wait::Kind::None;
-    t->waitEnd = 0;
-    t->lastStepFrame = 0;
-    t->state.running = t->state.stopped = t->state.finished = false;
-    if (!taskPoolGone) {
-        t->nextOwned = freeTasks;
-        freeTasks = t;
-        return;
-    }
+// A task let go of after its thread's pool is gone: its block goes with the last of its tasks.
+[[gnu::noinline]] void releaseLate(RoutineTask* t) {
     TaskBlock* block = blockOf(t);
     if (--block->inUse == 0) freeBlock(block);
+}
+
+// Moves the task on to its next generation, so that handles of this one stop naming it. An ended task
+// has no routines and no owner, and the names are overwritten by the next start, so they are left.
+// Inline: every task of the routine phase that ends is released there.
+[[gnu::always_inline]] inline void releaseTask(RoutineTask* t) {
+    ++t->generation;
+    if (t->state.waitKind == Routine::Wait::Kind::Until) {
+        delete t->predicate;
+    } else if (t->state.waitKind == Routine::Wait::Kind::Call) {
+        t->call->free();
+    }
+    t->top = {};
+    t->state = {};
+    t->waitEnd = 0;
+    t->lastStepFrame = 0;
+    if (taskPoolGone) [[unlikely]] {
+        releaseLate(t);
+        return;
+    }
+    t->nextOwned = freeTasks;
+    freeTasks = t;
 }
 
 std::string describe(const RoutineTask& task) {
@@ -202,6 +211,25 @@ RoutineRunner::~RoutineRunner() {
     }
 }
 
+[[gnu::always_inline]] inline void RoutineRunner::attachToOwner(RoutineTask& task, Component& owner) {
+    task.owner = &owner;
+    task.prevOwned = owner.lastRoutine_;
+    task.nextOwned = nullptr;
+    (owner.lastRoutine_ ? owner.lastRoutine_->nextOwned : owner.firstRoutine_) = &task;
+    owner.lastRoutine_ = &task;
+    ++owner.routineCount_;
+}
+
+[[gnu::always_inline]] inline void RoutineRunner::detachFromOwner(RoutineTask& task) {
+    Component* owner = task.owner;
+    if (!owner) return;
+    (task.prevOwned ? task.prevOwned->nextOwned : owner->firstRoutine_) = task.nextOwned;
+    (task.nextOwned ? task.nextOwned->prevOwned : owner->lastRoutine_) = task.prevOwned;
+    task.prevOwned = task.nextOwned = nullptr;
+    task.owner = nullptr;
+    --owner->routineCount_;
+}
+
 [[gnu::always_inline]] inline RoutineTask& RoutineRunner::enlist(Component* owner, std::string_view name,
                                                                  bool nameLives) {
     // Routines started and stopped between frames would pile up until the next routine phase.
@@ -239,7 +267,8 @@ RoutineHandle RoutineRunner::start(Routine routine, Component* owner, std::strin
     return handle;
 }
 
-RoutineHandle RoutineRunner::startNamed(Routine routine, Component& owner, std::string_view name) {
+[[gnu::always_inline]] inline RoutineHandle RoutineRunner::startNamed(Routine routine, Component& owner,
+                                                                      std::string_view name) {
     Routine::Handle h = routine.release();
     if (!h) return {};
     RoutineTask& task = enlist(&owner, name, true);
@@ -251,14 +280,76 @@ RoutineHandle RoutineRunner::startNamed(Routine routine, Component& owner, std::
     return handle;
 }
 
-RoutineHandle RoutineRunner::startCall(DeferredCall& call, Component* owner, std::string_view name,
-                                       bool nameLives) {
+[[gnu::always_inline]] inline RoutineHandle RoutineRunner::startCall(DeferredCall& call, Component* owner,
+                                                                     std::string_view name, bool nameLives) {
     RoutineTask& task = enlist(owner, name, nameLives);
     task.call = &call;
     task.state.waitKind = Routine::Wait::Kind::Call;
     // As a routine's first step, so the routine phase of this frame passes it by.
     task.lastStepFrame = time_.frameCount();
     return RoutineHandle(task, task.generation);
+}
+
+// Component's starts and stops, here so that each start compiles into one function with the runner's.
+
+namespace {
+
+// Apart from the starts, which come by the thousand a frame and are seldom refused.
+[[gnu::cold, gnu::noinline]] void refuseStart(std::string_view shown, const GameObject& object) {
+    spdlog::error("routine {} not started: {} is inactive", shown, object.path());
+}
+
+std::string_view shownName(std::string_view name) {
+    return name.empty() ? "(unnamed)" : name;
+}
+
+}  // namespace
+
+RoutineHandle Component::StartCoroutine(Routine routine, std::string name) {
+    if (!gameObject_->activeInHierarchy()) {
+        refuseStart(shownName(name), *gameObject_);
+        return {};
+    }
+    return engine().routines().start(std::move(routine), this, std::move(name));
+}
+
+RoutineHandle Component::startCall(DeferredCall* call, std::string_view name, bool nameLives) {
+    if (!gameObject_->activeInHierarchy()) {
+        refuseStart(shownName(name), *gameObject_);
+        call->free();
+        return {};
+    }
+    return engine().routines().startCall(*call, this, name, nameLives);
+}
+
+RoutineHandle Component::StartCoroutine(std::string_view name) {
+    const TypeInfo::RoutineEntry* entry = type_ ? type_->findRoutine(name) : nullptr;
+    if (!entry) {
+        spdlog::error("no routine \"{}\" registered for {} on {}", name, type_ ? type_->name() : "component",
+                      gameObject_->path());
+        return {};
+    }
+    return StartCoroutine(*entry);
+}
+
+RoutineHandle Component::StartCoroutine(const TypeInfo::RoutineEntry& routine) {
+    if (!gameObject_->activeInHierarchy()) {
+        refuseStart(routine.name, *gameObject_);
+        return {};
+    }
+    return engine().routines().startNamed(routine.make(*this), *this, routine.name);
+}
+
+void Component::StopCoroutine(std::string_view name) {
+    if (!name.empty()) engine().routines().stopOwned(*this, name);
+}
+
+void Component::StopCoroutine(const RoutineHandle& routine) {
+    if (auto task = routine.task(); task && task->owner == this) engine().routines().stop(*task);
+}
+
+void Component::StopAllCoroutines() {
+    engine().routines().stopOwned(*this);
 }
 
 void RoutineRunner::failed(RoutineTask& task, std::exception_ptr error) {
@@ -375,34 +466,41 @@ bool RoutineRunner::waitEnded(const RoutineTask& task) const {
     return false;
 }
 
-void RoutineRunner::resumeFrame() {
-    // Tasks and frames lie all over the heap and a step touches little of each, so the pass waits on
-    // memory: it asks for the tasks ahead, and for the frames of those asked for earlier. It also
-    // recycles the tasks that have ended by the time it leaves them, closing the gaps as it goes, so
-    // that no second pass visits every task.
-    const bool outermost = iterating_ == 0;
-    ++iterating_;
-    const std::size_t count = tasks_.size();
-    Pass pass;
-    std::size_t i = 0;
-    if (outermost) {
-        for (; i + 2 * kAhead < count; ++i) {
-            askAhead(i);
-            visit<true>(i, pass);
-        }
-        for (; i < count; ++i) visit<true>(i, pass);
+inline bool RoutineRunner::endsQuietly(const RoutineTask& task, Routine::Handle h) {
+    return h.done() && task.top == h && !h.promise().parent && !h.promise().error && task.alive();
+}
+
+void RoutineRunner::endQuick(RoutineTask& task, Routine::Handle h) {
+    // What settle(), resumeStack() and finish() do for it, for the routine phase, which recycles the
+    // task at once. Its frame goes first, while the task is still its owner's (locals' destructors
+    // may stop it).
+    task.top = {};
+    h.destroy();
+    if (task.alive()) {
+        detachFromOwner(task);
     } else {
-        for (; i < count; ++i) visit<false>(i, pass);
+        --ended_;
     }
-    --iterating_;
-    if (pass.compacting) {
-        // The tasks started by the steps follow, in start order.
-        std::size_t kept = pass.kept;
-        for (std::size_t j = count; j < tasks_.size(); ++j) tasks_[kept++] = tasks_[j];
-        tasks_.resize(kept);
+}
+
+void RoutineRunner::runHeldCall(RoutineTask& task) {
+    // runCall() for the routine phase, which recycles the task at once: it ends here and never counts
+    // among the ended ones. While the call runs, its task is being resumed and still its owner's.
+    DeferredCall& call = *task.call;
+    task.call = nullptr;
+    task.state = {Routine::Wait::Kind::None, false, false, false};
+    quick_ = &task;
+    try {
+        call.runOnce();
+    } catch (...) {
+        failed(task, std::current_exception());
     }
-    // Tasks stopped behind the pass are recycled by the next one.
-    if (outermost) dirty_ = ended_ > 0;
+    quick_ = nullptr;
+    if (task.alive()) {
+        detachFromOwner(task);
+    } else {
+        --ended_;
+    }
 }
 
 inline void RoutineRunner::askAhead(std::size_t i) const {
@@ -431,6 +529,11 @@ template <bool Outermost>
         quick_ = nullptr;
         if (task->waitsForNextFrame() && task->top == h && !h.done()) {
             pass.keep(tasks_, i, task);
+            return;
+        }
+        if (endsQuietly(*task, h)) {
+            endQuick(*task, h);
+            recycle(i, pass, task);
             return;
         }
         task->lastStepFrame = time_.frameCount();
@@ -473,24 +576,34 @@ inline void RoutineRunner::recycle(std::size_t i, Pass& pass, RoutineTask* task)
     releaseTask(task);
 }
 
-void RoutineRunner::runHeldCall(RoutineTask& task) {
-    // runCall() for the routine phase, which recycles the task at once: it ends here and never counts
-    // among the ended ones. While the call runs, its task is being resumed and still its owner's.
-    DeferredCall& call = *task.call;
-    task.call = nullptr;
-    task.state = {Routine::Wait::Kind::None, false, false, false};
-    quick_ = &task;
-    try {
-        call.runOnce();
-    } catch (...) {
-        failed(task, std::current_exception());
-    }
-    quick_ = nullptr;
-    if (task.alive()) {
-        detachFromOwner(task);
+void RoutineRunner::resumeFrame() {
+    // Tasks and frames lie all over the heap and a step touches little of each, so the pass waits on
+    // memory: it asks for the tasks ahead, and for the frames of those asked for earlier. It also
+    // recycles the tasks that have ended by the time it leaves them, closing the gaps as it goes, so
+    // that no second pass visits every task.
+    const bool outermost = iterating_ == 0;
+    ++iterating_;
+    const std::size_t count = tasks_.size();
+    Pass pass;
+    std::size_t i = 0;
+    if (outermost) {
+        for (; i + 2 * kAhead < count; ++i) {
+            askAhead(i);
+            visit<true>(i, pass);
+        }
+        for (; i < count; ++i) visit<true>(i, pass);
     } else {
-        --ended_;
+        for (; i < count; ++i) visit<false>(i, pass);
     }
+    --iterating_;
+    if (pass.compacting) {
+        // The tasks started by the steps follow, in start order.
+        std::size_t kept = pass.kept;
+        for (std::size_t j = count; j < tasks_.size(); ++j) tasks_[kept++] = tasks_[j];
+        tasks_.resize(kept);
+    }
+    // Tasks stopped behind the pass are recycled by the next one.
+    if (outermost) dirty_ = ended_ > 0;
 }
 
 void RoutineRunner::resumeEndOfFrame() {
@@ -576,25 +689,6 @@ void RoutineRunner::destroyStack(RoutineTask& task) {
     if (task.state.waitKind == Routine::Wait::Kind::Call) freeCall(task);
     // Innermost first, so a parent never outlives the child it awaits.
     while (!task.empty()) task.pop().destroy();
-}
-
-void RoutineRunner::attachToOwner(RoutineTask& task, Component& owner) {
-    task.owner = &owner;
-    task.prevOwned = owner.lastRoutine_;
-    task.nextOwned = nullptr;
-    (owner.lastRoutine_ ? owner.lastRoutine_->nextOwned : owner.firstRoutine_) = &task;
-    owner.lastRoutine_ = &task;
-    ++owner.routineCount_;
-}
-
-void RoutineRunner::detachFromOwner(RoutineTask& task) {
-    Component* owner = task.owner;
-    if (!owner) return;
-    (task.prevOwned ? task.prevOwned->nextOwned : owner->firstRoutine_) = task.nextOwned;
-    (task.nextOwned ? task.nextOwned->prevOwned : owner->lastRoutine_) = task.prevOwned;
-    task.prevOwned = task.nextOwned = nullptr;
-    task.owner = nullptr;
-    --owner->routineCount_;
 }
 
 void RoutineRunner::compact() {

@@ -78,6 +78,10 @@ private:
     void runCall(RoutineTask& task);
     // Runs the call of a task that the outermost routine phase recycles right after.
     void runHeldCall(RoutineTask& task);
+    // Whether the quick resume of `h` ended the task's only routine, without an error or a stop.
+    static bool endsQuietly(const RoutineTask& task, Routine::Handle h);
+    // Frees that routine's frame and lets go of the task, which the outermost routine phase recycles.
+    void endQuick(RoutineTask& task, Routine::Handle h);
     // Recycles the ended task at `i`, which the outermost pass leaves.
     void recycle(std::size_t i, Pass& pass, RoutineTask* task);
     static void freeCall(RoutineTask& task);

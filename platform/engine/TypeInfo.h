@@ -42,7 +42,10 @@ public:
     };
     struct RoutineEntry {
         std::string name;
-        std::function<Routine(Component&)> make;
+        // The class's routine as one of Component's: called only on components of that class.
+        Routine (Component::*method)();
+        // Inline, with Component (Component.h).
+        inline Routine make(Component& component) const;
     };
 
     TypeInfo(std::string name, std::type_index cppType) : name_(std::move(name)), cppType_(cppType) {}
