@@ -321,7 +321,8 @@ void CONCharacter::removeHpGauge() {
 }
 
 void CONCharacter::changeColor(eHitColor colour) {
-    if (_myAnimation) _myAnimation->setColor(tintOf(colour));
+    // Every effect's start and end tints: the skeleton is looked up once.
+    if (platform::SkeletonAnimation* skeleton = _myAnimation.get()) skeleton->setColor(tintOf(colour));
 }
 
 void CONCharacter::changeSkin(std::string_view skinName) {

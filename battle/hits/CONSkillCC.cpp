@@ -141,13 +141,81 @@ void CONSkillCC::wakeFrameStep() {
     }
 }
 
+inline bool CONSkillCC::hasRecordClass(eHitType type, const BaseHitData& inData) const {
+    // Records are nearly always of exactly the class their type reads: one read of the table.
+    const std::type_info* needed = kRecordClasses[index(type)];
+    if (!needed || &typeid(inData) == needed) [[likely]]
+        return true;
+    return recordClassFits(type, inData) || refuseRecordClass(type, inData);
+}
+
+[[gnu::always_inline]] inline void CONSkillCC::breakRoutine(std::shared_ptr<BaseHitData>&& inData) {
+    // Refreshes come by the thousand in a crowded fight: the frame's wait is a next-frame call, not a
+    // routine of its own.
+    const eHitType type = inData->_hitType;
+    // A call is refused exactly while the object is inactive, and then never runs.
+    const bool accepted = gameObject().activeInHierarchy();
+    CallNextFrame(
+        [this, inData = std::move(inData)]() mutable {
+            // Most refreshes find their type running again, started by an earlier one.
+            const eHitType now = inData->_hitType;
+            if (_myHitCCDic[index(now)])
+                record(now, "dropped");
+            else
+                restartEffect(inData);
+        },
+        "breakRoutine");
+    if (accepted) _breakRoutine[index(type)] = true;
+}
+
+[[gnu::always_inline]] inline CONSkillCC::Application CONSkillCC::classify(const CONCharacter& en,
+                                                                           const BaseHitData& hit) const {
+    const eHitType type = hit._hitType;
+    if (static_cast<int>(en._myKind) < kFirstAffectedKind || en.getStatus() == eCharacterStatus::Catch)
+        [[unlikely]]
+        return Application::Refused;
+    // None and Normal start no effect.
+    if (type == eHitType::None || type == eHitType::Normal) return Application::FollowUp;
+    // Count and values outside the enumeration name no effect and no slot of the table.
+    if (index(type) >= kTypeCount || !hasRecordClass(type, hit)) [[unlikely]]
+        return Application::Dropped;
+    return _myHitCCDic[index(type)] ? Application::Refresh : Application::Start;
+}
+
+// Inline in the drain: a crowded fight applies thousands of records a frame.
+[[gnu::always_inline]] inline void CONSkillCC::apply(CONCharacter& en, std::shared_ptr<BaseHitData>&& inData,
+                                                     Application how) {
+    const BaseHitData& hit = *inData;
+    const eHitType type = hit._hitType;
+    switch (how) {
+        case Application::Refused:
+            if (type != eHitType::None && type != eHitType::Normal) record(type, "dropped");
+            return;
+        case Application::Dropped:
+            record(type, "dropped");
+            break;
+        case Application::Refresh:
+            // The refresh holds the record until the next frame; the runner's hold is passed on
+            // rather than shared once more, unless the refresh is refused (an inactive object),
+            // which lets go of what it is given. The follow-up reads the record before anything can
+            // stop the refresh.
+            if (gameObject().activeInHierarchy())
+                breakRoutine(std::move(inData));
+            else
+                breakRoutine(std::shared_ptr<BaseHitData>(inData));
+            break;
+        case Application::Start:
+            startNew(en, inData);
+            break;
+        case Application::FollowUp:
+            break;
+    }
+    runFollowUp(hit);
+}
+
 void CONSkillCC::Update() {
     _myScheduler->Update();
-    // Every record taken shortens the queue, so about half of it is applied this frame.
-    for (std::size_t counter = 0; counter < _myHitQueue.size(); ++counter) {
-        std::shared_ptr<BaseHitData> inData = _myHitQueue.take_front();
-        apply(inData, &inData);
-    }
+    if (!_myHitQueue.empty()) drain();
     // Most characters, and every one in the lobby, have nothing queued and no timer running: the
     // step leaves the pass until a record or a timer start wakes it, in its place in creation order.
     if (_myHitQueue.empty() && _myScheduler->activeList().empty()) {
@@ -156,43 +224,49 @@ void CONSkillCC::Update() {
     }
 }
 
+void CONSkillCC::drain() {
+    // The character stays for the whole step: its object is destroyed at the end of a frame only.
+    CONCharacter* const en = _myEn.get();
+    // Every record taken shortens the queue, so about half of it is applied this frame.
+    if (!en) [[unlikely]] {
+        for (std::size_t counter = 0; counter < _myHitQueue.size(); ++counter) _myHitQueue.pop_front();
+        return;
+    }
+    for (std::size_t counter = 0; counter < _myHitQueue.size(); ++counter) {
+        std::shared_ptr<BaseHitData>& front = _myHitQueue.front();
+        if (!front) [[unlikely]] {
+            _myHitQueue.pop_front();
+            continue;
+        }
+        const Application how = classify(*en, *front);
+        // Nearly every record of a crowded fight refreshes a running effect: its hold goes from the
+        // queue's slot to the refresh's call without a stop on the way.
+        if (how == Application::Refresh && gameObject().activeInHierarchy()) [[likely]] {
+            const BaseHitData& hit = *front;
+            breakRoutine(std::move(front));
+            _myHitQueue.drop_moved_front();
+            runFollowUp(hit);
+            continue;
+        }
+        apply(*en, _myHitQueue.take_front(), how);
+    }
+}
+
 void CONSkillCC::RunCC(const std::shared_ptr<BaseHitData>& inData) {
-    apply(inData, nullptr);
+    RunCC(std::shared_ptr<BaseHitData>(inData));
 }
 
 void CONSkillCC::RunCC(std::shared_ptr<BaseHitData>&& inData) {
-    apply(inData, &inData);
+    CONCharacter* const en = _myEn.get();
+    if (en && inData) apply(*en, std::move(inData), classify(*en, *inData));
 }
 
-void CONSkillCC::apply(const std::shared_ptr<BaseHitData>& inData, std::shared_ptr<BaseHitData>* taken) {
-    CONCharacter* const en = _myEn.get();
-    if (!inData || !en) return;
+void CONSkillCC::startNew(CONCharacter& en, const std::shared_ptr<BaseHitData>& inData) {
     const eHitType type = inData->_hitType;
-    if (static_cast<int>(en->_myKind) < kFirstAffectedKind || en->getStatus() == eCharacterStatus::Catch) {
-        if (type != eHitType::None && type != eHitType::Normal) record(type, "dropped");
-        return;
-    }
-    if (type != eHitType::None && type != eHitType::Normal) {
-        // Count and values outside the enumeration name no effect and no slot of the table.
-        if (index(type) >= kTypeCount || !hasRecordClass(type, *inData)) {
-            record(type, "dropped");
-        } else if (_myHitCCDic[index(type)]) {
-            // The refresh holds the record until the next frame; a record the runner was handed is
-            // passed on rather than shared once more, unless the refresh is refused (an inactive
-            // object), which lets go of it. The follow-up reads it before anything can stop the
-            // refresh.
-            const BaseHitData& hit = *inData;
-            breakRoutine(taken && gameObject().activeInHierarchy() ? std::move(*taken) : inData);
-            runFollowUp(hit);
-            return;
-        } else {
-            en->changeColor(inData->_hitColor);
-            _myHitCCDic[index(type)] = inData;
-            record(type, "start");
-            startEffect(type);
-        }
-    }
-    runFollowUp(*inData);
+    en.changeColor(inData->_hitColor);
+    _myHitCCDic[index(type)] = inData;
+    record(type, "start");
+    startEffect(type);
 }
 
 void CONSkillCC::runFollowUp(const BaseHitData& inData) {
@@ -212,10 +286,13 @@ void CONSkillCC::followChain(const BaseHitData& inData) {
 }
 
 void CONSkillCC::ExitCC(eHitType inType) {
+    if (_myHitCCDic[index(inType)]) exitEffect(*_myEn, inType);
+}
+
+void CONSkillCC::exitEffect(CONCharacter& en, eHitType inType) {
     const std::shared_ptr<BaseHitData> inData = std::exchange(_myHitCCDic[index(inType)], nullptr);
     if (!inData) return;
     record(inType, "end");
-    CONCharacter& en = *_myEn;
     en.changeColor(eHitColor::None);
     const sNextHitData& chain = chainOf(*inData);
     if (chain._nextType == eNextHit::Exit) {
@@ -226,31 +303,15 @@ void CONSkillCC::ExitCC(eHitType inType) {
     }
 }
 
-void CONSkillCC::askStatus(eCharacterStatus status) {
-    askStatus(*_myEn, status);
-}
-
 void CONSkillCC::askStatus(CONCharacter& en, eCharacterStatus status) {
     const eCharacterStatus now = en.getStatus();
     if (now == eCharacterStatus::DeathAway || now == eCharacterStatus::Death) return;
     en.setStatus(status);
 }
 
-void CONSkillCC::breakRoutine(std::shared_ptr<BaseHitData> inData) {
-    // Refreshes come by the thousand in a crowded fight: the frame's wait is a next-frame call, not a
-    // routine of its own.
-    const eHitType type = inData->_hitType;
-    auto restart = [this, inData = std::move(inData)]() mutable { restartEffect(inData); };
-    if (CallNextFrame(std::move(restart), "breakRoutine")) _breakRoutine[index(type)] = true;
-}
-
 void CONSkillCC::restartEffect(std::shared_ptr<BaseHitData>& inData) {
     const eHitType type = inData->_hitType;
-    if (_myHitCCDic[index(type)]) {
-        record(type, "dropped");
-        return;
-    }
-    // The name is written for the line only: a thousand refreshes a frame find their type running.
+    // The name is written for the line only.
     if (const spdlog::logger* log = spdlog::default_logger_raw();
         log->should_log(spdlog::level::debug) || log->should_backtrace()) {
         _sbSub.assign(kTypeNames[index(type)]);
@@ -264,19 +325,22 @@ void CONSkillCC::restartEffect(std::shared_ptr<BaseHitData>& inData) {
 void CONSkillCC::startEffect(eHitType type) {
     // The routines are looked up once, not by their name at every start: the runner starts hundreds
     // a frame.
-    if (!_effectsFound) {
-        _effectsFound = true;
-        const platform::TypeInfo* info = typeInfo();
-        for (std::size_t i = 0; i < kTypeCount; ++i) {
-            if (info && !kTypeNames[i].empty()) _effects[i] = info->findRoutine(kTypeNames[i]);
-        }
-    }
-    if (const platform::TypeInfo::RoutineEntry* routine = _effects[index(type)]) {
+    if (!_effectsFound) [[unlikely]]
+        findEffects();
+    if (const platform::TypeInfo::RoutineEntry* routine = _effects[index(type)]) [[likely]] {
         StartCoroutine(*routine);
     } else {
         // Logs that none is registered.
         _sb.assign(kTypeNames[index(type)]);
         StartCoroutine(std::string_view(_sb));
+    }
+}
+
+void CONSkillCC::findEffects() {
+    _effectsFound = true;
+    const platform::TypeInfo* info = typeInfo();
+    for (std::size_t i = 0; i < kTypeCount; ++i) {
+        if (info && !kTypeNames[i].empty()) _effects[i] = info->findRoutine(kTypeNames[i]);
     }
 }
 
@@ -295,13 +359,6 @@ const sNextHitData& CONSkillCC::unchained(const BaseHitData& inData) const {
     }
     static const sNextHitData none;
     return none;
-}
-
-bool CONSkillCC::hasRecordClass(eHitType type, const BaseHitData& inData) const {
-    // Records are nearly always of exactly the class their type reads: one read of the table.
-    const std::type_info* needed = kRecordClasses[index(type)];
-    if (!needed || &typeid(inData) == needed) return true;
-    return recordClassFits(type, inData) || refuseRecordClass(type, inData);
 }
 
 bool CONSkillCC::refuseRecordClass(eHitType type, const BaseHitData& inData) const {
@@ -323,8 +380,8 @@ void CONSkillCC::writeRecord(eHitType type, const char* what) const {
     platform::EventLog::record("cc", "{} {} {}", _myEn->logName(), EnumName(type), what);
 }
 
-void CONSkillCC::countDown(eHitType type, float& timer) {
-    timer -= platform::Time::deltaTime();
+void CONSkillCC::countDown(eHitType type, float& timer, float dt) {
+    timer -= dt;
     if (timer < 0) _breakRoutine[index(type)] = true;
 }
 
@@ -333,15 +390,17 @@ Routine CONSkillCC::Stun() {
     beginEffect(type);
     holdAs(_stunData, _myHitCCDic[index(type)]);
     float timer = _stunData->_stunTime;
-    if (_myEn->_monType == eMonType::Champ) timer *= 0.5f;
-    _myEn->_myVelocity = {0, 0, 0};
-    askStatus(eCharacterStatus::Stun);
+    // The character outlives its runner's routines, which stop with its object.
+    CONCharacter& en = *_myEn;
+    if (en._monType == eMonType::Champ) timer *= 0.5f;
+    en._myVelocity = {0, 0, 0};
+    askStatus(en, eCharacterStatus::Stun);
     while (!ending(type)) {
-        countDown(type, timer);
+        countDown(type, timer, platform::Time::deltaTime());
         co_await NextFrame{};
     }
-    askStatus(eCharacterStatus::StunOut);
-    ExitCC(type);
+    askStatus(en, eCharacterStatus::StunOut);
+    exitEffect(en, type);
 }
 
 Routine CONSkillCC::Slow() {
@@ -349,13 +408,14 @@ Routine CONSkillCC::Slow() {
     beginEffect(type);
     holdAs(_slowData, _myHitCCDic[index(type)]);
     float timer = _slowData->_slowTime;
-    _myEn->_myCharDt._myDeltaStat._deltaMoveSpeed = _myEn->_myCharDt.getMoveSpeed() * _slowData->_slowVelRate;
+    CONCharacter& en = *_myEn;
+    en._myCharDt._myDeltaStat._deltaMoveSpeed = en._myCharDt.getMoveSpeed() * _slowData->_slowVelRate;
     while (!ending(type)) {
-        countDown(type, timer);
+        countDown(type, timer, platform::Time::deltaTime());
         co_await NextFrame{};
     }
-    _myEn->_myCharDt._myDeltaStat._deltaMoveSpeed = 0;
-    ExitCC(type);
+    en._myCharDt._myDeltaStat._deltaMoveSpeed = 0;
+    exitEffect(en, type);
 }
 
 Routine CONSkillCC::Dot() {
@@ -366,22 +426,25 @@ Routine CONSkillCC::Dot() {
     const float tickPPower = _dotData->_attackPower._pPower / _dotData->_dotDurTime;
     const float tickMPower = _dotData->_attackPower._mPower / _dotData->_dotDurTime;
     float tickClock = 0;
+    CONCharacter& en = *_myEn;
     while (!ending(type)) {
-        tickClock += platform::Time::deltaTime();
-        const eCharacterStatus status = _myEn->getStatus();
+        // The frame time holds for the whole frame.
+        const float dt = platform::Time::deltaTime();
+        tickClock += dt;
+        const eCharacterStatus status = en.getStatus();
         if (tickClock > 1 && status != eCharacterStatus::Death && status != eCharacterStatus::DeathAway) {
-            const float before = _myEn->_myCurHP;
-            _myEn->getDamage(tickPPower, tickMPower);
+            const float before = en._myCurHP;
+            en.getDamage(tickPPower, tickMPower);
             if (platform::EventLog::recording())
-                platform::EventLog::record("dot", "{} {} {} {}>{}", _myEn->logName(), tickPPower, tickMPower,
-                                           before, _myEn->_myCurHP);
-            Global::playParticle(ePrefabs::Fx_PurplePoison, _myEn->getCenter());
+                platform::EventLog::record("dot", "{} {} {} {}>{}", en.logName(), tickPPower, tickMPower,
+                                           before, en._myCurHP);
+            Global::playParticle(ePrefabs::Fx_PurplePoison, en.getCenter());
             tickClock = 0;
         }
-        countDown(type, timer);
+        countDown(type, timer, dt);
         co_await NextFrame{};
     }
-    ExitCC(type);
+    exitEffect(en, type);
 }
 
 Routine CONSkillCC::Catch() {
@@ -389,61 +452,61 @@ Routine CONSkillCC::Catch() {
     beginEffect(type);
     holdAs(_catData, _myHitCCDic[index(type)]);
     float timer = _catData->_catchTime;
-    _myEn->_myVelocity = {0, 0, 0};
-    askStatus(eCharacterStatus::Catch);
+    CONCharacter& en = *_myEn;
+    en._myVelocity = {0, 0, 0};
+    askStatus(en, eCharacterStatus::Catch);
     while (!ending(type)) {
-        countDown(type, timer);
+        countDown(type, timer, platform::Time::deltaTime());
         co_await NextFrame{};
     }
-    askStatus(eCharacterStatus::CatchOut);
-    ExitCC(type);
+    askStatus(en, eCharacterStatus::CatchOut);
+    exitEffect(en, type);
 }
 
 Routine CONSkillCC::KnockBack() {
     constexpr eHitType type = eHitType::KnockBack;
     beginEffect(type);
     holdAs(_kbData, _myHitCCDic[index(type)]);
-    const float direction = _myEn->_myTeam == eTeam::Team1 ? -1.0f : 1.0f;
+    CONCharacter& en = *_myEn;
+    const float direction = en._myTeam == eTeam::Team1 ? -1.0f : 1.0f;
     float vx = _kbData->_knockBackDist * 2.0f * direction;
-    if (_myEn->_monType == eMonType::Champ) vx *= 0.5f;
-    takeOff(vx);
+    if (en._monType == eMonType::Champ) vx *= 0.5f;
+    takeOff(en, vx);
     while (!ending(type)) {
-        fall(type);
+        fall(en, type);
         co_await NextFrame{};
     }
-    land();
-    ExitCC(type);
+    land(en);
+    exitEffect(en, type);
 }
 
 Routine CONSkillCC::Airborne() {
     constexpr eHitType type = eHitType::Airborne;
     beginEffect(type);
-    takeOff(0);
+    CONCharacter& en = *_myEn;
+    takeOff(en, 0);
     while (!ending(type)) {
-        fall(type);
+        fall(en, type);
         co_await NextFrame{};
     }
-    land();
-    ExitCC(type);
+    land(en);
+    exitEffect(en, type);
 }
 
-void CONSkillCC::takeOff(float vx) {
-    CONCharacter& en = *_myEn;
-    if (en.getStatus() != eCharacterStatus::Stun) askStatus(eCharacterStatus::Damage);
+void CONSkillCC::takeOff(CONCharacter& en, float vx) {
+    if (en.getStatus() != eCharacterStatus::Stun) askStatus(en, eCharacterStatus::Damage);
     en._myVelocity = {vx, Environments::_gravity * -0.5f * 0.5f, 0};
 }
 
-void CONSkillCC::fall(eHitType type) {
-    CONCharacter& en = *_myEn;
+void CONSkillCC::fall(CONCharacter& en, eHitType type) {
     en._myVelocity.y += Environments::_gravity * platform::Time::deltaTime();
     if (en._myVelocity.y < 0 && en.transform().position().y <= en._myGeneratedYPos)
         _breakRoutine[index(type)] = true;
 }
 
-void CONSkillCC::land() {
-    CONCharacter& en = *_myEn;
+void CONSkillCC::land(CONCharacter& en) {
     en._myVelocity = {0, 0, 0};
-    askStatus(eCharacterStatus::DamageOut);
+    askStatus(en, eCharacterStatus::DamageOut);
     const platform::Vector3 at = en.transform().position();
     en.transform().setPosition({at.x, en._myGeneratedYPos, at.z});
 }
@@ -455,7 +518,7 @@ Routine CONSkillCC::Invincible() {
     float timer = _invinData->_duration;
     spdlog::warn("=======무적 상태 시작");
     while (!ending(type)) {
-        countDown(type, timer);
+        countDown(type, timer, platform::Time::deltaTime());
         co_await NextFrame{};
     }
     spdlog::warn("무적 상태 끝=========");
@@ -470,7 +533,7 @@ Routine CONSkillCC::StatUpDown() {
     sDeltaStat& delta = _myEn->_myCharDt._myDeltaStat;
     delta = delta + _statBuffDebuffData->_myDeltaStat;
     while (!ending(type)) {
-        countDown(type, timer);
+        countDown(type, timer, platform::Time::deltaTime());
         co_await NextFrame{};
     }
     endStatUpDown();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -86,17 +87,32 @@ private:
 
     // The frame step: the delayed follow-ups, then ceil(n/2) of the n queued records, oldest first.
     void Update() override;
-    // RunCC; `taken`, when given, owns inData and may give it up.
-    void apply(const std::shared_ptr<BaseHitData>& inData, std::shared_ptr<BaseHitData>* taken);
+    // Applies the queued records: ceil(n/2) of n, oldest first.
+    void drain();
+    // What RunCC does with a record on the runner's character.
+    enum class Application : std::uint8_t {
+        Refused,   // a base or caught victim: nothing at all; "dropped" for an effect type
+        Dropped,   // no effect of that type or class; the follow-up still runs
+        FollowUp,  // None and Normal: the follow-up only
+        Start,
+        Refresh,
+    };
+    Application classify(const CONCharacter& en, const BaseHitData& hit) const;
+    // RunCC on the runner's character, with a hold it may keep.
+    void apply(CONCharacter& en, std::shared_ptr<BaseHitData>&& inData, Application how);
+    // The start of an effect whose type is not running: tint, table entry, routine.
+    void startNew(CONCharacter& en, const std::shared_ptr<BaseHitData>& inData);
 
     // The refresh of a running type: ends it now and starts it again from inData one frame later,
     // through restartEffect, as a routine named "breakRoutine" would.
-    void breakRoutine(std::shared_ptr<BaseHitData> inData);
-    // Takes the record from the refresh's call when it restarts the effect; a dropped one goes with
-    // the call.
+    void breakRoutine(std::shared_ptr<BaseHitData>&& inData);
+    // Takes the record from the refresh's call when the type is no longer running and restarts the
+    // effect; a dropped one goes with the call.
     void restartEffect(std::shared_ptr<BaseHitData>& inData);
     // Starts the routine named after the type.
     void startEffect(eHitType type);
+    // Looks the effect routines up by their names, once.
+    [[gnu::noinline]] void findEffects();
     // The Start and Update follow-ups of a record.
     void runFollowUp(const BaseHitData& inData);
     void followChain(const BaseHitData& inData);
@@ -113,21 +129,22 @@ private:
     // The effects' status requests, through the character's guard; none once the character is dying
     // or dead, whose fall would otherwise give way to the effect's status (its flight off the field
     // accepts any) and leave a dead character walking.
-    void askStatus(eCharacterStatus status);
     static void askStatus(CONCharacter& en, eCharacterStatus status);
+    // ExitCC for the runner's character.
+    void exitEffect(CONCharacter& en, eHitType inType);
 
     // The common frame of the effect routines: the first step clears the type's break flag; every
     // step asks whether the flag ends the effect, and counts a timer down, raising the flag once it
     // is below zero.
     void beginEffect(eHitType type) { _breakRoutine[index(type)] = false; }
     bool ending(eHitType type) const { return _breakRoutine[index(type)]; }
-    void countDown(eHitType type, float& timer);
+    void countDown(eHitType type, float& timer, float dt);
     // The knock-back and airborne flight: thrown up at 25 with speed vx; every step falls by the
     // gravity and raises the flag on landing, which puts the character back on its spawn height.
     // The effect routines run their loops themselves: an effect is one routine frame, not two.
-    void takeOff(float vx);
-    void fall(eHitType type);
-    void land();
+    void takeOff(CONCharacter& en, float vx);
+    void fall(CONCharacter& en, eHitType type);
+    void land(CONCharacter& en);
 
     platform::Routine Stun();
     platform::Routine Slow();

@@ -200,6 +200,29 @@ TEST_F(CONSkillCCTest, AKnockBackFlightLandsItsDistanceAwayAfterHalfASecond) {
     }
 }
 
+// An inactive object refuses the refresh's call: the running effect keeps its record and is not
+// told to end, and the runner lets go of the new record, whether it was lent or handed over.
+TEST_F(CONSkillCCTest, ARefreshOfAnInactiveCharacterIsRefusedAndLetsGoOfItsRecord) {
+    constexpr std::size_t kStun = static_cast<std::size_t>(eHitType::Stun);
+    for (const bool handed : {false, true}) {
+        SCOPED_TRACE(handed ? "handed over" : "lent");
+        CONCharacter& slime = victim();
+        const std::shared_ptr<StunHitData> first = stun(5);
+        runner(slime).addBD(first);
+        step();
+        ASSERT_EQ(runner(slime)._myHitCCDic[kStun], first);
+        slime.gameObject().SetActive(false);
+        const std::shared_ptr<BaseHitData> second = stun(2);
+        if (handed)
+            runner(slime).RunCC(std::shared_ptr<BaseHitData>(second));
+        else
+            runner(slime).RunCC(second);
+        EXPECT_EQ(second.use_count(), 1);
+        EXPECT_FALSE(runner(slime)._breakRoutine[kStun]);
+        EXPECT_EQ(runner(slime)._myHitCCDic[kStun], first);
+    }
+}
+
 // Records that reach a base or a caught character are ignored whole, follow-ups included, a
 // second catch too; the catch's own end asks for CatchOut and Move.
 TEST_F(CONSkillCCTest, ABaseOrACaughtCharacterIgnoresEveryRecordWithItsFollowUps) {
