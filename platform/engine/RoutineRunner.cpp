@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
+#include <memory>
 #include <new>
+#include <utility>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
@@ -33,12 +34,14 @@ struct TaskBlock {
     std::size_t inUse = 0;
 };
 
-// What a task is named by, kept beside the block's tasks rather than in them. Most names outlive
-// their tasks (registered routine names, literals) and are only viewed; the others are copied.
-struct TaskNames {
+// What a task is named by, kept beside the block's tasks rather than in them, as many bytes from
+// its task as every other task's. Most names outlive their tasks (registered routine names,
+// literals) and are only viewed; the others are copied.
+struct alignas(sizeof(RoutineTask)) TaskNames {
     std::string_view name;
     std::string copied;
-    std::string tag;
+    // The second scheduler's tag: few routines have one.
+    std::unique_ptr<std::string> tag;
 
     void view(std::string_view lasting) { name = lasting; }
     // Apart, so that a start that views its name saves no registers for the copy.
@@ -68,11 +71,11 @@ TaskNames* namesAt(TaskBlock* block, std::size_t i) {
     return reinterpret_cast<TaskNames*>(reinterpret_cast<char*>(block) + kFirstNames + i * sizeof(TaskNames));
 }
 
+static_assert(sizeof(TaskNames) == sizeof(RoutineTask));
+
 TaskNames& namesOf(const RoutineTask* t) {
-    TaskBlock* block = blockOf(t);
-    const auto offset = static_cast<std::size_t>(reinterpret_cast<const char*>(t) -
-                                                 reinterpret_cast<const char*>(block) - kFirstTask);
-    return *namesAt(block, offset / sizeof(RoutineTask));
+    return *reinterpret_cast<TaskNames*>(const_cast<char*>(reinterpret_cast<const char*>(t)) +
+                                         (kFirstNames - kFirstTask));
 }
 
 void freeBlock(TaskBlock* block) {
@@ -179,10 +182,14 @@ std::string_view RoutineTask::name() const {
     return namesOf(this).name;
 }
 std::string& RoutineTask::tag() {
-    return namesOf(this).tag;
+    std::unique_ptr<std::string>& tag = namesOf(this).tag;
+    if (!tag) tag = std::make_unique<std::string>();
+    return *tag;
 }
 const std::string& RoutineTask::tag() const {
-    return namesOf(this).tag;
+    static const std::string none;
+    const std::unique_ptr<std::string>& tag = namesOf(this).tag;
+    return tag ? *tag : none;
 }
 
 void Routine::UntilAwaiter::await_suspend(Handle h) {
@@ -230,6 +237,14 @@ RoutineRunner::~RoutineRunner() {
     --owner->routineCount_;
 }
 
+[[gnu::always_inline]] inline void RoutineRunner::append(RoutineTask* task) {
+    if (const std::int64_t frame = time_.frameCount(); frame != freshFrame_) {
+        freshFrame_ = frame;
+        firstFresh_ = tasks_.size();
+    }
+    tasks_.push_back(task);
+}
+
 [[gnu::always_inline]] inline RoutineTask& RoutineRunner::enlist(Component* owner, std::string_view name,
                                                                  bool nameLives) {
     // Routines started and stopped between frames would pile up until the next routine phase.
@@ -241,8 +256,8 @@ RoutineRunner::~RoutineRunner() {
     } else {
         names.copy(name);
     }
-    if (!names.tag.empty()) names.tag.clear();
-    tasks_.push_back(task);
+    if (names.tag) names.tag.reset();
+    append(task);
     if (owner) attachToOwner(*task, *owner);
     return *task;
 }
@@ -257,9 +272,12 @@ RoutineHandle RoutineRunner::start(Routine routine, Component* owner, std::strin
     TaskNames& names = namesOf(task);
     names.copied = std::move(name);
     names.name = names.copied;
-    // Most routines have no tag: the free task's is left as it was unless one of the two has one.
-    if (!tag.empty() || !names.tag.empty()) names.tag = std::move(tag);
-    tasks_.push_back(task);
+    if (!tag.empty()) {
+        names.tag = std::make_unique<std::string>(std::move(tag));
+    } else if (names.tag) {
+        names.tag.reset();
+    }
+    append(task);
     if (owner) attachToOwner(*task, *owner);
     // A routine that ends within this step is still named by the handle until the task is recycled.
     RoutineHandle handle(*task, task->generation);
@@ -310,7 +328,7 @@ RoutineHandle Component::StartCoroutine(Routine routine, std::string name) {
         refuseStart(shownName(name), *gameObject_);
         return {};
     }
-    return engine().routines().start(std::move(routine), this, std::move(name));
+    return gameObject_->engine().routines().start(std::move(routine), this, std::move(name));
 }
 
 RoutineHandle Component::startCall(DeferredCall* call, std::string_view name, bool nameLives) {
@@ -319,7 +337,7 @@ RoutineHandle Component::startCall(DeferredCall* call, std::string_view name, bo
         call->free();
         return {};
     }
-    return engine().routines().startCall(*call, this, name, nameLives);
+    return gameObject_->engine().routines().startCall(*call, this, name, nameLives);
 }
 
 RoutineHandle Component::StartCoroutine(std::string_view name) {
@@ -337,19 +355,19 @@ RoutineHandle Component::StartCoroutine(const TypeInfo::RoutineEntry& routine) {
         refuseStart(routine.name, *gameObject_);
         return {};
     }
-    return engine().routines().startNamed(routine.make(*this), *this, routine.name);
+    return gameObject_->engine().routines().startNamed(routine.make(*this), *this, routine.name);
 }
 
 void Component::StopCoroutine(std::string_view name) {
-    if (!name.empty()) engine().routines().stopOwned(*this, name);
+    if (!name.empty()) gameObject_->engine().routines().stopOwned(*this, name);
 }
 
 void Component::StopCoroutine(const RoutineHandle& routine) {
-    if (auto task = routine.task(); task && task->owner == this) engine().routines().stop(*task);
+    if (auto task = routine.task(); task && task->owner == this) gameObject_->engine().routines().stop(*task);
 }
 
 void Component::StopAllCoroutines() {
-    engine().routines().stopOwned(*this);
+    gameObject_->engine().routines().stopOwned(*this);
 }
 
 void RoutineRunner::failed(RoutineTask& task, std::exception_ptr error) {
@@ -470,7 +488,7 @@ inline bool RoutineRunner::endsQuietly(const RoutineTask& task, Routine::Handle 
     return h.done() && task.top == h && !h.promise().parent && !h.promise().error && task.alive();
 }
 
-void RoutineRunner::endQuick(RoutineTask& task, Routine::Handle h) {
+[[gnu::always_inline]] inline void RoutineRunner::endQuick(RoutineTask& task, Routine::Handle h) {
     // What settle(), resumeStack() and finish() do for it, for the routine phase, which recycles the
     // task at once. Its frame goes first, while the task is still its owner's (locals' destructors
     // may stop it).
@@ -483,7 +501,7 @@ void RoutineRunner::endQuick(RoutineTask& task, Routine::Handle h) {
     }
 }
 
-void RoutineRunner::runHeldCall(RoutineTask& task) {
+[[gnu::always_inline]] inline void RoutineRunner::runHeldCall(RoutineTask& task) {
     // runCall() for the routine phase, which recycles the task at once: it ends here and never counts
     // among the ended ones. While the call runs, its task is being resumed and still its owner's.
     DeferredCall& call = *task.call;
@@ -584,17 +602,46 @@ void RoutineRunner::resumeFrame() {
     const bool outermost = iterating_ == 0;
     ++iterating_;
     const std::size_t count = tasks_.size();
+    const std::int64_t frame = time_.frameCount();
     Pass pass;
     std::size_t i = 0;
     if (outermost) {
-        for (; i + 2 * kAhead < count; ++i) {
+        // The tasks started in this frame wait for the next one (ended ones are recycled by the next
+        // pass): they are only moved down with the others.
+        const std::size_t fresh = freshFrame_ == frame ? std::min(firstFresh_, count) : count;
+        for (; i + 2 * kAhead < fresh; ++i) {
             askAhead(i);
             visit<true>(i, pass);
         }
-        for (; i < count; ++i) visit<true>(i, pass);
+        for (; i < fresh; ++i) visit<true>(i, pass);
+        std::size_t movedFresh = fresh;
+        if (pass.compacting) {
+            std::copy(tasks_.begin() + static_cast<std::ptrdiff_t>(fresh),
+                      tasks_.begin() + static_cast<std::ptrdiff_t>(count),
+                      tasks_.begin() + static_cast<std::ptrdiff_t>(pass.kept));
+            movedFresh = pass.kept;
+            pass.kept += count - fresh;
+        }
+        const std::size_t movedStarts = pass.compacting ? pass.kept : count;
+        finishPass(pass, count);
+        // Where this frame's starts now begin: the fresh tasks, or those the steps started. A step
+        // that ran a frame of its own leaves it unknown.
+        if (time_.frameCount() != frame) {
+            freshFrame_ = -1;
+        } else if (fresh < count) {
+            firstFresh_ = movedFresh;
+        } else if (freshFrame_ == frame) {
+            firstFresh_ = movedStarts + (firstFresh_ - count);
+        }
+        // Tasks stopped behind the pass are recycled by the next one.
+        dirty_ = ended_ > 0;
     } else {
         for (; i < count; ++i) visit<false>(i, pass);
+        finishPass(pass, count);
     }
+}
+
+void RoutineRunner::finishPass(Pass& pass, std::size_t count) {
     --iterating_;
     if (pass.compacting) {
         // The tasks started by the steps follow, in start order.
@@ -602,8 +649,6 @@ void RoutineRunner::resumeFrame() {
         for (std::size_t j = count; j < tasks_.size(); ++j) tasks_[kept++] = tasks_[j];
         tasks_.resize(kept);
     }
-    // Tasks stopped behind the pass are recycled by the next one.
-    if (outermost) dirty_ = ended_ > 0;
 }
 
 void RoutineRunner::resumeEndOfFrame() {
@@ -659,7 +704,7 @@ void RoutineRunner::stopOwned(Component& owner, std::string_view name) {
 void RoutineRunner::stopUnowned(std::string_view tag, bool onlyTag) {
     for (std::size_t i = 0; i < tasks_.size(); ++i) {
         RoutineTask* t = tasks_[i];
-        if (t && t->owner == nullptr && t->alive() && (!onlyTag || t->tag() == tag)) stop(*t);
+        if (t && t->owner == nullptr && t->alive() && (!onlyTag || std::as_const(*t).tag() == tag)) stop(*t);
     }
 }
 
@@ -695,8 +740,11 @@ void RoutineRunner::compact() {
     if (iterating_ > 0 || !dirty_) return;
     // One stable pass: recycles the ended tasks and counts those kept (a stopped task still running).
     std::size_t kept = 0;
+    std::size_t firstFresh = 0;
     ended_ = 0;
-    for (RoutineTask* t : tasks_) {
+    for (std::size_t i = 0; i < tasks_.size(); ++i) {
+        if (i == firstFresh_) firstFresh = kept;
+        RoutineTask* t = tasks_[i];
         if (!t) continue;
         if (!t->alive() && !busy(*t)) {
             releaseTask(t);
@@ -705,6 +753,8 @@ void RoutineRunner::compact() {
         if (!t->alive()) ++ended_;
         tasks_[kept++] = t;
     }
+    if (firstFresh_ >= tasks_.size()) firstFresh = kept;
+    firstFresh_ = firstFresh;
     tasks_.resize(kept);
     dirty_ = ended_ > 0;
 }

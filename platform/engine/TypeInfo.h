@@ -40,6 +40,8 @@ public:
         const TypeInfo* argType = nullptr;  // for ArgKind::Component
         std::function<void(Component&, const MethodArg&)> invoke;
     };
+    // Entries stay where they are once their class is registered: a started routine keeps a view of
+    // its entry's name, and components keep entries they looked up.
     struct RoutineEntry {
         std::string name;
         // The class's routine as one of Component's: called only on components of that class.

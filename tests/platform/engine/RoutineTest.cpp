@@ -392,6 +392,44 @@ TEST(Routine, ARoutineEndingInItsResumeLetsGoOfItThere) {
     }
 }
 
+// Routines started in a frame's Update or LateUpdate first resume in the next frame's routine phase,
+// also while the routines stopped around them are recycled between the starts; one stopped before it
+// ever ran never runs and no longer counts.
+TEST(Routine, StartsOfAFrameResumeInTheNextWhileStoppedOnesAreRecycledAroundThem) {
+    struct Churner : Component {
+        std::vector<std::int64_t> firstResumeAfter;  // frames from start to first resume, per keeper
+        int batchRan = 0;
+        Routine keeper(std::int64_t started) {
+            co_await NextFrame{};
+            firstResumeAfter.push_back(Time::frameCount() - started);
+        }
+        Routine batch() {
+            co_await NextFrame{};
+            ++batchRan;
+        }
+        void Update() override {
+            StartCoroutine(keeper(Time::frameCount()));
+            // Enough ended tasks that the list is compacted at the next start, behind this keeper.
+            StopCoroutine("batch");
+            for (int i = 0; i < 100; ++i) StartCoroutine(batch(), "batch");
+            const RoutineHandle doomed = StartCoroutine(batch());
+            StopCoroutine(doomed);
+            StartCoroutine(keeper(Time::frameCount()));
+        }
+        void LateUpdate() override { StartCoroutine(keeper(Time::frameCount())); }
+    };
+    HeadlessEngine engine;
+    auto churner = engine.spawn<Churner>();
+    for (int frame = 0; frame < 6; ++frame) {
+        engine.step();
+        // This frame's hundred and its three keepers.
+        EXPECT_EQ(churner->runningRoutineCount(), 103u);
+        EXPECT_EQ(engine.core().routines().runningCount(), 103u);
+    }
+    EXPECT_EQ(churner->batchRan, 0);
+    EXPECT_EQ(churner->firstResumeAfter, std::vector<std::int64_t>(15, 1));
+}
+
 TEST(Routine, AHandleOfAnEndedRoutineStopsNothingOnceItsPlaceIsReused) {
     HeadlessEngine engine;
     auto probe = engine.spawn<Probe>();
