@@ -116,10 +116,10 @@ void UIStamina::StaminaUpdate() {
 template <class Make>
 void UIStamina::show(platform::Text& text, Shown& shown, std::int64_t from, Make make) {
     // Another writer may have changed the text meanwhile; then it is written again.
-    if (shown.from == from && text.text() == shown.text) return;
-    shown.text = make();
+    if (shown.from == from && text.textWrites() == shown.writes) return;
+    text.setText(make());
     shown.from = from;
-    text.setText(shown.text);
+    shown.writes = text.textWrites();
 }
 
 void UIStamina::KeyUpdate() {

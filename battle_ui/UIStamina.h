@@ -40,7 +40,7 @@ private:
     // numbers are unchanged formats nothing.
     struct Shown {
         std::int64_t from = INT64_MIN;
-        std::string text;
+        std::uint64_t writes = 0;  // the text's writes after this ticker's own
     };
     template <class Make>
     static void show(platform::Text& text, Shown& shown, std::int64_t from, Make make);

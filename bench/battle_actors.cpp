@@ -53,7 +53,7 @@ public:
             CONEntity* monster = teams().createTeamCharacter(ePrefabs::SlimeGreen, eTeam::Team2);
             const platform::Vector3 at = monster->transform().position();
             monster->setPosition(-10 + 20.0f * static_cast<float>(i) / static_cast<float>(count), at.y, at.z);
-            monster->_myVelocity = {-0.5f, 0, 0};
+            monster->setVelocity({-0.5f, 0, 0});
         }
     }
 

@@ -77,7 +77,7 @@ void CONBoss::firstUpdate() {
 }
 
 void CONBoss::Update() {
-    CONCharacter::Update();
+    firstUpdateOnce();
     GamePlayData::_castleCurHp = _myCurHP;
 }
 

@@ -452,7 +452,7 @@ void CONCharacter::Event(const platform::TrackEntry&, const platform::SkeletonEv
 }
 
 void CONCharacter::stop() {
-    _myVelocity = {0, 0, 0};
+    setVelocity({0, 0, 0});
 }
 
 // ---- Attacks ----
@@ -740,9 +740,10 @@ Routine CONCharacter::DeathAwayState() {
     const int r = platform::Random::Range(10, 15);
     const float scaleX = transform().localScale().x;
     // Up and backwards against the facing; a unit killed from full health flies farthest.
-    _myVelocity = {-(scaleX * r * _deathAwayRate), 2 * r * _deathAwayRate, 0};
+    setVelocity({-(scaleX * r * _deathAwayRate), 2 * r * _deathAwayRate, 0});
     while (_myStatus == Status::DeathAway) {
-        _myVelocity.y += Environments::_gravity * platform::Time::deltaTime();
+        setVelocity({_myVelocity.x, _myVelocity.y + Environments::_gravity * platform::Time::deltaTime(),
+                     _myVelocity.z});
         if (_myVelocity.y <= 0 && transform().position().y <= _myGeneratedYPos) setStatus(Status::Death);
         co_await NextFrame{};
     }
@@ -752,7 +753,7 @@ Routine CONCharacter::DeathAwayState() {
 Routine CONCharacter::DeathState() {
     sendDeathMsg();
     if (kindValue(*this) < 1500) {
-        _myVelocity = {_myVelocity.x * 0.5f, _myVelocity.y * -0.5f, 0};
+        setVelocity({_myVelocity.x * 0.5f, _myVelocity.y * -0.5f, 0});
     } else {
         stop();
     }
@@ -762,7 +763,7 @@ Routine CONCharacter::DeathState() {
         const float dt = platform::Time::deltaTime();
         timer -= dt;
         if (_myVelocity.x != 0) {
-            _myVelocity.y += Environments::_gravity * dt;
+            setVelocity({_myVelocity.x, _myVelocity.y + Environments::_gravity * dt, _myVelocity.z});
             if (_myVelocity.y <= 0 && transform().position().y <= _myGeneratedYPos) stop();
         }
         if (timer <= 0) {
@@ -914,18 +915,18 @@ Routine CONCharacter::targetCheckCR(platform::Ref<CONCharacter> self) {
 void CONCharacter::setMoveSpeed() {
     const float speed = _myCharDt.getMoveSpeed();
     if (_myTeam == eTeam::Team1) {
-        _myVelocity = {speed, 0, 0};
+        setVelocity({speed, 0, 0});
     } else if (_myTeam == eTeam::Team2) {
-        _myVelocity = {-speed, 0, 0};
+        setVelocity({-speed, 0, 0});
     }
 }
 
 void CONCharacter::setMoveSpeedByDir() {
     const float speed = _myCharDt.getMoveSpeed();
     if (_moveDir == eMoveDir::Left) {
-        _myVelocity = {-speed, 0, 0};
+        setVelocity({-speed, 0, 0});
     } else if (_moveDir == eMoveDir::Right) {
-        _myVelocity = {speed, 0, 0};
+        setVelocity({speed, 0, 0});
     }
 }
 

@@ -161,22 +161,43 @@ std::string CONEntity::logName() const {
 }
 
 void CONEntity::Update() {
-    if (!_bFirstUpdate) firstUpdate();
+    firstUpdateOnce();
+    if (_bFirstUpdate) idleUpdate();
 }
 
 void CONEntity::LateUpdate() {
     const float dt = platform::Time::deltaTime();
-    const float stepX = _myVelocity.x * dt;
-    const float stepY = _myVelocity.y * dt;
+    const float stepX = velocity_.x * dt;
+    const float stepY = velocity_.y * dt;
     Transform& ts = transform();
-    if (!movesNothing(ts, stepX, stepY)) move(ts, stepX, stepY);
+    if (movesNothing(ts, stepX, stepY)) {
+        stand();
+    } else {
+        move(ts, stepX, stepY);
+    }
+}
+
+void CONEntity::stand() {
+    idleLateUpdate();
+    standing_ = true;
+    // Still waiting from an earlier stand when no placement on the channel changed since.
+    const std::uint64_t stamp = Transform::changeStamp(kStandingChannel);
+    if (wakeAskedAt_ == stamp) return;
+    wakeAskedAt_ = stamp;
+    Transform::wakeOnChange(kStandingChannel, *this);
+}
+
+void CONEntity::wakeStanding() {
+    standing_ = false;
+    wakeUpdates();
 }
 
 void CONEntity::move(Transform& ts, float stepX, float stepY) {
+    standing_ = false;
     const Vector3 position = ts.position();
     float y = position.y + stepY;
     // Bases, monsters and champions land on their ground height; the player's units and shots do not.
-    if (static_cast<int>(_myKind) < static_cast<int>(ePrefabs::MinionHumanSword) && _myVelocity.y < 0 &&
+    if (static_cast<int>(_myKind) < static_cast<int>(ePrefabs::MinionHumanSword) && velocity_.y < 0 &&
         y < _myGeneratedYPos) {
         y = _myGeneratedYPos;
     }
@@ -209,7 +230,7 @@ bool CONEntity::movesNothing(const Transform& ts, float stepX, float stepY) cons
 
 void CONEntity::rememberStill(Transform& ts, float stepX, float stepY) {
     // Only without velocity: the landing rule reads the velocity's sign, which the steps do not keep.
-    if (_myVelocity.x != 0 || _myVelocity.y != 0) {
+    if (velocity_.x != 0 || velocity_.y != 0) {
         still_.known = false;
         return;
     }

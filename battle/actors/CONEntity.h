@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -70,7 +71,13 @@ public:
     // The entity as a character, or null: looked up once, so searches over a team cast nothing.
     const CONCharacter* asCharacter() const;
 
-    platform::Vector3 _myVelocity;
+    // The velocity applied after every frame. Read here, written through setVelocity: a standing entity
+    // leaves its LateUpdate pass, and the write lets it in again in time to move in the same frame.
+    const platform::Vector3& _myVelocity = velocity_;
+    void setVelocity(const platform::Vector3& velocity) {
+        if (standing_ && !sameBits(velocity, velocity_)) wakeStanding();
+        velocity_ = velocity;
+    }
     ePrefabs _myKind = ePrefabs::None;
     eTeam _myTeam = eTeam::None;
     eTeam _myOppoTeam = eTeam::None;
@@ -96,11 +103,18 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
-    void Update() override;
+    // What every entity's Update does: firstUpdate, once after each enable. An Update of a subclass
+    // calls it.
+    void firstUpdateOnce() {
+        if (!_bFirstUpdate) firstUpdate();
+    }
     // Movement: the velocity applied after every frame, in scaled time.
     void LateUpdate() override;
 
 private:
+    // The Update of a class without its own: after the first update it has nothing to do until it is
+    // enabled again, so it leaves the Update pass. Private, so that no subclass's Update calls it.
+    void Update() override;
     // A standing entity whose last move wrote nothing: what that move read. While the same holds, the
     // same move would again write nothing, so it is left out. The placements above the entity are
     // watched on a channel of their own: its stamp changes with any of them.
@@ -114,11 +128,24 @@ private:
     static constexpr int kStandingChannel = static_cast<int>(eCollisionTag::Count) + 3;
     static_assert(kStandingChannel < 32);
     bool movesNothing(const platform::Transform& ts, float stepX, float stepY) const;
+    // Leaves the LateUpdate pass while the same move would write nothing: until the velocity or a
+    // placement that move reads changes, which wakes it.
+    [[gnu::noinline]] void stand();
+    void wakeStanding();
+    static bool sameBits(const platform::Vector3& a, const platform::Vector3& b) {
+        return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+               std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
+               std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
+    }
     // Kept out of line, so that the frames in which nothing moves stay short.
     [[gnu::noinline]] void move(platform::Transform& ts, float stepX, float stepY);
     void rememberStill(platform::Transform& ts, float stepX, float stepY);
 
+    platform::Vector3 velocity_;
     StillPlacement still_;
+    bool standing_ = false;  // out of the LateUpdate pass
+    // The stamp of the standing channel when it last asked to be woken at its next change.
+    std::uint64_t wakeAskedAt_ = ~std::uint64_t{0};
     mutable const CONCharacter* character_ = nullptr;
     mutable bool characterKnown_ = false;
 

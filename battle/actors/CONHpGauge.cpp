@@ -45,7 +45,7 @@ void CONHpGauge::setHp(float maxHp, float curHp) {
 }
 
 void CONHpGauge::Update() {
-    CONEntity::Update();
+    firstUpdateOnce();
     CONCharacter* character = _parentChar.get();
     if (!character || _pPrevHp == character->_myCurHP) return;
     setHp(character->_myCharDt.getHP(), character->_myCurHP);

@@ -15,7 +15,7 @@ void CONMyTouch::OnDisable() {
 }
 
 void CONMyTouch::Update() {
-    CONEntity::Update();
+    firstUpdateOnce();
     if (_bInit) return;
     if (!_myCustcol) {
         spdlog::warn("{}: the touch actor has no area", gameObject().path());

@@ -73,7 +73,7 @@ bool CONWp::autoCollect() {
 }
 
 void CONWp::Update() {
-    CONEntity::Update();
+    firstUpdateOnce();
     if (!_bInitCol) {
         _bInitCol = true;
         if (UCCollider2D* area = _touchCol.get()) {
@@ -117,12 +117,13 @@ Routine CONWp::RunIntoScreen() {
         // No horizontal speed would give no arc: it rises where it is.
         _wpState = eWpState::MoveToSky;
     } else {
-        _myVelocity = {vx, Global::getYvel(landX, at.x, vx), 0};
+        setVelocity({vx, Global::getYvel(landX, at.x, vx), 0});
     }
     while (_wpState == eWpState::RunIntoScreen) {
-        _myVelocity.y += Environments::_gravity * platform::Time::deltaTime();
+        setVelocity({_myVelocity.x, _myVelocity.y + Environments::_gravity * platform::Time::deltaTime(),
+                     _myVelocity.z});
         if (_myVelocity.y < 0 && transform().position().y <= _myGeneratedYPos) {
-            _myVelocity = {};
+            setVelocity({});
             _wpState = eWpState::MoveToSky;
         }
         co_await NextFrame{};
@@ -169,7 +170,7 @@ void CONWp::setFlight() {
         transform().setPosition(at);
         picture->setLocalPosition({0, 0, 0});
     }
-    _myVelocity = {};
+    setVelocity({});
     _startPos = at;
     _bezierPos = {at.x + static_cast<float>(platform::Random::Range(-3, 3)),
                   at.y + static_cast<float>(platform::Random::Range(0, 3)), at.z};

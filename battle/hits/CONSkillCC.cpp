@@ -393,7 +393,7 @@ Routine CONSkillCC::Stun() {
     // The character outlives its runner's routines, which stop with its object.
     CONCharacter& en = *_myEn;
     if (en._monType == eMonType::Champ) timer *= 0.5f;
-    en._myVelocity = {0, 0, 0};
+    en.setVelocity({0, 0, 0});
     askStatus(en, eCharacterStatus::Stun);
     while (!ending(type)) {
         countDown(type, timer, platform::Time::deltaTime());
@@ -453,7 +453,7 @@ Routine CONSkillCC::Catch() {
     holdAs(_catData, _myHitCCDic[index(type)]);
     float timer = _catData->_catchTime;
     CONCharacter& en = *_myEn;
-    en._myVelocity = {0, 0, 0};
+    en.setVelocity({0, 0, 0});
     askStatus(en, eCharacterStatus::Catch);
     while (!ending(type)) {
         countDown(type, timer, platform::Time::deltaTime());
@@ -495,17 +495,18 @@ Routine CONSkillCC::Airborne() {
 
 void CONSkillCC::takeOff(CONCharacter& en, float vx) {
     if (en.getStatus() != eCharacterStatus::Stun) askStatus(en, eCharacterStatus::Damage);
-    en._myVelocity = {vx, Environments::_gravity * -0.5f * 0.5f, 0};
+    en.setVelocity({vx, Environments::_gravity * -0.5f * 0.5f, 0});
 }
 
 void CONSkillCC::fall(CONCharacter& en, eHitType type) {
-    en._myVelocity.y += Environments::_gravity * platform::Time::deltaTime();
+    en.setVelocity({en._myVelocity.x, en._myVelocity.y + Environments::_gravity * platform::Time::deltaTime(),
+                    en._myVelocity.z});
     if (en._myVelocity.y < 0 && en.transform().position().y <= en._myGeneratedYPos)
         _breakRoutine[index(type)] = true;
 }
 
 void CONSkillCC::land(CONCharacter& en) {
-    en._myVelocity = {0, 0, 0};
+    en.setVelocity({0, 0, 0});
     askStatus(en, eCharacterStatus::DamageOut);
     const platform::Vector3 at = en.transform().position();
     en.transform().setPosition({at.x, en._myGeneratedYPos, at.z});

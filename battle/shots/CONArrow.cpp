@@ -48,8 +48,8 @@ void CONArrow::shoot(const Vector3& targetVec, eTeam inTeam, const std::shared_p
     _distanceVel = band.distanceVel;
     _myTargetPos.x = targetVec.x * band.aimFactor * band.aimFactor2;
     const float centerX = getCenter().x;
-    _myVelocity = {shotSign(targetVec.x) * _xVel * _distanceVel,
-                   Global::getYvel(_myTargetPos.x, centerX, _xVel), 0};
+    setVelocity(
+        {shotSign(targetVec.x) * _xVel * _distanceVel, Global::getYvel(_myTargetPos.x, centerX, _xVel), 0});
     turnSprite();
     _bStop = false;
     logShot(_myTargetPos);
@@ -61,8 +61,9 @@ void CONArrow::attackSuccess() {
 }
 
 void CONArrow::Update() {
-    CONProjectile::Update();
-    _myVelocity.y += Environments::_gravity * platform::Time::deltaTime();
+    firstUpdateOnce();
+    setVelocity(
+        {_myVelocity.x, _myVelocity.y + Environments::_gravity * platform::Time::deltaTime(), _myVelocity.z});
     if (_bStop) return;
     turnSprite();
     if (hasLanded()) land();
@@ -82,7 +83,7 @@ bool CONArrow::hasLanded() const {
 
 void CONArrow::land() {
     _bStop = true;
-    _myVelocity = {0, 0, 0};
+    setVelocity({0, 0, 0});
     if (_broken != ePrefabs::None) {
         MGPool* pool = GameSceneClass::_gMGPool.get();
         if (CONEntity* debris = pool ? pool->createObj(_broken, transform().position()) : nullptr) {

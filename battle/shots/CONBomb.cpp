@@ -31,7 +31,7 @@ bool CONBomb::throwAt(const Vector3& targetVec, eTeam inTeam, const std::shared_
     const float centerX = getCenter().x;
     _shootYvelocity = Global::getYvel(targetVec.x, centerX, launchPower);
     _shootYvelocity *= factor;
-    _myVelocity = {shotSign(targetVec.x) * horizontalSpeed, _shootYvelocity, 0};
+    setVelocity({shotSign(targetVec.x) * horizontalSpeed, _shootYvelocity, 0});
     logShot(targetVec);
     return true;
 }
@@ -42,10 +42,11 @@ void CONBomb::attackSuccess() {
 }
 
 void CONBomb::Update() {
-    CONProjectile::Update();
+    firstUpdateOnce();
     spin(_rotSpeed, _myAngle, _rotAcSpeed);
     _myQ = _myAngle;
-    _myVelocity.y += Environments::_gravity * platform::Time::deltaTime();
+    setVelocity(
+        {_myVelocity.x, _myVelocity.y + Environments::_gravity * platform::Time::deltaTime(), _myVelocity.z});
     if (transform().position().y < _myTargetPos.y - landingDrop() && _myVelocity.y < 0) burst(false);
 }
 

@@ -29,7 +29,7 @@ void CONBouncingProjectile::shoot(const platform::Vector3& targetVec, eTeam inTe
     if (!launch(targetVec, inTeam, inData, _hitData)) return;
     const float centerX = getCenter().x;
     _shootYvelocity = Global::getYvel(targetVec.x, centerX, kThrowSpeed);
-    _myVelocity = {shotSign(targetVec.x) * kThrowSpeed, _shootYvelocity, 0};
+    setVelocity({shotSign(targetVec.x) * kThrowSpeed, _shootYvelocity, 0});
     _myBounceCount = 0;
     logShot(targetVec);
 }
@@ -40,15 +40,16 @@ void CONBouncingProjectile::attackSuccess() {
 }
 
 void CONBouncingProjectile::Update() {
-    CONProjectile::Update();
+    firstUpdateOnce();
     spin(_rotSpeed, _myAngle, _rotAcSpeed);
     _myQ = _myAngle;
-    _myVelocity.y += Environments::_gravity * platform::Time::deltaTime();
+    setVelocity(
+        {_myVelocity.x, _myVelocity.y + Environments::_gravity * platform::Time::deltaTime(), _myVelocity.z});
     if (transform().position().y >= _myTargetPos.y - 0.2f || _myVelocity.y >= 0) return;
     if (_myBounceCount >= _myBounceMax) {
         retire("landed");
         return;
     }
     ++_myBounceCount;
-    _myVelocity = {_myVelocity.x * 0.5f, _myVelocity.y * -0.5f, _myVelocity.z};
+    setVelocity({_myVelocity.x * 0.5f, _myVelocity.y * -0.5f, _myVelocity.z});
 }

@@ -15,7 +15,7 @@ void CONBrokenArrow::OnEnable() {
 }
 
 void CONBrokenArrow::Update() {
-    CONEntity::Update();
+    firstUpdateOnce();
     if (_myLifeTime <= 0) {
         CONProjectile::retire(*this, "time");
         return;

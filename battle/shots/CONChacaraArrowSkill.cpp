@@ -57,7 +57,7 @@ void CONChacaraArrowSkill::shoot(const platform::Vector3& targetVec, eTeam inTea
 }
 
 void CONChacaraArrowSkill::Update() {
-    CONProjectile::Update();
+    firstUpdateOnce();
     if (_tempLifeTime < 0) {
         retire("time");
         return;

@@ -55,7 +55,7 @@ void CONDirectFire::shoot(const Vector3& targetVec, eTeam inTeam, const std::sha
     _myTargetPos = targetVec;
     switchAttackAreaOn();
     const float s = shotSign(targetVec.x);
-    _myVelocity = {_xVel * s, 0, 0};
+    setVelocity({_xVel * s, 0, 0});
     if (inTeam == eTeam::Team1) mirrorSprite(1);
     if (s < 0 || inTeam == eTeam::Team2) mirrorSprite(-1);
     logShot(targetVec);
@@ -70,7 +70,7 @@ void CONDirectFire::rotateShoot(const Vector3& targetVec, eTeam inTeam,
     _myTargetPos = targetVec;
     switchAttackAreaOn();
     startSpin(_rotSpeed, _myAngle, _rotAcSpeed);
-    _myVelocity = {_xVel * shotSign(targetVec.x), 0, 0};
+    setVelocity({_xVel * shotSign(targetVec.x), 0, 0});
     mirrorSprite(inTeam == eTeam::Team1 ? 1.0f : -1.0f);
     logShot(targetVec);
 }
@@ -89,7 +89,7 @@ void CONDirectFire::attackSuccess() {
 }
 
 void CONDirectFire::Update() {
-    CONProjectile::Update();
+    firstUpdateOnce();
     if (_bRotate) {
         spin(_rotSpeed, _myAngle, _rotAcSpeed);
         _myQ = _myAngle;

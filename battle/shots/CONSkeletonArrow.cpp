@@ -15,7 +15,7 @@ void CONSkeletonArrow::shoot(const platform::Vector3& targetVec, eTeam inTeam,
                              const std::shared_ptr<BaseHitData>& inData, ePrefabs) {
     if (!beginShot(targetVec, inTeam, inData)) return;
     const float centerX = getCenter().x;
-    _myVelocity = {shotSign(targetVec.x) * _xVel, Global::getYvel(centerX, targetVec.x, _xVel), 0};
+    setVelocity({shotSign(targetVec.x) * _xVel, Global::getYvel(centerX, targetVec.x, _xVel), 0});
     turnSprite();
     _bStop = false;
     logShot(_myTargetPos);

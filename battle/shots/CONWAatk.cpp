@@ -80,7 +80,7 @@ void CONWAatk::shootWide(const Vector3& targetVec, eTeam inTeam, const std::shar
 }
 
 void CONWAatk::Update() {
-    CONProjectile::Update();
+    firstUpdateOnce();
     if (bInfinity) return;
     if (_tempLifeTime < 0) {
         retire("time");

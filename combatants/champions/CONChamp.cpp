@@ -94,7 +94,7 @@ void CONChamp::firstUpdate() {
 }
 
 void CONChamp::Update() {
-    CONCharacter::Update();
+    firstUpdateOnce();
     GamePlayData::_bossCurHp = _myCurHP;
 }
 

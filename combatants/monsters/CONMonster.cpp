@@ -25,7 +25,7 @@ void CONMonster::OnEnable() {
 }
 
 void CONMonster::Update() {
-    CONCharacter::Update();
+    firstUpdateOnce();
     if (writesBossHp()) GamePlayData::_bossCurHp = _myCurHP;
 }
 

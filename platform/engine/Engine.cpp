@@ -171,25 +171,33 @@ void Engine::runUpdates(BehaviourList& list, const char* hookName) {
         runMarked<hook>(list, 0, n, hookName);
         return;
     }
-    const BehaviourList::Marked* const end = marks->data() + marks->size();
+    const BehaviourList::Marked* const begin = marks->data();
+    const BehaviourList::Marked* const end = begin + marks->size();
     const std::uint64_t changes = list.changes();
-    const bool longPass = marks->size() > kShortPass;
-    for (const BehaviourList::Marked* at = marks->data(); at != end; ++at) {
-        // In a long pass, ask for one a few places ahead: its first line holds the virtual table pointer
-        // and the flags; the hook mostly reads the fields of its own class, which start in the next.
-        if (longPass) {
-            const Component* ahead =
-                (end - at > static_cast<std::ptrdiff_t>(kAhead) ? at + kAhead : end - 1)->component;
-            __builtin_prefetch(ahead);
-            __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
+    // The loop twice, so that a short pass tests nothing more per component than it must.
+    auto walk = [&]<bool longPass>() {
+        for (const BehaviourList::Marked* at = begin; at != end; ++at) {
+            // In a long pass, ask for one a few places ahead: its first line holds the virtual table
+            // pointer and the flags; the hook mostly reads the fields of its own class, which start in
+            // the next.
+            if constexpr (longPass) {
+                const Component* ahead =
+                    (end - at > static_cast<std::ptrdiff_t>(kAhead) ? at + kAhead : end - 1)->component;
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
+            }
+            runUpdate<hook>(list, at->component, at->slot, hookName);
+            if (list.changes() != changes) [[unlikely]] {
+                // The marks changed meanwhile, maybe ahead of this one: they alone say who is left.
+                runMarked<hook>(list, at->slot + 1, n, hookName);
+                return;
+            }
         }
-        const BehaviourList::Marked entry = *at;
-        runUpdate<hook>(list, entry.component, entry.slot, hookName);
-        if (list.changes() != changes) {
-            // The marks changed meanwhile, maybe ahead of this one: they alone say who is left.
-            runMarked<hook>(list, entry.slot + 1, n, hookName);
-            return;
-        }
+    };
+    if (marks->size() > kShortPass) {
+        walk.template operator()<true>();
+    } else {
+        walk.template operator()<false>();
     }
 }
 

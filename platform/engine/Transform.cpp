@@ -9,6 +9,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/WakeList.h"
 
 namespace platform {
 namespace {
@@ -188,9 +189,32 @@ void Transform::watch(std::uint32_t channels) {
         t->watched_ |= channels;
 }
 
+namespace {
+
+std::array<WakeList, 32>& channelWaiters() {
+    static std::array<WakeList, 32> waiters;
+    return waiters;
+}
+
+}  // namespace
+
 void Transform::countChange(std::uint32_t channels) {
+    const std::uint32_t waited = channels & wakeChannels_;
     for (; channels != 0; channels &= channels - 1)
         ++changeStamps_[static_cast<std::size_t>(std::countr_zero(channels))];
+    if (waited != 0) wakeWaiting(waited);
+}
+
+void Transform::wakeOnChange(int channel, Component& component) {
+    channelWaiters()[static_cast<std::size_t>(channel)].add(component);
+    wakeChannels_ |= 1u << channel;
+}
+
+void Transform::wakeWaiting(std::uint32_t channels) {
+    // Cleared first: a component woken here may wait again, for the next change.
+    wakeChannels_ &= ~channels;
+    for (; channels != 0; channels &= channels - 1)
+        channelWaiters()[static_cast<std::size_t>(std::countr_zero(channels))].wakeAll();
 }
 
 void Transform::parentChanged(Transform* parent) {

@@ -78,6 +78,9 @@ public:
     void watch(std::uint32_t channels);
     std::uint32_t watchedChannels() const { return watched_; }
     static std::uint64_t changeStamp(int channel) { return changeStamps_[static_cast<std::size_t>(channel)]; }
+    // Wakes the component (Component::wakeUpdates) at the next change counted on the channel, once: for
+    // a component that idles while the placements it watches stay.
+    static void wakeOnChange(int channel, Component& component);
 
 private:
     friend class GameObject;
@@ -86,10 +89,12 @@ private:
         if (watched_ != 0) countChange(watched_);
     }
     static void countChange(std::uint32_t channels);
+    static void wakeWaiting(std::uint32_t channels);
     // Set by the object when it changes parents: the parent's transform, for the world placement.
     void parentChanged(Transform* parent);
 
     static inline std::array<std::uint64_t, 32> changeStamps_{};
+    static inline std::uint32_t wakeChannels_ = 0;  // the channels someone waits on
 
     Transform* parent_ = nullptr;
     std::uint32_t watched_ = 0;

@@ -260,10 +260,9 @@ void HttpClient::collectFinished() {
     }
 }
 
-void HttpClient::poll() {
-    // Nothing in flight and nothing to deliver: curl has nothing to advance, and a frame should not pay
-    // for asking it.
-    if (delivering_ || (transfers_.empty() && finished_.empty())) return;
+// poll() comes here only with something in flight or to deliver: otherwise curl has nothing to
+// advance, and a frame should not pay for asking it.
+void HttpClient::pollNow() {
     if (!transfers_.empty()) collectFinished();
     delivering_ = true;
     // Only what had ended before this poll; completions sent meanwhile wait for the next one.

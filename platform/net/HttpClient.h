@@ -45,7 +45,9 @@ public:
     // Advances the transfers without blocking and runs the completions of the
     // ones that ended. A completion may send new requests; they complete in a
     // later poll. Calls from inside a completion do nothing.
-    void poll();
+    void poll() {
+        if (!delivering_ && (!transfers_.empty() || !finished_.empty())) pollNow();
+    }
     // Blocks up to `limit` for network activity, then polls. For tools and
     // tests that have no frame loop.
     void wait(std::chrono::milliseconds limit);
@@ -68,6 +70,7 @@ private:
     Options options_;
     void* multi_ = nullptr;  // CURLM*, kept out of this header
     RequestId nextId_ = 1;
+    void pollNow();
     std::map<RequestId, std::unique_ptr<Transfer>> transfers_;
     std::deque<std::pair<Completion, HttpResponse>> finished_;
     bool delivering_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/engine/EnumNames.h"
@@ -19,7 +20,13 @@ public:
     static void describe(TypeBuilder<Text>& t);
 
     const std::string& text() const { return text_; }
-    void setText(std::string text) { text_ = std::move(text); }
+    void setText(std::string text) {
+        text_ = std::move(text);
+        ++writes_;
+    }
+    // Moves at every setText, so that a writer that keeps what it wrote sees cheaply whether another
+    // wrote since.
+    std::uint64_t textWrites() const { return writes_; }
 
     int fontSize = 14;
     TextAnchor alignment = TextAnchor::UpperLeft;
@@ -38,6 +45,7 @@ public:
 
 private:
     std::string text_;
+    std::uint64_t writes_ = 0;
 };
 
 }  // namespace platform

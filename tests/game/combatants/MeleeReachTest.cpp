@@ -61,7 +61,7 @@ TEST_P(MeleeReachTest, TheBlowStrikesAGroundFoeOnEveryLane) {
         step();
         for (CONProbe* unit : {hero, foe}) unit->setStatus(eCharacterStatus::None);
         step();
-        for (CONProbe* unit : {hero, foe}) unit->_myVelocity = {0, 0, 0};
+        for (CONProbe* unit : {hero, foe}) unit->setVelocity({0, 0, 0});
         hero->setPosition(0, c.heroY, hero->transform().position().z);
         foe->setPosition(2, c.foeY, foe->transform().position().z);
         const float before = foe->_myCurHP;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/HeadlessDriver.h"
 #include "platform/engine/HeadlessEngine.h"
@@ -81,6 +85,41 @@ TEST(FrameLoop, CallbackAddedDuringItsPhaseRunsFromTheNextFrame) {
         std::vector<std::string> expected{"first", "second"};
         expected.insert(expected.begin() + (newOrder < 0 ? 0 : newOrder < 2 ? 1 : 2), "new");
         EXPECT_EQ(log, expected) << newOrder;
+    }
+}
+
+// Callbacks a, b and c of one phase, in that order; in the first frame one of them drops one (maybe
+// itself) or throws. A dropped callback that has not run yet in that frame does not run; the others
+// run as before, in order, and in the next frame the dropped one is gone.
+TEST(FrameLoop, ACallbackDroppedOrFailingDuringItsPhaseLeavesTheOthersInOrder) {
+    struct Case {
+        int actor;   // 0 a, 1 b, 2 c
+        int target;  // the one it drops; -1 throws instead
+        std::string firstFrame, nextFrame;
+    };
+    const Case cases[] = {
+        {0, 1, "ac", "ac"},  {0, 2, "ab", "ab"},  {1, 0, "abc", "bc"},
+        {2, 0, "abc", "bc"}, {1, 1, "abc", "ac"}, {1, -1, "abc", "abc"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.actor * 10 + c.target);
+        HeadlessEngine engine;
+        std::string log;
+        std::vector<HookToken> tokens(3);
+        bool acted = false;
+        for (int i = 0; i < 3; ++i) {
+            tokens[static_cast<std::size_t>(i)] = engine.core().hooks().add(FramePhase::Tweens, [&, i] {
+                log += static_cast<char>('a' + i);
+                if (i != c.actor || std::exchange(acted, true)) return;
+                if (c.target < 0) throw std::runtime_error("callback failure");
+                tokens[static_cast<std::size_t>(c.target)].reset();
+            });
+        }
+        engine.step();
+        EXPECT_EQ(log, c.firstFrame);
+        log.clear();
+        engine.step();
+        EXPECT_EQ(log, c.nextFrame);
     }
 }
 

@@ -36,10 +36,10 @@ protected:
         step();
         sword->transform().setPosition({0, -1.5f, 0});
         for (std::size_t i = 0; i < made.size(); ++i) {
-            made[i]->_myVelocity = {0, 0, 0};
+            made[i]->setVelocity({0, 0, 0});
             made[i]->transform().setPosition({0.2f + 0.3f * static_cast<float>(i), -1.5f, 0});
         }
-        sword->_myVelocity = {0, 0, 0};
+        sword->setVelocity({0, 0, 0});
         return sword;
     }
 

@@ -13,7 +13,7 @@ public:
         HeroFieldFixture::SetUp();
         placeBase(eTeam::Team1, 0);
         slime->setStatus(eCharacterStatus::Catch);  // holds it in place
-        slime->_myVelocity = {};
+        slime->setVelocity({});
         moveTo(*slime, 40);
     }
     // Starts the walk: the hero's None routine hands over in the next frame.

@@ -320,7 +320,7 @@ TEST_F(CONCharacterRoutinesTest, TheOutStatusesHandOverAfterOneFrame) {
 TEST_F(CONCharacterRoutinesTest, ASkillStatusClearsTheShotAndHoldsUntilChanged) {
     CONProbe* paladin = spawnProbe(ePrefabs::Paladin, eTeam::Team1, 0);
     step();
-    paladin->_myVelocity = {1, 0, 0};
+    paladin->setVelocity({1, 0, 0});
     // Without an Fx_Skill template the pool logs it and the routine goes on.
     enter(*paladin, S::SkillReady);
     EXPECT_EQ(paladin->_myVelocity, (platform::Vector3{0, 0, 0}));
@@ -395,7 +395,7 @@ TEST_F(CONCharacterRoutinesTest, APatrolTurnsAtThreeAndAHalfAndAtTwentyFromTheCa
     sword->setMoveSpeedByDir();
     EXPECT_EQ(sword->_myVelocity, (platform::Vector3{-speed, 0, 0}));
     sword->_moveDir = eMoveDir::Center;
-    sword->_myVelocity = {0, 3, 0};
+    sword->setVelocity({0, 3, 0});
     sword->setMoveSpeedByDir();
     EXPECT_EQ(sword->_myVelocity, (platform::Vector3{0, 3, 0}));
 }

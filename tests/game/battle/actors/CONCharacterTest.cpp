@@ -243,10 +243,10 @@ TEST_F(CONCharacterTest, BossesAndChampionsShowTheBossGauges) {
 TEST_F(CONCharacterTest, FacingFollowsTheVelocityAndTheTarget) {
     CONCharacter* hero = spawnCharacter(ePrefabs::Paladin, eTeam::Team1, 0);
     CONCharacter* slime = spawnCharacter(ePrefabs::SlimeGreen, eTeam::Team2, 5);
-    hero->_myVelocity = {-1, 0, 0};
+    hero->setVelocity({-1, 0, 0});
     hero->moveDirection();
     EXPECT_EQ(hero->transform().localScale().x, -1);
-    hero->_myVelocity = {0, 0, 0};
+    hero->setVelocity({0, 0, 0});
     hero->moveDirection();
     EXPECT_EQ(hero->transform().localScale().x, -1);
     hero->_myTarget = slime;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include "battle/managers/MGTeam.h"
 #include "battle/overlap/UCCollider2D.h"
@@ -87,7 +88,7 @@ TEST_F(CONEntityTest, VelocityMovesAfterTheFrameAndOnlyLowKindsLand) {
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
         CONEntity* entity = GameSceneClass::_gMGPool->createObj(c.kind, {0, 1, 0});
-        entity->_myVelocity = c.velocity;
+        entity->setVelocity(c.velocity);
         engine.step();
         EXPECT_NEAR(entity->transform().position().x, c.after.x, 1e-5);
         EXPECT_NEAR(entity->transform().position().y, c.after.y, 1e-5);
@@ -122,9 +123,9 @@ TEST_F(CONEntityTest, AnEntityUnderAMovingParentIsPlacedAsEachFramesMoveWould) {
          }},
         {"it is pushed",
          [](platform::Transform&, CONEntity& e) {
-             e._myVelocity = {1.5f, 0.25f, 0};
+             e.setVelocity({1.5f, 0.25f, 0});
          }},
-        {"it stops", [](platform::Transform&, CONEntity& e) { e._myVelocity = {}; }},
+        {"it stops", [](platform::Transform&, CONEntity& e) { e.setVelocity({}); }},
         {"the parent turns while it stands",
          [](platform::Transform& p, CONEntity&) { p.setLocalRotation(-13); }},
     };
@@ -151,6 +152,59 @@ TEST_F(CONEntityTest, AnEntityUnderAMovingParentIsPlacedAsEachFramesMoveWould) {
             EXPECT_EQ(local.y, expected.y);
             EXPECT_EQ(local.z, expected.z);
         }
+    }
+}
+
+// Changes what the component is told, once, from its Update or its LateUpdate.
+class Pusher : public platform::Component {
+public:
+    std::function<void()> inUpdate, inLateUpdate;
+
+protected:
+    void Update() override {
+        if (inUpdate) std::exchange(inUpdate, {})();
+    }
+    void LateUpdate() override {
+        if (inLateUpdate) std::exchange(inLateUpdate, {})();
+    }
+};
+
+// A standing entity is pushed during a frame, by a component made before it or after it: it moves in
+// that frame when its own turn comes after the push, else from the next frame on.
+TEST_F(CONEntityTest, AStandingEntityPushedDuringAFrameMovesInTheFrameItWouldHaveBefore) {
+    struct Case {
+        const char* name;
+        bool pusherFirst;
+        bool fromLateUpdate;
+        bool movesThisFrame;
+    };
+    const Case cases[] = {
+        {"from an Update before it", true, false, true},
+        {"from an Update after it", false, false, true},
+        {"from a LateUpdate before it", true, true, true},
+        {"from a LateUpdate after it", false, true, false},
+    };
+    enterLobby();
+    Pusher& early = engine.core().createObject("Early").AddComponent<Pusher>();
+    // Made here rather than taken from the pool, whose instances are older than the pushers.
+    CONEntity* entity =
+        Global::GetPrefab(ePrefabs::WpObj)->instantiate(engine.core()).GetComponent<CONEntity>();
+    Pusher& late = engine.core().createObject("Late").AddComponent<Pusher>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        entity->setVelocity({});
+        engine.step(5);
+        const platform::Vector3 before = entity->transform().position();
+        Pusher& pusher = c.pusherFirst ? early : late;
+        (c.fromLateUpdate ? pusher.inLateUpdate : pusher.inUpdate) = [entity] {
+            entity->setVelocity({30, 0, 0});
+        };
+
+        engine.step();
+        const float step = 30 * platform::Time::deltaTime();
+        EXPECT_FLOAT_EQ(entity->transform().position().x, c.movesThisFrame ? before.x + step : before.x);
+        engine.step();
+        EXPECT_FLOAT_EQ(entity->transform().position().x, before.x + (c.movesThisFrame ? 2 : 1) * step);
     }
 }
 

@@ -51,7 +51,7 @@ protected:
         step();
         for (CONCharacter* unit : units) unit->setStatus(eCharacterStatus::None);
         step();
-        for (CONCharacter* unit : units) unit->_myVelocity = {0, 0, 0};
+        for (CONCharacter* unit : units) unit->setVelocity({0, 0, 0});
     }
 
     // Requests the status and lets the running routine hand over to the new one (one frame).

@@ -88,7 +88,7 @@ TEST_F(ShotHitTest, AnArrowInFlightPassesVictimsUntilItsHitsAreUsedUp) {
         ASSERT_NE(arrow, nullptr);
         // Low and fast: the flight stays inside the victims' boxes' height.
         arrow->shoot({30, 6, 1}, eTeam::Team1, record(10, maxHits), ePrefabs::None);
-        arrow->_myVelocity = {40, 0.8f, 0};
+        arrow->setVelocity({40, 0.8f, 0});
         step(5);
         EXPECT_FLOAT_EQ(lost(*near), 10);
         EXPECT_FLOAT_EQ(lost(*far), maxHits > 1 ? 10 : 0);
@@ -123,7 +123,7 @@ TEST_F(ShotHitTest, BaseOnlyShotsPassCharactersAndTheIceBlastStrikesAndBursts) {
         auto* shot = take<CONProjectile>(c.kind, {inside(*slime).x + 2, inside(*slime).y, 1});
         ASSERT_NE(shot, nullptr);
         shot->shoot({-10, inside(*slime).y, 1}, eTeam::Team2, record(10, 2), c.effect);
-        if (auto* arrow = dynamic_cast<CONArrow*>(shot)) arrow->_myVelocity = {-20, 0, 0};
+        if (auto* arrow = dynamic_cast<CONArrow*>(shot)) arrow->setVelocity({-20, 0, 0});
         step(12);
         EXPECT_FLOAT_EQ(100 - slime->_myCurHP, c.slimeLoss);
         EXPECT_FLOAT_EQ(1000 - base->_myCurHP, c.baseLoss);
@@ -153,7 +153,7 @@ TEST_F(ShotHitTest, AnEndlessAreaStrikesWalkersUntilItIsFreed) {
     ASSERT_NE(area, nullptr);
     area->shootWide({0, 1, 1}, eTeam::Team1, record(10, 10), ePrefabs::None, {0, 0.5f}, {2, 2}, -1);
     CONCharacter* walker = victim(ePrefabs::SlimeGreen, eTeam::Team2, {4, 1, 1});
-    walker->_myVelocity = {-2, 0, 0};
+    walker->setVelocity({-2, 0, 0});
     stepSeconds(1.5);
     EXPECT_FLOAT_EQ(lost(*walker), 10);
     CONCharacter* base = victim(ePrefabs::BaseTest1, eTeam::Team2, {0, 1, 1});

@@ -23,7 +23,7 @@ protected:
         for (const auto& [unit, x] : units) unit->setStatus(S::None);
         step();
         for (const auto& [unit, x] : units) {
-            unit->_myVelocity = {0, 0, 0};
+            unit->setVelocity({0, 0, 0});
             unit->transform().setPosition({x, -1.5f, 0});
         }
     }
@@ -259,7 +259,7 @@ TEST_F(MinionTest, FootmenWalkWhenTheBattleIsMadeReadyAndWhenPutBackAtTheCastle)
 
     for (CONCharacter* footman : footmen) {
         footman->setStatus(S::None);
-        footman->_myVelocity = {0, 0, 0};
+        footman->setVelocity({0, 0, 0});
     }
     step();
     stage.setFootmanToBase();

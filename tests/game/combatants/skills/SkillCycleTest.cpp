@@ -242,7 +242,7 @@ std::vector<std::string> entered(const std::vector<std::string>& lines, const st
 TEST_F(HeroFieldFixture, EveryThirdAttackIsFollowedByAnAddAttackWhileATargetIsThere) {
     slime->_myCurHP = 1e6f;
     slime->setStatus(eCharacterStatus::Catch);  // holds it in place
-    slime->_myVelocity = {};
+    slime->setVelocity({});
     const platform::Vector3 at = paladin->transform().position();
     paladin->setPosition(2.2f, at.y, at.z);
     paladin->setStatus(eCharacterStatus::Idle);

@@ -34,7 +34,7 @@ protected:
         step();
         victim->setStatus(S::None);
         step();
-        victim->_myVelocity = {0, 0, 0};
+        victim->setVelocity({0, 0, 0});
         victim->transform().setPosition({2, -1.5f, 0});
         tower->_targetPos = victim->getCenter();
         log().clear();
