@@ -1,6 +1,8 @@
 // Cost per routine resume, and of starting and stopping one, in the engine's routine phase.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "platform/engine/HeadlessEngine.h"
 
 using namespace platform;
@@ -38,5 +40,21 @@ void BM_RoutineStartStop(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RoutineStartStop);
+
+// A frame in which each of `range` components hands a next-frame call on, as a status runner refreshing
+// its effects does: the cost of one call from start to end, with the frame's share.
+void BM_CallNextFrame(benchmark::State& state) {
+    HeadlessEngine engine;
+    std::vector<Host*> hosts;
+    for (int64_t i = 0; i < state.range(0); ++i) hosts.push_back(engine.spawn<Host>("Host").get());
+    int counter = 0;
+    for (auto _ : state) {
+        for (Host* host : hosts) host->CallNextFrame([&counter] { ++counter; }, "breakRoutine");
+        engine.step();
+    }
+    benchmark::DoNotOptimize(counter);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_CallNextFrame)->Arg(1000);
 
 }  // namespace

@@ -61,65 +61,8 @@ void Component::setEnabled(bool enabled) {
     }
 }
 
-namespace {
-
-// Apart from the starts, which come by the thousand a frame and are seldom refused.
-[[gnu::cold, gnu::noinline]] void refuseStart(std::string_view shown, const GameObject& object) {
-    spdlog::error("routine {} not started: {} is inactive", shown, object.path());
-}
-
-std::string_view shownName(std::string_view name) {
-    return name.empty() ? "(unnamed)" : name;
-}
-
-}  // namespace
-
-RoutineHandle Component::StartCoroutine(Routine routine, std::string name) {
-    if (!gameObject_->activeInHierarchy()) {
-        refuseStart(shownName(name), *gameObject_);
-        return {};
-    }
-    return engine().routines().start(std::move(routine), this, std::move(name));
-}
-
-RoutineHandle Component::startCall(DeferredCall* call, std::string_view name, bool nameLives) {
-    if (!gameObject_->activeInHierarchy()) {
-        refuseStart(shownName(name), *gameObject_);
-        call->free();
-        return {};
-    }
-    return engine().routines().startCall(*call, this, name, nameLives);
-}
-
-RoutineHandle Component::StartCoroutine(std::string_view name) {
-    const TypeInfo::RoutineEntry* entry = type_ ? type_->findRoutine(name) : nullptr;
-    if (!entry) {
-        spdlog::error("no routine \"{}\" registered for {} on {}", name, type_ ? type_->name() : "component",
-                      gameObject_->path());
-        return {};
-    }
-    return StartCoroutine(*entry);
-}
-
-RoutineHandle Component::StartCoroutine(const TypeInfo::RoutineEntry& routine) {
-    if (!gameObject_->activeInHierarchy()) {
-        refuseStart(routine.name, *gameObject_);
-        return {};
-    }
-    return engine().routines().startNamed(routine.make(*this), *this, routine.name);
-}
-
-void Component::StopCoroutine(std::string_view name) {
-    if (!name.empty()) engine().routines().stopOwned(*this, name);
-}
-
-void Component::StopCoroutine(const RoutineHandle& routine) {
-    if (auto task = routine.task(); task && task->owner == this) engine().routines().stop(*task);
-}
-
-void Component::StopAllCoroutines() {
-    engine().routines().stopOwned(*this);
-}
+// The routine starts and stops are with the runner's (RoutineRunner.cpp), so that a start compiles into
+// one function.
 
 bool Component::Invoke(std::string_view method, const MethodArg& argument) {
     const TypeInfo::Method* m = type_ ? type_->findMethod(method) : nullptr;

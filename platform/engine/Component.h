@@ -17,7 +17,6 @@ namespace platform {
 
 class Engine;
 class GameObject;
-
 class Transform;
 class RoutineTask;
 template <class T>
@@ -29,6 +28,11 @@ struct LiteralName {
     consteval LiteralName(const char (&literal)[N]) : text(literal, N - 1) {}
     std::string_view text;
 };
+
+// Any other text a name may come in; a character array is taken for a literal.
+template <class Name>
+concept CopiedName =
+    !std::is_array_v<std::remove_cvref_t<Name>> && std::is_convertible_v<const Name&, std::string_view>;
 
 // Base of everything attached to a GameObject. The engine calls the hooks:
 //   Awake       once, when the object is first active in the hierarchy (at once if it is active when
@@ -78,8 +82,7 @@ public:
     // frame: it takes its place in start order, counts as running until the call returns, stops by
     // name or handle and with its object as routines do, and is refused the same way while the object
     // is inactive (the call then never runs). The name is copied, except a literal (below).
-    template <class F, class Name = std::string_view>
-    requires(!std::is_array_v<std::remove_cvref_t<Name>> && std::is_convertible_v<const Name&, std::string_view>)
+    template <class F, CopiedName Name = std::string_view>
     RoutineHandle CallNextFrame(F call, const Name& name = {}) {
         return startCall(makeDeferredCall(std::move(call)), name, false);
     }
@@ -151,6 +154,10 @@ private:
     std::size_t updateSlot_ = SIZE_MAX;
     std::size_t lateUpdateSlot_ = SIZE_MAX;
 };
+
+inline Routine TypeInfo::RoutineEntry::make(Component& component) const {
+    return (component.*method)();
+}
 
 }  // namespace platform
 

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
+#include <memory>
 #include <new>
+#include <utility>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/FrameTime.h"
 #include "platform/engine/GameObject.h"
 
@@ -32,12 +34,14 @@ struct TaskBlock {
     std::size_t inUse = 0;
 };
 
-// What a task is named by, kept beside the block's tasks rather than in them. Most names outlive
-// their tasks (registered routine names, literals) and are only viewed; the others are copied.
-struct TaskNames {
+// What a task is named by, kept beside the block's tasks rather than in them, as many bytes from
+// its task as every other task's. Most names outlive their tasks (registered routine names,
+// literals) and are only viewed; the others are copied.
+struct alignas(sizeof(RoutineTask)) TaskNames {
     std::string_view name;
     std::string copied;
-    std::string tag;
+    // The second scheduler's tag: few routines have one.
+    std::unique_ptr<std::string> tag;
 
     void view(std::string_view lasting) { name = lasting; }
     // Apart, so that a start that views its name saves no registers for the copy.
@@ -67,11 +71,11 @@ TaskNames* namesAt(TaskBlock* block, std::size_t i) {
     return reinterpret_cast<TaskNames*>(reinterpret_cast<char*>(block) + kFirstNames + i * sizeof(TaskNames));
 }
 
+static_assert(sizeof(TaskNames) == sizeof(RoutineTask));
+
 TaskNames& namesOf(const RoutineTask* t) {
-    TaskBlock* block = blockOf(t);
-    const auto offset = static_cast<std::size_t>(reinterpret_cast<const char*>(t) -
-                                                 reinterpret_cast<const char*>(block) - kFirstTask);
-    return *namesAt(block, offset / sizeof(RoutineTask));
+    return *reinterpret_cast<TaskNames*>(const_cast<char*>(reinterpret_cast<const char*>(t)) +
+                                         (kFirstNames - kFirstTask));
 }
 
 void freeBlock(TaskBlock* block) {
@@ -137,24 +141,32 @@ RoutineTask* takeTask() {
     return t;
 }
 
-// Moves the task on to its next generation, so that handles of this one stop naming it. An ended task
-// has no routines and no owner, and the names are overwritten by the next start, so they are left.
-void releaseTask(RoutineTask* t) {
-    ++t->generation;
-    if (t->state.waitKind == Routine::Wait::Kind::Until) delete t->predicate;
-    if (t->state.waitKind == Routine::Wait::Kind::Call) t->call->free();
-    t->top = {};
-    t->state.waitKind = Routine::Wait::Kind::None;
-    t->waitEnd = 0;
-    t->lastStepFrame = 0;
-    t->state.running = t->state.stopped = t->state.finished = false;
-    if (!taskPoolGone) {
-        t->nextOwned = freeTasks;
-        freeTasks = t;
-        return;
-    }
+// A task let go of after its thread's pool is gone: its block goes with the last of its tasks.
+[[gnu::noinline]] void releaseLate(RoutineTask* t) {
     TaskBlock* block = blockOf(t);
     if (--block->inUse == 0) freeBlock(block);
+}
+
+// Moves the task on to its next generation, so that handles of this one stop naming it. An ended task
+// has no routines and no owner, and the names are overwritten by the next start, so they are left.
+// Inline: every task of the routine phase that ends is released there.
+[[gnu::always_inline]] inline void releaseTask(RoutineTask* t) {
+    ++t->generation;
+    if (t->state.waitKind == Routine::Wait::Kind::Until) {
+        delete t->predicate;
+    } else if (t->state.waitKind == Routine::Wait::Kind::Call) {
+        t->call->free();
+    }
+    t->top = {};
+    t->state = {};
+    t->waitEnd = 0;
+    t->lastStepFrame = 0;
+    if (taskPoolGone) [[unlikely]] {
+        releaseLate(t);
+        return;
+    }
+    t->nextOwned = freeTasks;
+    freeTasks = t;
 }
 
 std::string describe(const RoutineTask& task) {
@@ -170,10 +182,14 @@ std::string_view RoutineTask::name() const {
     return namesOf(this).name;
 }
 std::string& RoutineTask::tag() {
-    return namesOf(this).tag;
+    std::unique_ptr<std::string>& tag = namesOf(this).tag;
+    if (!tag) tag = std::make_unique<std::string>();
+    return *tag;
 }
 const std::string& RoutineTask::tag() const {
-    return namesOf(this).tag;
+    static const std::string none;
+    const std::unique_ptr<std::string>& tag = namesOf(this).tag;
+    return tag ? *tag : none;
 }
 
 void Routine::UntilAwaiter::await_suspend(Handle h) {
@@ -202,6 +218,33 @@ RoutineRunner::~RoutineRunner() {
     }
 }
 
+[[gnu::always_inline]] inline void RoutineRunner::attachToOwner(RoutineTask& task, Component& owner) {
+    task.owner = &owner;
+    task.prevOwned = owner.lastRoutine_;
+    task.nextOwned = nullptr;
+    (owner.lastRoutine_ ? owner.lastRoutine_->nextOwned : owner.firstRoutine_) = &task;
+    owner.lastRoutine_ = &task;
+    ++owner.routineCount_;
+}
+
+[[gnu::always_inline]] inline void RoutineRunner::detachFromOwner(RoutineTask& task) {
+    Component* owner = task.owner;
+    if (!owner) return;
+    (task.prevOwned ? task.prevOwned->nextOwned : owner->firstRoutine_) = task.nextOwned;
+    (task.nextOwned ? task.nextOwned->prevOwned : owner->lastRoutine_) = task.prevOwned;
+    task.prevOwned = task.nextOwned = nullptr;
+    task.owner = nullptr;
+    --owner->routineCount_;
+}
+
+[[gnu::always_inline]] inline void RoutineRunner::append(RoutineTask* task) {
+    if (const std::int64_t frame = time_.frameCount(); frame != freshFrame_) {
+        freshFrame_ = frame;
+        firstFresh_ = tasks_.size();
+    }
+    tasks_.push_back(task);
+}
+
 [[gnu::always_inline]] inline RoutineTask& RoutineRunner::enlist(Component* owner, std::string_view name,
                                                                  bool nameLives) {
     // Routines started and stopped between frames would pile up until the next routine phase.
@@ -213,8 +256,8 @@ RoutineRunner::~RoutineRunner() {
     } else {
         names.copy(name);
     }
-    if (!names.tag.empty()) names.tag.clear();
-    tasks_.push_back(task);
+    if (names.tag) names.tag.reset();
+    append(task);
     if (owner) attachToOwner(*task, *owner);
     return *task;
 }
@@ -229,9 +272,12 @@ RoutineHandle RoutineRunner::start(Routine routine, Component* owner, std::strin
     TaskNames& names = namesOf(task);
     names.copied = std::move(name);
     names.name = names.copied;
-    // Most routines have no tag: the free task's is left as it was unless one of the two has one.
-    if (!tag.empty() || !names.tag.empty()) names.tag = std::move(tag);
-    tasks_.push_back(task);
+    if (!tag.empty()) {
+        names.tag = std::make_unique<std::string>(std::move(tag));
+    } else if (names.tag) {
+        names.tag.reset();
+    }
+    append(task);
     if (owner) attachToOwner(*task, *owner);
     // A routine that ends within this step is still named by the handle until the task is recycled.
     RoutineHandle handle(*task, task->generation);
@@ -239,7 +285,8 @@ RoutineHandle RoutineRunner::start(Routine routine, Component* owner, std::strin
     return handle;
 }
 
-RoutineHandle RoutineRunner::startNamed(Routine routine, Component& owner, std::string_view name) {
+[[gnu::always_inline]] inline RoutineHandle RoutineRunner::startNamed(Routine routine, Component& owner,
+                                                                      std::string_view name) {
     Routine::Handle h = routine.release();
     if (!h) return {};
     RoutineTask& task = enlist(&owner, name, true);
@@ -251,14 +298,76 @@ RoutineHandle RoutineRunner::startNamed(Routine routine, Component& owner, std::
     return handle;
 }
 
-RoutineHandle RoutineRunner::startCall(DeferredCall& call, Component* owner, std::string_view name,
-                                       bool nameLives) {
+[[gnu::always_inline]] inline RoutineHandle RoutineRunner::startCall(DeferredCall& call, Component* owner,
+                                                                     std::string_view name, bool nameLives) {
     RoutineTask& task = enlist(owner, name, nameLives);
     task.call = &call;
     task.state.waitKind = Routine::Wait::Kind::Call;
     // As a routine's first step, so the routine phase of this frame passes it by.
     task.lastStepFrame = time_.frameCount();
     return RoutineHandle(task, task.generation);
+}
+
+// Component's starts and stops, here so that each start compiles into one function with the runner's.
+
+namespace {
+
+// Apart from the starts, which come by the thousand a frame and are seldom refused.
+[[gnu::cold, gnu::noinline]] void refuseStart(std::string_view shown, const GameObject& object) {
+    spdlog::error("routine {} not started: {} is inactive", shown, object.path());
+}
+
+std::string_view shownName(std::string_view name) {
+    return name.empty() ? "(unnamed)" : name;
+}
+
+}  // namespace
+
+RoutineHandle Component::StartCoroutine(Routine routine, std::string name) {
+    if (!gameObject_->activeInHierarchy()) {
+        refuseStart(shownName(name), *gameObject_);
+        return {};
+    }
+    return gameObject_->engine().routines().start(std::move(routine), this, std::move(name));
+}
+
+RoutineHandle Component::startCall(DeferredCall* call, std::string_view name, bool nameLives) {
+    if (!gameObject_->activeInHierarchy()) {
+        refuseStart(shownName(name), *gameObject_);
+        call->free();
+        return {};
+    }
+    return gameObject_->engine().routines().startCall(*call, this, name, nameLives);
+}
+
+RoutineHandle Component::StartCoroutine(std::string_view name) {
+    const TypeInfo::RoutineEntry* entry = type_ ? type_->findRoutine(name) : nullptr;
+    if (!entry) {
+        spdlog::error("no routine \"{}\" registered for {} on {}", name, type_ ? type_->name() : "component",
+                      gameObject_->path());
+        return {};
+    }
+    return StartCoroutine(*entry);
+}
+
+RoutineHandle Component::StartCoroutine(const TypeInfo::RoutineEntry& routine) {
+    if (!gameObject_->activeInHierarchy()) {
+        refuseStart(routine.name, *gameObject_);
+        return {};
+    }
+    return gameObject_->engine().routines().startNamed(routine.make(*this), *this, routine.name);
+}
+
+void Component::StopCoroutine(std::string_view name) {
+    if (!name.empty()) gameObject_->engine().routines().stopOwned(*this, name);
+}
+
+void Component::StopCoroutine(const RoutineHandle& routine) {
+    if (auto task = routine.task(); task && task->owner == this) gameObject_->engine().routines().stop(*task);
+}
+
+void Component::StopAllCoroutines() {
+    gameObject_->engine().routines().stopOwned(*this);
 }
 
 void RoutineRunner::failed(RoutineTask& task, std::exception_ptr error) {
@@ -375,34 +484,41 @@ bool RoutineRunner::waitEnded(const RoutineTask& task) const {
     return false;
 }
 
-void RoutineRunner::resumeFrame() {
-    // Tasks and frames lie all over the heap and a step touches little of each, so the pass waits on
-    // memory: it asks for the tasks ahead, and for the frames of those asked for earlier. It also
-    // recycles the tasks that have ended by the time it leaves them, closing the gaps as it goes, so
-    // that no second pass visits every task.
-    const bool outermost = iterating_ == 0;
-    ++iterating_;
-    const std::size_t count = tasks_.size();
-    Pass pass;
-    std::size_t i = 0;
-    if (outermost) {
-        for (; i + 2 * kAhead < count; ++i) {
-            askAhead(i);
-            visit<true>(i, pass);
-        }
-        for (; i < count; ++i) visit<true>(i, pass);
+inline bool RoutineRunner::endsQuietly(const RoutineTask& task, Routine::Handle h) {
+    return h.done() && task.top == h && !h.promise().parent && !h.promise().error && task.alive();
+}
+
+[[gnu::always_inline]] inline void RoutineRunner::endQuick(RoutineTask& task, Routine::Handle h) {
+    // What settle(), resumeStack() and finish() do for it, for the routine phase, which recycles the
+    // task at once. Its frame goes first, while the task is still its owner's (locals' destructors
+    // may stop it).
+    task.top = {};
+    h.destroy();
+    if (task.alive()) {
+        detachFromOwner(task);
     } else {
-        for (; i < count; ++i) visit<false>(i, pass);
+        --ended_;
     }
-    --iterating_;
-    if (pass.compacting) {
-        // The tasks started by the steps follow, in start order.
-        std::size_t kept = pass.kept;
-        for (std::size_t j = count; j < tasks_.size(); ++j) tasks_[kept++] = tasks_[j];
-        tasks_.resize(kept);
+}
+
+[[gnu::always_inline]] inline void RoutineRunner::runHeldCall(RoutineTask& task) {
+    // runCall() for the routine phase, which recycles the task at once: it ends here and never counts
+    // among the ended ones. While the call runs, its task is being resumed and still its owner's.
+    DeferredCall& call = *task.call;
+    task.call = nullptr;
+    task.state = {Routine::Wait::Kind::None, false, false, false};
+    quick_ = &task;
+    try {
+        call.runOnce();
+    } catch (...) {
+        failed(task, std::current_exception());
     }
-    // Tasks stopped behind the pass are recycled by the next one.
-    if (outermost) dirty_ = ended_ > 0;
+    quick_ = nullptr;
+    if (task.alive()) {
+        detachFromOwner(task);
+    } else {
+        --ended_;
+    }
 }
 
 inline void RoutineRunner::askAhead(std::size_t i) const {
@@ -431,6 +547,11 @@ template <bool Outermost>
         quick_ = nullptr;
         if (task->waitsForNextFrame() && task->top == h && !h.done()) {
             pass.keep(tasks_, i, task);
+            return;
+        }
+        if (endsQuietly(*task, h)) {
+            endQuick(*task, h);
+            recycle(i, pass, task);
             return;
         }
         task->lastStepFrame = time_.frameCount();
@@ -473,23 +594,60 @@ inline void RoutineRunner::recycle(std::size_t i, Pass& pass, RoutineTask* task)
     releaseTask(task);
 }
 
-void RoutineRunner::runHeldCall(RoutineTask& task) {
-    // runCall() for the routine phase, which recycles the task at once: it ends here and never counts
-    // among the ended ones. While the call runs, its task is being resumed and still its owner's.
-    DeferredCall& call = *task.call;
-    task.call = nullptr;
-    task.state = {Routine::Wait::Kind::None, false, false, false};
-    quick_ = &task;
-    try {
-        call.runOnce();
-    } catch (...) {
-        failed(task, std::current_exception());
-    }
-    quick_ = nullptr;
-    if (task.alive()) {
-        detachFromOwner(task);
+void RoutineRunner::resumeFrame() {
+    // Tasks and frames lie all over the heap and a step touches little of each, so the pass waits on
+    // memory: it asks for the tasks ahead, and for the frames of those asked for earlier. It also
+    // recycles the tasks that have ended by the time it leaves them, closing the gaps as it goes, so
+    // that no second pass visits every task.
+    const bool outermost = iterating_ == 0;
+    ++iterating_;
+    const std::size_t count = tasks_.size();
+    const std::int64_t frame = time_.frameCount();
+    Pass pass;
+    std::size_t i = 0;
+    if (outermost) {
+        // The tasks started in this frame wait for the next one (ended ones are recycled by the next
+        // pass): they are only moved down with the others.
+        const std::size_t fresh = freshFrame_ == frame ? std::min(firstFresh_, count) : count;
+        for (; i + 2 * kAhead < fresh; ++i) {
+            askAhead(i);
+            visit<true>(i, pass);
+        }
+        for (; i < fresh; ++i) visit<true>(i, pass);
+        std::size_t movedFresh = fresh;
+        if (pass.compacting) {
+            std::copy(tasks_.begin() + static_cast<std::ptrdiff_t>(fresh),
+                      tasks_.begin() + static_cast<std::ptrdiff_t>(count),
+                      tasks_.begin() + static_cast<std::ptrdiff_t>(pass.kept));
+            movedFresh = pass.kept;
+            pass.kept += count - fresh;
+        }
+        const std::size_t movedStarts = pass.compacting ? pass.kept : count;
+        finishPass(pass, count);
+        // Where this frame's starts now begin: the fresh tasks, or those the steps started. A step
+        // that ran a frame of its own leaves it unknown.
+        if (time_.frameCount() != frame) {
+            freshFrame_ = -1;
+        } else if (fresh < count) {
+            firstFresh_ = movedFresh;
+        } else if (freshFrame_ == frame) {
+            firstFresh_ = movedStarts + (firstFresh_ - count);
+        }
+        // Tasks stopped behind the pass are recycled by the next one.
+        dirty_ = ended_ > 0;
     } else {
-        --ended_;
+        for (; i < count; ++i) visit<false>(i, pass);
+        finishPass(pass, count);
+    }
+}
+
+void RoutineRunner::finishPass(Pass& pass, std::size_t count) {
+    --iterating_;
+    if (pass.compacting) {
+        // The tasks started by the steps follow, in start order.
+        std::size_t kept = pass.kept;
+        for (std::size_t j = count; j < tasks_.size(); ++j) tasks_[kept++] = tasks_[j];
+        tasks_.resize(kept);
     }
 }
 
@@ -546,7 +704,7 @@ void RoutineRunner::stopOwned(Component& owner, std::string_view name) {
 void RoutineRunner::stopUnowned(std::string_view tag, bool onlyTag) {
     for (std::size_t i = 0; i < tasks_.size(); ++i) {
         RoutineTask* t = tasks_[i];
-        if (t && t->owner == nullptr && t->alive() && (!onlyTag || t->tag() == tag)) stop(*t);
+        if (t && t->owner == nullptr && t->alive() && (!onlyTag || std::as_const(*t).tag() == tag)) stop(*t);
     }
 }
 
@@ -578,31 +736,15 @@ void RoutineRunner::destroyStack(RoutineTask& task) {
     while (!task.empty()) task.pop().destroy();
 }
 
-void RoutineRunner::attachToOwner(RoutineTask& task, Component& owner) {
-    task.owner = &owner;
-    task.prevOwned = owner.lastRoutine_;
-    task.nextOwned = nullptr;
-    (owner.lastRoutine_ ? owner.lastRoutine_->nextOwned : owner.firstRoutine_) = &task;
-    owner.lastRoutine_ = &task;
-    ++owner.routineCount_;
-}
-
-void RoutineRunner::detachFromOwner(RoutineTask& task) {
-    Component* owner = task.owner;
-    if (!owner) return;
-    (task.prevOwned ? task.prevOwned->nextOwned : owner->firstRoutine_) = task.nextOwned;
-    (task.nextOwned ? task.nextOwned->prevOwned : owner->lastRoutine_) = task.prevOwned;
-    task.prevOwned = task.nextOwned = nullptr;
-    task.owner = nullptr;
-    --owner->routineCount_;
-}
-
 void RoutineRunner::compact() {
     if (iterating_ > 0 || !dirty_) return;
     // One stable pass: recycles the ended tasks and counts those kept (a stopped task still running).
     std::size_t kept = 0;
+    std::size_t firstFresh = 0;
     ended_ = 0;
-    for (RoutineTask* t : tasks_) {
+    for (std::size_t i = 0; i < tasks_.size(); ++i) {
+        if (i == firstFresh_) firstFresh = kept;
+        RoutineTask* t = tasks_[i];
         if (!t) continue;
         if (!t->alive() && !busy(*t)) {
             releaseTask(t);
@@ -611,6 +753,8 @@ void RoutineRunner::compact() {
         if (!t->alive()) ++ended_;
         tasks_[kept++] = t;
     }
+    if (firstFresh_ >= tasks_.size()) firstFresh = kept;
+    firstFresh_ = firstFresh;
     tasks_.resize(kept);
     dirty_ = ended_ > 0;
 }

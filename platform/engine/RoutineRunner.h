@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -67,6 +68,8 @@ private:
     // Steps the task at `i` if its wait has ended; the outermost pass also recycles or moves it.
     template <bool Outermost>
     void visit(std::size_t i, Pass& pass);
+    // Puts a new task at the end of the list, noting where this frame's starts begin.
+    void append(RoutineTask* task);
     // A task for a new routine or call, at the end of the list and of its owner's.
     RoutineTask& enlist(Component* owner, std::string_view name, bool nameLives);
     void step(RoutineTask& task);
@@ -78,6 +81,10 @@ private:
     void runCall(RoutineTask& task);
     // Runs the call of a task that the outermost routine phase recycles right after.
     void runHeldCall(RoutineTask& task);
+    // Whether the quick resume of `h` ended the task's only routine, without an error or a stop.
+    static bool endsQuietly(const RoutineTask& task, Routine::Handle h);
+    // Frees that routine's frame and lets go of the task, which the outermost routine phase recycles.
+    void endQuick(RoutineTask& task, Routine::Handle h);
     // Recycles the ended task at `i`, which the outermost pass leaves.
     void recycle(std::size_t i, Pass& pass, RoutineTask* task);
     static void freeCall(RoutineTask& task);
@@ -88,6 +95,8 @@ private:
     static void attachToOwner(RoutineTask& task, Component& owner);
     static void detachFromOwner(RoutineTask& task);
     void compact();
+    // Ends a routine phase: the tasks started by its steps follow the kept ones.
+    void finishPass(Pass& pass, std::size_t count);
     // A task whose routine is being resumed: its frame must not be freed or resumed again.
     bool busy(const RoutineTask& task) const { return task.state.running || &task == quick_; }
 
@@ -99,6 +108,10 @@ private:
     bool endOfFrameAwaited_ = false;  // a step since the last end-of-frame pass waited for it
     // The task the routine phase resumes without marking it running (its common case).
     const RoutineTask* quick_ = nullptr;
+    // The tasks started in frame `freshFrame_` lie from `firstFresh_` on; that frame's routine phase
+    // keeps them without reading them, since they wait for the next frame. -1: not known.
+    std::int64_t freshFrame_ = -1;
+    std::size_t firstFresh_ = 0;
 };
 
 }  // namespace platform

@@ -174,7 +174,7 @@ template <class T>
 template <class C>
 TypeBuilder<T>& TypeBuilder<T>::routine(std::string name, Routine (C::*fn)()) {
     static_assert(std::is_base_of_v<C, T>);
-    info_.routines_.push_back({std::move(name), [fn](Component& c) { return (static_cast<T&>(c).*fn)(); }});
+    info_.routines_.push_back({std::move(name), static_cast<Routine (Component::*)()>(fn)});
     return *this;
 }
 

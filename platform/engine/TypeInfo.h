@@ -40,9 +40,14 @@ public:
         const TypeInfo* argType = nullptr;  // for ArgKind::Component
         std::function<void(Component&, const MethodArg&)> invoke;
     };
+    // Entries stay where they are once their class is registered: a started routine keeps a view of
+    // its entry's name, and components keep entries they looked up.
     struct RoutineEntry {
         std::string name;
-        std::function<Routine(Component&)> make;
+        // The class's routine as one of Component's: called only on components of that class.
+        Routine (Component::*method)();
+        // Inline, with Component (Component.h).
+        inline Routine make(Component& component) const;
     };
 
     TypeInfo(std::string name, std::type_index cppType) : name_(std::move(name)), cppType_(cppType) {}

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -53,6 +55,12 @@ public:
 struct FrameGuard {
     int* destroyed;
     ~FrameGuard() { ++*destroyed; }
+};
+
+// Runs `then` when a routine's frame goes.
+struct OnFrameEnd {
+    std::function<void()> then;
+    ~OnFrameEnd() { then(); }
 };
 
 Routine waitScaled(std::vector<std::int64_t>& at, double seconds) {
@@ -346,6 +354,82 @@ TEST(Routine, StartOnInactiveObjectIsRefusedAndFailingRoutineEnds) {
     EXPECT_FALSE(h.running());
 }
 
+// A routine that ends in its next-frame resume lets go of its frame and its task in that step; what
+// its locals' destructors do then (stop their component's routines, start another) acts as in any step.
+TEST(Routine, ARoutineEndingInItsResumeLetsGoOfItThere) {
+    struct Case {
+        const char* what;
+        std::function<void(Probe&)> atEnd;
+        int steps;  // of the CountState started after it, and of one the destructor starts
+        std::size_t running;
+    };
+    const std::vector<Case> cases = {
+        {"nothing more", [](Probe&) {}, 2, 1},
+        {"stops them all", [](Probe& p) { p.StopAllCoroutines(); }, 1, 0},
+        {"starts one", [](Probe& p) { p.StartCoroutine("CountState"); }, 3, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HeadlessEngine engine;
+        auto probe = engine.spawn<Probe>();
+        int destroyed = 0;
+        auto ending = [&]() -> Routine {
+            OnFrameEnd last{[&] { c.atEnd(*probe); }};
+            FrameGuard guard{&destroyed};
+            co_await NextFrame{};
+        };
+        const RoutineHandle handle = probe->StartCoroutine(ending());
+        probe->StartCoroutine("CountState");
+        engine.step();
+        EXPECT_EQ(destroyed, 1);
+        EXPECT_FALSE(handle.running());
+        EXPECT_EQ(probe->steps, c.steps);
+        EXPECT_EQ(probe->runningRoutineCount(), c.running);
+        EXPECT_EQ(engine.core().routines().runningCount(), c.running);
+        const int before = probe->steps;
+        engine.step();
+        EXPECT_EQ(probe->steps, before + static_cast<int>(c.running));
+    }
+}
+
+// Routines started in a frame's Update or LateUpdate first resume in the next frame's routine phase,
+// also while the routines stopped around them are recycled between the starts; one stopped before it
+// ever ran never runs and no longer counts.
+TEST(Routine, StartsOfAFrameResumeInTheNextWhileStoppedOnesAreRecycledAroundThem) {
+    struct Churner : Component {
+        std::vector<std::int64_t> firstResumeAfter;  // frames from start to first resume, per keeper
+        int batchRan = 0;
+        Routine keeper(std::int64_t started) {
+            co_await NextFrame{};
+            firstResumeAfter.push_back(Time::frameCount() - started);
+        }
+        Routine batch() {
+            co_await NextFrame{};
+            ++batchRan;
+        }
+        void Update() override {
+            StartCoroutine(keeper(Time::frameCount()));
+            // Enough ended tasks that the list is compacted at the next start, behind this keeper.
+            StopCoroutine("batch");
+            for (int i = 0; i < 100; ++i) StartCoroutine(batch(), "batch");
+            const RoutineHandle doomed = StartCoroutine(batch());
+            StopCoroutine(doomed);
+            StartCoroutine(keeper(Time::frameCount()));
+        }
+        void LateUpdate() override { StartCoroutine(keeper(Time::frameCount())); }
+    };
+    HeadlessEngine engine;
+    auto churner = engine.spawn<Churner>();
+    for (int frame = 0; frame < 6; ++frame) {
+        engine.step();
+        // This frame's hundred and its three keepers.
+        EXPECT_EQ(churner->runningRoutineCount(), 103u);
+        EXPECT_EQ(engine.core().routines().runningCount(), 103u);
+    }
+    EXPECT_EQ(churner->batchRan, 0);
+    EXPECT_EQ(churner->firstResumeAfter, std::vector<std::int64_t>(15, 1));
+}
+
 TEST(Routine, AHandleOfAnEndedRoutineStopsNothingOnceItsPlaceIsReused) {
     HeadlessEngine engine;
     auto probe = engine.spawn<Probe>();
@@ -544,5 +628,62 @@ TEST(RoutineCall, AReusedTaskAnswersToItsNewNameOnly) {
         EXPECT_EQ(probe->runningRoutineCount(), 0u);
         engine.step();
         EXPECT_EQ(ran, 0);
+    }
+}
+
+// A call counts as running, and its handle says so, until it returns.
+TEST(RoutineCall, WhileItRunsACallCountsAsRunning) {
+    HeadlessEngine engine;
+    auto probe = engine.spawn<Probe>();
+    RoutineHandle call;
+    std::size_t counted = 0;
+    bool running = false;
+    call = probe->CallNextFrame(
+        [&] {
+            counted = probe->runningRoutineCount();
+            running = call.running();
+        },
+        "breakRoutine");
+    engine.step();
+    EXPECT_EQ(counted, 1u);
+    EXPECT_TRUE(running);
+    EXPECT_FALSE(call.running());
+    EXPECT_EQ(probe->runningRoutineCount(), 0u);
+}
+
+// A literal's text is kept as it is; any other name is copied, so a call is still found by its name
+// when the text it was given in has gone or changed.
+TEST(RoutineCall, ACallIsFoundByItsNameAfterTheTextItCameInIsGone) {
+    struct Case {
+        const char* what;
+        std::function<RoutineHandle(Probe&, std::function<void()>)> start;
+    };
+    const std::vector<Case> cases = {
+        {"literal", [](Probe& p, std::function<void()> f) { return p.CallNextFrame(f, "breakRoutine"); }},
+        {"temporary string",
+         [](Probe& p, std::function<void()> f) {
+             return p.CallNextFrame(f, std::string("break") + "Routine");
+         }},
+        {"overwritten buffer",
+         [](Probe& p, std::function<void()> f) {
+             char text[] = "breakRoutine";
+             const RoutineHandle h = p.CallNextFrame(f, std::string_view(text));
+             std::fill(std::begin(text), std::end(text) - 1, 'x');
+             return h;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HeadlessEngine engine;
+        auto probe = engine.spawn<Probe>();
+        int ran = 0;
+        const RoutineHandle stopped = c.start(*probe, [&ran] { ++ran; });
+        probe->StopCoroutine(std::string("breakRoutine"));
+        EXPECT_FALSE(stopped.running());
+        const RoutineHandle kept = c.start(*probe, [&ran] { ran += 10; });
+        probe->StopCoroutine("xxxxxxxxxxxx");
+        EXPECT_TRUE(kept.running());
+        engine.step();
+        EXPECT_EQ(ran, 10);
     }
 }
