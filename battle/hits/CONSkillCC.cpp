@@ -153,9 +153,8 @@ inline bool CONSkillCC::hasRecordClass(eHitType type, const BaseHitData& inData)
     // Refreshes come by the thousand in a crowded fight: the frame's wait is a next-frame call, not a
     // routine of its own.
     const eHitType type = inData->_hitType;
-    // A call is refused exactly while the object is inactive, and then never runs.
-    const bool accepted = gameObject().activeInHierarchy();
-    CallNextFrame(
+    // A refused call never runs, and breaks nothing.
+    const bool accepted = static_cast<bool>(CallNextFrame(
         [this, inData = std::move(inData)]() mutable {
             // Most refreshes find their type running again, started by an earlier one.
             const eHitType now = inData->_hitType;
@@ -164,7 +163,7 @@ inline bool CONSkillCC::hasRecordClass(eHitType type, const BaseHitData& inData)
             else
                 restartEffect(inData);
         },
-        "breakRoutine");
+        "breakRoutine"));
     if (accepted) _breakRoutine[index(type)] = true;
 }
 
